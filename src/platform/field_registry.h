@@ -1,0 +1,40 @@
+// Named access to the game's static fields ("GameManager._Para") for the script driver's
+// `get` command and for tests. Each class registers its fields once, next to their definition.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace ie {
+
+using FieldPtr = std::variant<bool*, int*, int64_t*, float*, double*, std::string*>;
+
+class FieldRegistry {
+public:
+    static FieldRegistry& Instance();
+    void Add(const std::string& name, FieldPtr field);
+    bool Has(const std::string& name) const;
+    // The value as text ("1000", "true", "0.5"); false when the name is unknown.
+    bool Read(const std::string& name, std::string* out) const;
+    // Parses text into the field; false when unknown or the text does not fit the type.
+    bool Write(const std::string& name, const std::string& text);
+    const std::map<std::string, FieldPtr>& all() const { return fields_; }
+
+private:
+    std::map<std::string, FieldPtr> fields_;
+};
+
+// Registers at static-initialisation time:  IE_FIELD(GameManager, _Para);
+struct FieldRegistrar {
+    FieldRegistrar(const char* name, FieldPtr field) { FieldRegistry::Instance().Add(name, field); }
+};
+#define IE_FIELD(Class, field) \
+    static ::ie::FieldRegistrar ie_field_##Class##_##field(#Class "." #field, &Class::field)
+
+// Text of a double that reads back exactly and prints whole numbers without a fraction.
+std::string FormatNumber(double v);
+
+} // namespace ie
