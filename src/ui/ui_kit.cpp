@@ -1,0 +1,87 @@
+#include "ui/ui_kit.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+namespace ui {
+
+ie::Node* Group(ie::Node& parent, const std::string& name, float x, float y, float w, float h) {
+    ie::Node* n = parent.CreateChild(name);
+    n->SetRect(x, y, w, h);
+    return n;
+}
+
+ie::Node* Panel(ie::Node& parent, const std::string& name, float x, float y, float w, float h, ie::Color c,
+                float radius) {
+    ie::Node* n = Group(parent, name, x, y, w, h);
+    auto* img = n->SetWidget<ie::Image>(c, radius);
+    img->outline = color::Outline;
+    img->outlineWidth = c.a == 255 ? 2.0f : 0.0f;
+    return n;
+}
+
+ie::Label* Text(ie::Node& parent, const std::string& name, const std::string& text, float x, float y, float w,
+                float h, float size, ie::Color c, ie::Align align) {
+    ie::Node* n = Group(parent, name, x, y, w, h);
+    auto* label = n->SetWidget<ie::Label>(text, size, c);
+    label->align = align;
+    return label;
+}
+
+ie::Image* Icon(ie::Node& parent, const std::string& name, const std::string& sprite, float x, float y, float w,
+                float h) {
+    ie::Node* n = Group(parent, name, x, y, w, h);
+    return n->SetWidget<ie::Image>(sprite);
+}
+
+ie::Button* TextButton(ie::Node& parent, const std::string& name, const std::string& label, float x, float y,
+                       float w, float h, std::function<void()> onClick, ie::Color c, float size) {
+    ie::Node* n = Group(parent, name, x, y, w, h);
+    auto* b = n->SetWidget<ie::Button>(c, kButtonRadius);
+    b->onClick = std::move(onClick);
+    ie::Color textColor = (c.r + c.g + c.b) / 3 > 170 ? color::Text : color::TextOnDark;
+    auto* l = Text(*n, "Text", label, 10, 4, w - 20, h - 8, size, textColor);
+    l->bold = true;
+    return b;
+}
+
+ie::Button* IconButton(ie::Node& parent, const std::string& name, const std::string& sprite,
+                       const std::string& caption, float x, float y, float w, float h, std::function<void()> onClick,
+                       ie::Color c) {
+    ie::Node* n = Group(parent, name, x, y, w, h);
+    auto* b = n->SetWidget<ie::Button>(c, kButtonRadius);
+    b->onClick = std::move(onClick);
+    float captionH = caption.empty() ? 0.0f : h * 0.3f;
+    float iconSize = std::min(w, h - captionH) * 0.72f;
+    Icon(*n, "Icon", sprite, (w - iconSize) / 2, (h - captionH - iconSize) / 2, iconSize, iconSize);
+    if (!caption.empty()) {
+        auto* l = Text(*n, "Caption", caption, 2, h - captionH - 2, w - 4, captionH, text::Tiny, color::Text);
+        l->bold = true;
+    }
+    return b;
+}
+
+ie::Slider* Bar(ie::Node& parent, const std::string& name, float x, float y, float w, float h, ie::Color fill,
+                ie::Color back) {
+    ie::Node* n = Group(parent, name, x, y, w, h);
+    auto* s = n->SetWidget<ie::Slider>();
+    s->color = back;
+    s->fillColor = fill;
+    s->cornerRadius = h / 2;
+    return s;
+}
+
+ie::Node* Modal(ie::Node& parent, const std::string& name, float w, float h) {
+    ie::Node* layer = Group(parent, name, 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
+    auto* dim = layer->SetWidget<ie::Image>(color::Dim);
+    dim->raycastTarget = true; // swallows taps meant for what lies behind
+    return Panel(*layer, "Card", (ie::kCanvasWidth - w) / 2, (ie::kCanvasHeight - h) / 2, w, h);
+}
+
+ie::Label* ButtonLabel(ie::Node& button) {
+    ie::Node* t = button.FindChild("Text");
+    return t ? t->As<ie::Label>() : nullptr;
+}
+
+} // namespace ui

@@ -1,0 +1,82 @@
+// The game's look in one place: palette, text sizes and small builders for the panels,
+// buttons and labels every screen is made of. Screens build with these so they match.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/node.h"
+#include "platform/widgets.h"
+
+namespace ui {
+
+// Palette: a light office look with a deep blue accent.
+namespace color {
+constexpr ie::Color Background{236, 241, 248, 255};
+constexpr ie::Color Panel{255, 255, 255, 255};
+constexpr ie::Color PanelAlt{246, 248, 252, 255};
+constexpr ie::Color Header{42, 82, 152, 255};
+constexpr ie::Color Accent{58, 123, 213, 255};
+constexpr ie::Color AccentDark{34, 84, 160, 255};
+constexpr ie::Color Good{46, 170, 96, 255};
+constexpr ie::Color Bad{220, 68, 68, 255};
+constexpr ie::Color Warn{244, 162, 36, 255};
+constexpr ie::Color Gold{250, 196, 40, 255};
+constexpr ie::Color Text{34, 40, 52, 255};
+constexpr ie::Color TextMuted{110, 120, 138, 255};
+constexpr ie::Color TextOnDark{255, 255, 255, 255};
+constexpr ie::Color Outline{210, 218, 230, 255};
+constexpr ie::Color Dim{10, 14, 24, 150};
+constexpr ie::Color Bar{220, 226, 236, 255};
+constexpr ie::Color Money{30, 150, 80, 255};
+constexpr ie::Color Btc{236, 140, 20, 255};
+} // namespace color
+
+namespace text {
+constexpr float Title = 44;
+constexpr float Heading = 34;
+constexpr float Body = 28;
+constexpr float Small = 22;
+constexpr float Tiny = 18;
+} // namespace text
+
+constexpr float kRadius = 18;       ///< corner radius of panels
+constexpr float kButtonRadius = 14;
+constexpr float kPad = 20;          ///< inner padding of panels
+
+// A child node with a rectangle and nothing else (a layout group).
+ie::Node* Group(ie::Node& parent, const std::string& name, float x, float y, float w, float h);
+
+// A rounded panel with a soft outline.
+ie::Node* Panel(ie::Node& parent, const std::string& name, float x, float y, float w, float h,
+                ie::Color c = color::Panel, float radius = kRadius);
+
+// A label filling its rectangle.
+ie::Label* Text(ie::Node& parent, const std::string& name, const std::string& text, float x, float y, float w,
+                float h, float size = text::Body, ie::Color c = color::Text, ie::Align align = ie::Align::Centre);
+
+// A picture from the icon set ("laptop", "money-bag").
+ie::Image* Icon(ie::Node& parent, const std::string& name, const std::string& sprite, float x, float y, float w,
+                float h);
+
+// A rounded button with a centred label child named "Text" (child 0).
+ie::Button* TextButton(ie::Node& parent, const std::string& name, const std::string& label, float x, float y,
+                       float w, float h, std::function<void()> onClick, ie::Color c = color::Accent,
+                       float size = text::Body);
+
+// A button showing an icon with an optional caption below it (child 0 icon, child 1 caption).
+ie::Button* IconButton(ie::Node& parent, const std::string& name, const std::string& sprite,
+                       const std::string& caption, float x, float y, float w, float h, std::function<void()> onClick,
+                       ie::Color c = color::Panel);
+
+// A progress bar (a slider nobody drags).
+ie::Slider* Bar(ie::Node& parent, const std::string& name, float x, float y, float w, float h,
+                ie::Color fill = color::Good, ie::Color back = color::Bar);
+
+// A full-canvas modal: the dim layer and a centred card; returns the card.
+ie::Node* Modal(ie::Node& parent, const std::string& name, float w, float h);
+
+// The label inside a TextButton (its child "Text").
+ie::Label* ButtonLabel(ie::Node& button);
+
+} // namespace ui
