@@ -1,0 +1,92 @@
+#include "core/game_state.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/GunUpgrade.h"
+#include "core/GunveSaat.h"
+#include "core/Player.h"
+#include "core/arith.h"
+#include "invest/OfflineinvestEarnings.h"
+#include "mail/Emailinbox.h"
+#include "platform/field_registry.h"
+#include "rewards/RewardBonuses.h"
+#include "rewards/VideoRewardManager.h"
+#include "shop/CouponShopUi.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/CharacterChooser.h"
+#include "ui/GuideCreator.h"
+#include "underworld/itemSahneAyarlamasi.h"
+
+void ResetAllGameState() {
+    // Add one line per class with static state. Calling each class also keeps its object
+    // file (and so its field registrations) in the linked program.
+    GameManager::ResetStatics();
+    Player::ResetStatics();
+    GunveSaat::ResetStatics();
+    GunUpgrade::ResetStatics();
+    CouponShopUi::ResetStatics();
+    RewardBonuses::ResetStatics();
+    Emailinbox::ResetStatics();
+    itemSahneAyarlamasi::ResetStatics();
+    OfflineinvestEarnings::ResetStatics();
+    VideoRewardManager::ResetStatics();
+    GuideCreator::ResetStatics();
+    BackgroundAktif::ResetStatics();
+    CharacterChooser::ResetStatics();
+}
+
+namespace {
+
+// Texts we wrote have no spaces, but an older save or an editor may have left some.
+std::string_view Trimmed(const std::string& text) {
+    std::string_view s(text);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
+    return s;
+}
+
+} // namespace
+
+double ParseMoneyText(const std::string& text) {
+    std::string_view s = Trimmed(text);
+    double v = 0.0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return 0.0;
+    return v;
+}
+
+int64_t ParseInt64Text(const std::string& text) {
+    std::string_view s = Trimmed(text);
+    int64_t v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size()) return 0;
+    return v;
+}
+
+double ReadMoney(const std::string& key) { return ParseMoneyText(EncryptedPlayerPrefs::GetString(key)); }
+
+void WriteMoney(const std::string& key, double value) { EncryptedPlayerPrefs::SetString(key, ie::FormatNumber(value)); }
+
+int64_t ReadInt64(const std::string& key) { return ParseInt64Text(EncryptedPlayerPrefs::GetString(key)); }
+
+void WriteInt64(const std::string& key, int64_t value) { EncryptedPlayerPrefs::SetString(key, std::to_string(value)); }
+
+int GrantedReputation(int r) {
+    return WrapAdd(WrapDiv(WrapMul(CouponShopUi::reputationEarningCouponYuzde, r), 100), r);
+}
+
+int GrantedCoupons(int c) {
+    return WrapAdd(WrapDiv(WrapMul(CouponShopUi::couponEarningCouponYuzde, c), 100), c);
+}
+
+void GrantReward(int r, int c) {
+    GameManager::_Reputation = WrapAdd64(GameManager::_Reputation, GrantedReputation(r));
+    WriteInt64("KarmaRp", GameManager::_Reputation);
+    CouponShopUi::alinacakCoupon = WrapAdd64(CouponShopUi::alinacakCoupon, GrantedCoupons(c));
+    WriteInt64("alinacakCouponSays", CouponShopUi::alinacakCoupon);
+}
