@@ -14,8 +14,10 @@ public:
     // Reads the defaults file (must exist and be valid) and the user file (optional).
     // On failure, *error names the file and the field.
     bool Load(const std::string& defaultsPath, const std::string& userPath, std::string* error);
-    // Loads from JSON text directly (tests).
+    // Loads from JSON text directly (tests). Values already present are overridden; a value
+    // whose kind (list or single value) differs from the one it overrides is an error.
     bool LoadText(const std::string& json, const std::string& sourceName, std::string* error);
+    // A command-line override. For a list setting the value is split at commas.
     void Set(const std::string& key, const std::string& value);
     bool Has(const std::string& key) const;
 
@@ -24,10 +26,14 @@ public:
     double GetDouble(const std::string& key, double fallback = 0.0) const;
     bool GetBool(const std::string& key, bool fallback = false) const;
     std::vector<std::string> GetList(const std::string& key) const; ///< a JSON array of strings
+    bool IsList(const std::string& key) const;
+    // Where a setting came from ("content/config.json", "--set"), for error messages.
+    std::string Source(const std::string& key) const;
 
 private:
     std::map<std::string, std::string> values_;  ///< dotted keys: "prefs.privateKey"
     std::map<std::string, std::vector<std::string>> lists_;
+    std::map<std::string, std::string> sources_;
 };
 
 // Where things live on this machine (XDG rules).
