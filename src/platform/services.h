@@ -65,6 +65,9 @@ public:
     virtual ~IAudio() = default;
     virtual ClipId Load(const std::string& resourcePath) = 0;
     virtual void Play(AudioChannel channel, ClipId clip, bool loop = false) = 0;
+    // Stops the channel and makes clip its current one without starting it; a later
+    // Play(channel, Current(channel)) starts it.
+    virtual void SetClip(AudioChannel channel, ClipId clip) = 0;
     virtual void Stop(AudioChannel channel) = 0;
     virtual void Pause(AudioChannel channel, bool paused) = 0;
     virtual void SetVolume(AudioChannel channel, float volume) = 0;
