@@ -1,0 +1,78 @@
+// The platform store on disk: SQLite in WAL mode. Every value is in memory for reads; the
+// writes of a frame are kept as pending and written by Commit() in one transaction, so a
+// crash leaves the save exactly as it was at the end of some frame.
+//
+// Open() also takes the one-game-per-save lock, moves a damaged database aside (never
+// overwriting or deleting it) and falls back to PATH.bak, which is refreshed from the good
+// database once per run at open.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/memory_store.h"
+#include "platform/save_lock.h"
+#include "platform/services.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ie {
+
+// What Open() had to do. message is empty when the save opened normally.
+struct OpenReport {
+    bool recovered = false;  ///< the save was damaged; it was moved aside
+    bool fromBackup = false; ///< the game continues from PATH.bak (else it starts fresh)
+    std::string movedTo;     ///< where the damaged file is now
+    std::string message;     ///< for the player, in plain words
+    std::string detail;      ///< for the log: what SQLite said was wrong
+    int skippedRows = 0;     ///< rows with a type or value the store cannot hold (left on disk)
+};
+
+class SqliteStore final : public IPrefsStore {
+public:
+    // Null when the save cannot be used; *error is then a message for the player (another
+    // game holds the save, the folder is not writable, the save is from a newer version...).
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, OpenReport* report, std::string* error);
+    ~SqliteStore() override; ///< writes still pending are dropped, as in a crash
+
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    // One transaction with the last write of each key since the last commit. On failure
+    // (disk full, I/O error) nothing is lost from memory and the next commit tries again.
+    bool Commit() override;
+    void DropUncommitted() override;
+
+    const std::string& path() const { return path_; }
+    const PrefsTable& table() const { return table_; }
+    bool backupWritten() const { return backupWritten_; } ///< PATH.bak was refreshed at open
+
+    static constexpr int kSchemaVersion = 1;
+
+private:
+    SqliteStore() = default;
+    bool Prepare(std::string* error);
+    void TakeBackup();
+
+    std::string path_;
+    std::unique_ptr<SaveLock> lock_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    PrefsTable table_;
+    bool backupWritten_ = false;
+    bool warnedCommit_ = false;
+};
+
+} // namespace ie

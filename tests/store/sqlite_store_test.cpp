@@ -1,0 +1,361 @@
+// The SQLite save: what reaches the disk and when, the lock, damaged files and the backup.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "platform/sqlite_store.h"
+#include "store/store_test_util.h"
+
+using ie::OpenReport;
+using ie::SqliteStore;
+using store_test::Exists;
+using store_test::RawRows;
+using store_test::ReadBytes;
+using store_test::TempDir;
+using store_test::WriteBytes;
+
+namespace {
+
+std::unique_ptr<SqliteStore> OpenOk(const std::string& path, OpenReport* report = nullptr) {
+    OpenReport local;
+    std::string error;
+    auto store = SqliteStore::Open(path, report ? report : &local, &error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
+// A save holding a few values, committed and closed.
+void WriteSave(const std::string& path, int money) {
+    auto s = OpenOk(path);
+    ASSERT_TRUE(s);
+    s->SetInt("money", money);
+    s->SetString("name", "Ayşe");
+    ASSERT_TRUE(s->Commit());
+}
+
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) out.push_back(e.path().string());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SqliteStore, ReopenReadsBackExactly) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    const float kFloats[] = {0.0f, -0.0f, 0.1f, -1.5f, 1e-45f, std::numeric_limits<float>::max(),
+                             -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    const int kInts[] = {0, -1, 1, INT_MIN, INT_MAX};
+    const std::string kStrings[] = {"", "Çalışkan Işık ñ Привет 💰", std::string("a\0b", 3), "\xff\xfe not UTF-8",
+                                    std::string(100000, 'x'), "it's \"quoted\"; DROP TABLE prefs; --"};
+    {
+        auto s = OpenOk(path);
+        for (size_t i = 0; i < std::size(kFloats); ++i) s->SetFloat("f" + std::to_string(i), kFloats[i]);
+        for (size_t i = 0; i < std::size(kInts); ++i) s->SetInt("i" + std::to_string(i), kInts[i]);
+        for (size_t i = 0; i < std::size(kStrings); ++i) s->SetString("s" + std::to_string(i), kStrings[i]);
+        s->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        s->SetString("ключ ' key", "odd key");
+        ASSERT_TRUE(s->Commit());
+    }
+    auto s = OpenOk(path);
+    for (size_t i = 0; i < std::size(kFloats); ++i) {
+        float got = s->GetFloat("f" + std::to_string(i), 42.0f);
+        EXPECT_EQ(got, kFloats[i]) << i;
+        EXPECT_EQ(std::signbit(got), std::signbit(kFloats[i])) << i;
+    }
+    for (size_t i = 0; i < std::size(kInts); ++i) EXPECT_EQ(s->GetInt("i" + std::to_string(i), 42), kInts[i]);
+    for (size_t i = 0; i < std::size(kStrings); ++i) EXPECT_EQ(s->GetString("s" + std::to_string(i)), kStrings[i]) << i;
+    EXPECT_TRUE(std::isnan(s->GetFloat("nan")));
+    EXPECT_EQ(s->GetString("ключ ' key"), "odd key");
+    EXPECT_EQ(s->GetInt("f0", -7), -7) << "types survive the disk";
+    EXPECT_EQ(s->table().size(), std::size(kFloats) + std::size(kInts) + std::size(kStrings) + 2);
+}
+
+TEST(SqliteStore, WritesReachTheDiskOnlyAtCommitAndOnlyTheLastOne) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    auto s = OpenOk(path);
+    for (int i = 0; i < 1000; ++i) s->SetInt("hot", i);
+    s->SetString("name", "x");
+    EXPECT_TRUE(RawRows(path).empty()) << "nothing is written before the commit";
+    ASSERT_TRUE(s->Commit());
+    auto rows = RawRows(path);
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows["hot"], "0:999");
+    EXPECT_EQ(rows["name"], "2:'x'");
+
+    s->DeleteKey("name");
+    s->SetFloat("rate", 0.5f);
+    EXPECT_EQ(RawRows(path).count("name"), 1u) << "a delete waits for the commit too";
+    ASSERT_TRUE(s->Commit());
+    rows = RawRows(path);
+    EXPECT_EQ(rows.count("name"), 0u);
+    EXPECT_EQ(rows["rate"], "1:0.5");
+
+    s->DeleteAll();
+    s->SetInt("after", 1);
+    EXPECT_EQ(RawRows(path).size(), 2u);
+    ASSERT_TRUE(s->Commit());
+    rows = RawRows(path);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows["after"], "0:1");
+}
+
+TEST(SqliteStore, UncommittedWritesAreGoneAfterReopen) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    {
+        auto s = OpenOk(path);
+        s->SetInt("a", 1);
+        s->SetInt("b", 2);
+        ASSERT_TRUE(s->Commit());
+        s->SetInt("a", 100);
+        s->DeleteKey("b");
+        s->DeleteAll();
+        s->SetInt("c", 3);
+    } // closed without a commit, as a crash would leave it
+    auto s = OpenOk(path);
+    EXPECT_EQ(s->GetInt("a"), 1);
+    EXPECT_EQ(s->GetInt("b"), 2);
+    EXPECT_FALSE(s->HasKey("c"));
+}
+
+TEST(SqliteStore, DroppedFrameIsNotWrittenByTheNextCommit) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    auto s = OpenOk(path);
+    s->SetInt("a", 1);
+    ASSERT_TRUE(s->Commit());
+    s->SetInt("a", 2);
+    s->SetInt("b", 2);
+    s->DropUncommitted();
+    s->SetInt("c", 3);
+    ASSERT_TRUE(s->Commit());
+    auto rows = RawRows(path);
+    EXPECT_EQ(rows["a"], "0:1");
+    EXPECT_EQ(rows.count("b"), 0u);
+    EXPECT_EQ(rows["c"], "0:3");
+}
+
+TEST(SqliteStore, UsesWalAndCreatesTheFolder) {
+    TempDir dir;
+    const std::string path = dir.File("deep/er/save.db");
+    auto s = OpenOk(path);
+    ASSERT_TRUE(s);
+    s->SetInt("a", 1);
+    ASSERT_TRUE(s->Commit());
+    EXPECT_TRUE(Exists(path + "-wal"));
+    EXPECT_EQ(ReadBytes(path).substr(18, 2), std::string("\x02\x02", 2)) << "file header says WAL";
+}
+
+TEST(SqliteStore, OneGamePerSave) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    auto first = OpenOk(path);
+    ASSERT_TRUE(first);
+    OpenReport report;
+    std::string error;
+    EXPECT_FALSE(SqliteStore::Open(path, &report, &error));
+    EXPECT_EQ(error, "Another Inbox Empire is already using this save: " + path);
+    EXPECT_TRUE(SqliteStore::Open(dir.File("other.db"), &report, &error)) << "another save is free";
+    first.reset();
+    EXPECT_TRUE(SqliteStore::Open(path, &report, &error)) << error;
+}
+
+TEST(SqliteStore, NormalOpenReportsNothing) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    WriteSave(path, 5);
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    EXPECT_FALSE(report.recovered);
+    EXPECT_FALSE(report.fromBackup);
+    EXPECT_TRUE(report.message.empty());
+    EXPECT_TRUE(report.movedTo.empty());
+}
+
+TEST(SqliteStore, BackupIsTheStateAtOpenBeforeAnyWrite) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    {
+        auto s = OpenOk(path);
+        EXPECT_FALSE(s->backupWritten()) << "an empty save replaces no backup";
+    }
+    WriteSave(path, 1); // first open of a non-empty save happens next
+    {
+        auto s = OpenOk(path);
+        EXPECT_TRUE(s->backupWritten());
+        s->SetInt("money", 2);
+        ASSERT_TRUE(s->Commit());
+        EXPECT_EQ(RawRows(path + ".bak")["money"], "0:1");
+    }
+    auto s = OpenOk(path);
+    EXPECT_EQ(RawRows(path + ".bak")["money"], "0:2");
+    EXPECT_FALSE(Exists(path + ".bak.tmp"));
+}
+
+TEST(SqliteStore, DamagedSaveIsMovedAsideAndTheBackupUsed) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    WriteSave(path, 1);
+    {
+        auto s = OpenOk(path); // backup: money 1
+        s->SetInt("money", 2);
+        s->SetInt("later", 1);
+        ASSERT_TRUE(s->Commit());
+    }
+    std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 100u);
+    for (size_t i = 0; i < 100; ++i) bytes[i] = static_cast<char>(0xA5 ^ i); // the header is gone
+    WriteBytes(path, bytes);
+
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(report.recovered);
+    EXPECT_TRUE(report.fromBackup);
+    EXPECT_EQ(s->GetInt("money"), 1);
+    EXPECT_EQ(s->GetString("name"), "Ayşe");
+    EXPECT_FALSE(s->HasKey("later"));
+    ASSERT_FALSE(report.movedTo.empty());
+    EXPECT_EQ(report.movedTo.rfind(path + ".damaged-", 0), 0u) << report.movedTo;
+    EXPECT_EQ(ReadBytes(report.movedTo), bytes) << "the damaged file is kept byte for byte";
+    EXPECT_NE(report.message.find(report.movedTo), std::string::npos) << report.message;
+    EXPECT_NE(report.message.find("backup"), std::string::npos) << report.message;
+    EXPECT_FALSE(report.detail.empty());
+
+    // The restored save is a normal one from now on.
+    s->SetInt("money", 3);
+    ASSERT_TRUE(s->Commit());
+    s.reset();
+    report = OpenReport();
+    s = OpenOk(path, &report);
+    EXPECT_FALSE(report.recovered);
+    EXPECT_EQ(s->GetInt("money"), 3);
+}
+
+TEST(SqliteStore, GarbageFileStartsFreshAndIsKept) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    const std::string garbage = "this is not a database, just some text somebody saved here\n";
+    WriteBytes(path, garbage);
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(report.recovered);
+    EXPECT_FALSE(report.fromBackup);
+    EXPECT_EQ(s->table().size(), 0u);
+    EXPECT_EQ(ReadBytes(report.movedTo), garbage);
+    EXPECT_NE(report.message.find("new game"), std::string::npos) << report.message;
+    s->SetInt("a", 1);
+    EXPECT_TRUE(s->Commit());
+
+    // The same again within the same second: the earlier copy is not overwritten.
+    s.reset();
+    const std::string first = report.movedTo;
+    WriteBytes(path, garbage + "again");
+    report = OpenReport();
+    s = OpenOk(path, &report);
+    EXPECT_TRUE(report.recovered);
+    EXPECT_NE(report.movedTo, first);
+    EXPECT_EQ(ReadBytes(first), garbage);
+    EXPECT_EQ(ReadBytes(report.movedTo), garbage + "again");
+}
+
+TEST(SqliteStore, DamagedPagesAreFoundByTheCheck) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    {
+        auto s = OpenOk(path);
+        for (int i = 0; i < 400; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+        ASSERT_TRUE(s->Commit());
+    } // closing checkpoints the log into the file
+    std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 4096u * 4);
+    for (size_t i = 4096 * 2; i < 4096 * 2 + 64; ++i) bytes[i] = '\x7f'; // an interior page's header
+    WriteBytes(path, bytes);
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(report.recovered) << "detail: " << report.detail;
+    EXPECT_TRUE(Exists(report.movedTo));
+}
+
+TEST(SqliteStore, ForeignDatabaseIsMovedAside) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    ASSERT_TRUE(store_test::Exec(path, "CREATE TABLE notes(x); INSERT INTO notes VALUES (1);"));
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(report.recovered);
+    EXPECT_NE(report.detail.find("schema"), std::string::npos) << report.detail;
+    EXPECT_TRUE(store_test::Exec(report.movedTo, "SELECT x FROM notes")) << "kept intact";
+}
+
+TEST(SqliteStore, SaveFromANewerVersionIsLeftUntouched) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    WriteSave(path, 1);
+    ASSERT_TRUE(store_test::Exec(path, "PRAGMA user_version=2"));
+    const std::string before = ReadBytes(path);
+    OpenReport report;
+    std::string error;
+    EXPECT_FALSE(SqliteStore::Open(path, &report, &error));
+    EXPECT_NE(error.find("newer version"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "save.db.damaged").empty());
+}
+
+TEST(SqliteStore, DamagedBackupIsKeptAsideAndTheGameStartsFresh) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    WriteSave(path, 1);
+    { auto s = OpenOk(path); } // writes the backup
+    WriteBytes(path + ".bak", "broken backup");
+    WriteBytes(path, "broken save");
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(report.recovered);
+    EXPECT_FALSE(report.fromBackup);
+    EXPECT_EQ(s->table().size(), 0u);
+    auto kept = FilesStartingWith(dir.path(), "save.db.bak.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), "broken backup");
+    EXPECT_EQ(ReadBytes(report.movedTo), "broken save");
+}
+
+TEST(SqliteStore, RowsItCannotHoldAreSkippedAndLeftOnDisk) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    WriteSave(path, 1);
+    ASSERT_TRUE(store_test::Exec(path, "INSERT INTO prefs VALUES ('weird', 9, 1);"
+                                       "INSERT INTO prefs VALUES ('textint', 0, 'abc');"
+                                       "INSERT INTO prefs VALUES ('huge', 0, 9999999999);"));
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(report.recovered);
+    EXPECT_EQ(report.skippedRows, 3);
+    EXPECT_EQ(s->GetInt("money"), 1);
+    EXPECT_FALSE(s->HasKey("weird"));
+    EXPECT_EQ(RawRows(path).size(), 5u);
+}
+
+TEST(SqliteStore, UnusablePathIsAnErrorNotADamage) {
+    TempDir dir;
+    WriteBytes(dir.File("file"), "x");
+    OpenReport report;
+    std::string error;
+    EXPECT_FALSE(SqliteStore::Open(dir.File("file/save.db"), &report, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(report.recovered);
+    EXPECT_EQ(ReadBytes(dir.File("file")), "x");
+}
