@@ -85,15 +85,18 @@ public:
     void SetActive(bool active);
 
     // Layout: position of the top-left corner relative to the parent's top-left corner,
-    // in design pixels; size; scale and rotation about the centre.
+    // in the parent's design pixels; size; scale about the node's own centre (so a popup
+    // scaled from 0 to 1 grows in place); children inherit the scale. Children of a
+    // ScrollList move up by its scroll. Rotation is for drawing only: hit tests ignore it.
     Vec2 pos;
     Vec2 size{100, 100};
     float scale = 1.0f;
     Vec2 scaleXY{1.0f, 1.0f};
     float rotation = 0.0f; ///< degrees
     bool clipChildren = false;
-    RectF WorldRect() const; ///< on the design canvas, scale applied
-    float WorldScale() const;
+    RectF WorldRect() const; ///< on the design canvas, scale and scroll applied
+    Vec2 WorldScaleXY() const; ///< product of the scales of this node and its ancestors
+    float WorldScale() const;  ///< the smaller axis of WorldScaleXY (text sizes use it)
     void SetRect(float x, float y, float w, float h) { pos = {x, y}; size = {w, h}; }
     void CentreIn(const Node& p) { pos = {(p.size.x - size.x) / 2, (p.size.y - size.y) / 2}; }
 
@@ -132,14 +135,15 @@ public:
     ParticleEmitter* particles() const { return particles_.get(); }
     ParticleEmitter* AddParticles();
 
-    bool persistent() const { return persistent_; }
-    bool destroyed() const { return destroyed_; }
+    bool persistent() const { return persistent_; } ///< passed to DontDestroyOnLoad
+    bool destroyed() const { return destroyed_; }   ///< marked, freed at the destroy step
+    Engine* engine() const { return engine_; }      ///< set while in the engine's live tree
 
 private:
     friend class Engine;
     void AttachWidget(std::unique_ptr<Widget> w);
     void AttachBehaviour(std::unique_ptr<Behaviour> b);
-    void PropagateActive(bool wasActive);
+    std::unique_ptr<Node> TakeChild(Node* c); ///< unlinks a child, no notifications
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -147,6 +151,8 @@ private:
     bool active_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
+    bool isRoot_ = false;       ///< one of the engine's roots: Path() stops below it
+    Engine* engine_ = nullptr;  ///< the engine whose live tree holds this node
     std::unique_ptr<Widget> widget_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::unique_ptr<Animator> animator_;

@@ -3,10 +3,16 @@
 //
 //   Routine Blink() { co_await Wait(0.2f); ...; co_await NextFrame(); ... }
 //   StartRoutine(Blink());
+//
+// A started routine runs at once up to its first co_await, then is resumed by the engine
+// in the routine step of a later frame (never in the frame it suspended in). A routine can
+// await another one: `co_await Fade();` runs Fade to its end before going on.
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "platform/services.h"
@@ -17,20 +23,37 @@ class Behaviour;
 
 class Routine {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
     struct promise_type {
-        // Scheduling state, read by the engine.
-        float wakeAt = 0.0f;          ///< engine time at which to resume
+        // Scheduling state, read by the engine on the innermost awaiting routine.
+        double wakeAt = 0.0;          ///< engine time at which to resume
         bool waitingFrame = false;    ///< resume next frame
         bool waitingHttp = false;     ///< resume when httpDone is set
         bool httpDone = false;
         HttpResult httpResult;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::shared_ptr<char> httpToken; ///< a request's callback only lands while its token lives
+        Handle child;                 ///< the routine this one is awaiting, if any
+        Handle continuation;          ///< the routine awaiting this one, if any
+
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            std::coroutine_handle<> await_suspend(Handle h) const noexcept {
+                Handle c = h.promise().continuation;
+                if (!c) return std::noop_coroutine();
+                c.promise().child = nullptr;
+                return c;
+            }
+            void await_resume() const noexcept {}
+        };
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}
@@ -47,19 +70,33 @@ public:
     Handle handle() const { return h_; }
     Handle Release() { auto h = h_; h_ = nullptr; return h; }
 
+    // `co_await Sub();` inside another routine: Sub runs now, the caller goes on when it ends.
+    struct Awaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) const noexcept {
+            child.promise().continuation = parent;
+            parent.promise().child = child;
+            return child;
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const noexcept { return Awaiter{h_}; }
+
 private:
     void Reset() { if (h_) { h_.destroy(); h_ = nullptr; } }
     Handle h_;
 };
 
-// The engine clock that awaiters read. Defined by the engine.
+// The engine clock that awaiters read. Defined by the engine; 0 without one.
 float RoutineClockNow();
+double RoutineTimeNow(); ///< the same clock at full precision
 
 struct Wait {
     float seconds;
     explicit Wait(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wakeAt = RoutineClockNow() + seconds; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wakeAt = RoutineTimeNow() + seconds; }
     void await_resume() const noexcept {}
 };
 
@@ -70,6 +107,7 @@ struct NextFrame {
 };
 
 // co_await HttpGet(url) yields the HttpResult once the response is back on the main thread.
+// Without an HTTP service it yields a failed result.
 struct HttpGet {
     std::string url;
     Routine::Handle handle;

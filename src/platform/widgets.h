@@ -115,9 +115,10 @@ public:
     InputField() { raycastTarget = true; }
     bool Interactable() const override { return interactable; }
     void OnClick() override { focused = true; }
+    // Appends typed text: valid UTF-8 only, control characters dropped, cut at the limit.
     void OnText(const std::string& t) override;
-    void OnKey(int key) override;
-    void SetText(const std::string& t);
+    void OnKey(int key) override; ///< 8 removes the last code point; 13 ends the edit
+    void SetText(const std::string& t); ///< cut to the limit; notifies when it changes
 };
 
 class Dropdown : public Image {
@@ -131,6 +132,10 @@ public:
     void SetValue(int v, bool notify = true);
     bool Interactable() const override { return interactable; }
     void OnClick() override { expanded = !expanded; }
+    // While expanded, the option list is drawn over everything: row i has the dropdown's
+    // own width and height and sits i + 1 rows below its top. Renderer and hit test share it.
+    RectF OptionRect(size_t i) const;
+    int OptionAt(Vec2 p) const; ///< the option row under p, or -1
 private:
     int value_ = 0;
 };
@@ -141,8 +146,9 @@ public:
     float scroll = 0.0f;        ///< content offset, 0 at the top
     float contentHeight = 0.0f; ///< set by the owner, or computed from children when 0
     ScrollList() { raycastTarget = true; }
-    void OnDrag(Vec2 delta) override;
+    void OnDrag(Vec2 delta) override; ///< dragging up scrolls down; clamped to 0..MaxScroll
     float MaxScroll() const;
+    float ContentHeight() const; ///< contentHeight, or the lowest active child's bottom
 };
 
 } // namespace ie
