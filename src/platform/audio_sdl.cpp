@@ -127,7 +127,12 @@ int SdlAudio::ChunkBytes(ClipId clip, float pitch) {
     // Same lookup as Play uses.
     auto base = impl_->chunks.find(clip);
     if (base == impl_->chunks.end()) {
-        Mix_Chunk* c = Mix_LoadWAV(ClipFile(clip).c_str());
+        // Our own stream, closed here: this SDL_mixer leaks it when decoding fails.
+        Mix_Chunk* c = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(ClipFile(clip).c_str(), "rb")) {
+            c = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!c) LogOnce("decode:" + ClipFile(clip), "cannot decode " + ClipFile(clip) + ": " + Mix_GetError());
         base = impl_->chunks.emplace(clip, c).first;
     }
