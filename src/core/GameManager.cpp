@@ -76,7 +76,7 @@ void GameManager::ResetStatics() {
     AcilanToplamYatirim = 0;
     _Yapilan_Oyun = 0;
     sonappid = 1;
-    appname = "0";
+    appname = std::string("0"); // a move: GCC 12 warns wrongly (-Wrestrict) on assigning a literal
     apptype.clear();
     appcategory.clear();
     appplatform.clear();

@@ -1,0 +1,191 @@
+#include "core/LoadingScriptStart.h"
+
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/GuncellemeProblemiSil.h"
+#include "core/GunUpgrade.h"
+#include "core/GunveSaat.h"
+#include "core/Player.h"
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "mail/Emailinbox.h"
+#include "platform/engine.h"
+#include "rewards/VideoRewardManager.h"
+#include "shop/CouponShopUi.h"
+#include "ui/GuideCreator.h"
+#include "underworld/itemSahneAyarlamasi.h"
+
+using P = EncryptedPlayerPrefs;
+
+void LoadingScriptStart::Start() {
+    if (ie::IDevice* device = ie::services().device) device->KeepScreenAwake(true);
+    StartRoutine(LoadingNow());
+}
+
+ie::Routine LoadingScriptStart::LoadingNow() {
+    GuncellemeProblemi();
+    stepsDone_ = 1;
+    co_await ie::Wait(0.2f);
+    GameManagerStart();
+    stepsDone_ = 2;
+    co_await ie::Wait(1.0f);
+    GameManagerScript();
+    stepsDone_ = 3;
+    co_await ie::Wait(1.0f);
+    GameManagerScript2();
+    stepsDone_ = 4;
+    co_await ie::Wait(0.7f);
+    PlayerScript();
+    stepsDone_ = 5;
+    co_await ie::Wait(0.8f);
+    Mailisleri();
+    stepsDone_ = 6;
+    co_await ie::Wait(0.5f);
+    Coupons();
+    stepsDone_ = 7;
+    co_await ie::Wait(0.8f);
+    ie::Engine::Current().LoadScene("Sahne");
+}
+
+void LoadingScriptStart::GuncellemeProblemi() {
+    // Coupons and reputation restart from zero in their text form (a fresh install too).
+    if (P::GetInt("GuncellemeProblemi2") == 0) {
+        P::SetString("tarlaQ", "0");
+        P::SetString("KarmaRp", "0");
+        P::SetInt("GuncellemeProblemi2", 1);
+    }
+    if (P::GetInt("GuncellemeProblemi3") != 0) return;
+
+    // Pending coupons used to be an int and could end up negated; make them text.
+    int pending = P::GetInt("alinacakCouponSays");
+    if (pending < -1000) P::SetInt("alinacakCouponSays", WrapNeg(pending));
+    pending = P::GetInt("alinacakCouponSays");
+    P::SetString("alinacakCouponSays", std::to_string(pending));
+    P::SetInt("GuncellemeProblemi3", 1);
+}
+
+void LoadingScriptStart::GameManagerStart() {
+    // A flag is only ever raised here, never cleared.
+    if (P::GetInt("isAlindimi") == 1) GameManager::isAlindimi = true;
+    if (P::GetInt("EmailAlindimi") == 1) GameManager::EmailAlindimi = true;
+    if (P::GetInt("OyunYapiliyor") == 1) GameManager::OyunYapiliyor = true;
+    if (P::GetInt("EgitimYapiliyor") == 1) GameManager::EgitimYapiliyor = true;
+}
+
+void LoadingScriptStart::GameManagerScript() {
+    if (P::GetInt("OyunailkGirismi") == 0) {
+        GameManager::OyunailkGirismi = true;
+        GameManager::_MaxExp = 550;
+        P::SetInt("MaxExp", 550);
+        GameManager::_Exp = 0;
+        P::SetInt("Exp", 0);
+        P::SetInt("Dilimiz", 1);
+        Emailinbox::isSayisi = 3; // three job mails wait in the inbox
+        P::SetInt("isMailSayisi", 3);
+        P::SetString("tarlaQ", "0");
+        P::SetString("KarmaRp", "0");
+        P::SetString("alinacakCouponSays", "0");
+        // A first-generation save keeps its level and money under these same keys, without
+        // digests, until it is moved; writing them now would lose both.
+        const bool keepOldSave = GuncellemeProblemiSil::FirstGenerationPending();
+        if (!keepOldSave) P::SetInt("Level", 1);
+        GameManager::_Para = 1000.0;
+        P::SetString("YeniPara", "1000");
+        if (!keepOldSave) P::SetInt("PARA", 1000);
+    }
+    if (GameManager::oyunbasi) return; // a second pass within one run
+
+    if (GameManager::OyunYapiliyor) {
+        GameManager::appname = P::GetString("SonOyunName");
+        GameManager::apptype = P::GetString("SonOyunType");
+        GameManager::appcategory = P::GetString("SonOyunCategory");
+        GameManager::appplatform = P::GetString("SonOyunPlatform");
+        GameManager::appDikkat = P::GetString("SonOyunDikkat");
+        GameManager::appicon = P::GetString("SonOyunicon");
+    }
+    GameManager::Securityyuzdesi = P::GetInt("SecurityYuzde");
+    GameManager::_Exp = P::GetInt("Exp");
+    GameManager::_MaxExp = P::GetInt("MaxExp");
+}
+
+void LoadingScriptStart::GameManagerScript2() {
+    GameManager::Fan = ReadInt64("PlayerFan");
+    GameManager::_Level = P::GetInt("Level");
+    GameManager::HackStat = P::GetInt("HackStat");
+    GameManager::isim_Girilmismi = P::GetInt("isimyazildimi");
+
+    if (P::GetInt("EskiParaYeniPara") == 0) { // money was an int once
+        GameManager::_Para = P::GetInt("PARA");
+        WriteMoney("YeniPara", GameManager::_Para);
+        P::SetInt("EskiParaYeniPara", 1);
+    }
+    GameManager::_Para = ReadMoney("YeniPara");
+
+    GameManager::_Crystal = P::GetInt("CRYSTAL");
+    GameManager::sonappid = P::GetInt("SonAppid");
+    GameManager::MarketMailBirim = P::GetInt("MarketMailBirim");
+    GameManager::MarketMailUpgrade = P::GetInt("MarketMailUpgrade");
+    GameManager::MarketLamaBirim = P::GetInt("MarketLamaBirim");
+    GameManager::MarketLamaUpgrade = P::GetInt("MarketLamaUpgrade");
+    GameManager::MarketSliconBirim = P::GetInt("MarketSiliconBirim");
+    GameManager::MarketSliconUpgrade = P::GetInt("MarketSiliconUpgrade");
+    GameManager::AktifOyun = P::GetInt("AktifOyun");
+    GameManager::_Reputation = ReadInt64("KarmaRp");
+    GameManager::_Coupon = ReadInt64("tarlaQ");
+    GameManager::AcilanToplamOfis = P::GetInt("AcilanToplamOfis");
+    GameManager::AcilanToplamYatirim = P::GetInt("AcilanToplaminvest");
+    GameManager::_MapPlace = P::GetInt("MapPlacement");
+    VideoRewardManager::RewardAdsOn = P::GetInt("RewardadsON");
+    GunUpgrade::Gunxnow = P::GetInt("ZmnTommy");
+
+    if (GameManager::AktifOyun == 0) {
+        GameManager::AktifOyun = P::GetInt("SonAppid");
+        P::SetInt("AktifOyun", GameManager::AktifOyun);
+    }
+}
+
+void LoadingScriptStart::PlayerScript() {
+    Player::GameDevSkill = P::GetInt("GameDevSkill");
+    Player::WebDesignSkill = P::GetInt("WebDesignSkill");
+    Player::ModellingSkill = P::GetInt("ModellingSkill");
+    Player::HackSkill = P::GetInt("HackSkill");
+    Player::DesignSkill = P::GetInt("DesignSkill");
+    Player::ManagementSkill = P::GetInt("ManagementSkill");
+    Player::MarketinSkill = P::GetInt("MarketingSkill");
+    Player::charspeed = P::GetInt("CharSpeed");
+
+    GunveSaat::hackday = P::GetInt("HackDay");
+    GunveSaat::DailyGun = P::GetInt("KacinciGun");
+    GunveSaat::saat = static_cast<float>(P::GetInt("SaatKac"));
+
+    GuideCreator::GuideBitti = P::GetInt("GuideTaken4");
+
+    Player::SpamFilterSkill = P::GetInt("Sm4ilsF1lt3r");
+    Player::AutoClickerSkill = P::GetInt("ktoMachines");
+    itemSahneAyarlamasi::Machines = P::GetInt("itemMachines");
+
+    if (P::GetInt("firststart") == 0) { // health and mood start full
+        P::SetInt("PlayerSaglik", 100);
+        P::SetInt("PlayerPsiko", 100);
+        P::SetInt("firststart", 1);
+    }
+}
+
+void LoadingScriptStart::Mailisleri() {
+    Emailinbox::isSayisi = P::GetInt("isMailSayisi");
+    Emailinbox::SpamSayisi = P::GetInt("SpamMailSayisi");
+    Emailinbox::HackSayisi = P::GetInt("HackMailSayisi");
+    Emailinbox::inbox = WrapAdd(WrapAdd(Emailinbox::isSayisi, Emailinbox::SpamSayisi), Emailinbox::HackSayisi);
+}
+
+void LoadingScriptStart::Coupons() {
+    CouponShopUi::MailEarningCouponYuzde = P::GetInt("mailCouponYuzde");
+    CouponShopUi::investEarningCouponYuzde = P::GetInt("investCouponYuzde");
+    CouponShopUi::FreelncrEarningCouponYuzde = P::GetInt("freelancerCouponYuzde");
+    CouponShopUi::reputationEarningCouponYuzde = P::GetInt("reputationCouponYuzde");
+    CouponShopUi::couponEarningCouponYuzde = P::GetInt("couponCouponYuzde");
+    CouponShopUi::gameEarningCouponYuzde = P::GetInt("gameCouponYuzde");
+    CouponShopUi::alinacakCoupon = ReadInt64("alinacakCouponSays");
+}
