@@ -227,12 +227,12 @@ bool EncryptedPlayerPrefs::CheckEncryption(const std::string& key, std::string_v
     if (!store) return false;
     int index = store->GetInt(Companion(scratch().usedKey, key, kUsedKeySuffix), 0);
     if (index < 0 || index >= kKeyCount) return false;
-    const std::string& checkKey = Companion(scratch().checkKey, key, kCheckSuffix);
-    if (!store->HasKey(checkKey)) return false;
+    // An absent check entry reads as "", which no digest equals: that is the "no entry" case.
+    const std::string stored = store->GetString(Companion(scratch().checkKey, key, kCheckSuffix), "");
     char digest[32];
+    if (stored.size() != sizeof digest) return false;
     Digest(type, index, value, digest);
-    std::string stored = store->GetString(checkKey, "");
-    return stored.size() == sizeof digest && std::memcmp(stored.data(), digest, sizeof digest) == 0;
+    return std::memcmp(stored.data(), digest, sizeof digest) == 0;
 }
 
 std::string EncryptedPlayerPrefs::Md5(std::string_view text) { return ie::Md5Hex(text); }

@@ -1,16 +1,18 @@
-// A memory store, a scripted random and a test configuration installed in ie::services()
-// for the duration of a test; the previous services come back afterwards.
+// A memory store, a scripted random and a test configuration, served through ie::services()
+// by an engine that lives for the duration of the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "platform/config.h"
+#include "platform/engine.h"
 #include "platform/memory_store.h"
 #include "platform/services.h"
 
@@ -44,22 +46,21 @@ inline std::string TestConfigJson() {
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = ie::services();
         std::string error;
         ASSERT_TRUE(config.LoadText(TestConfigJson(), "test config", &error)) << error;
         ASSERT_TRUE(EncryptedPlayerPrefs::Configure(config, &error)) << error;
-        ie::services().prefs = &store;
-        ie::services().random = &random;
-        ie::services().config = &config;
+        ie::Services s;
+        s.prefs = &store;
+        s.random = &random;
+        s.config = &config;
+        engine = std::make_unique<ie::Engine>(s);
     }
-    void TearDown() override { ie::services() = saved_; }
+    void TearDown() override { engine.reset(); }
 
     ie::Config config;
     ie::MemoryStore store;
     ScriptedRandom random;
-
-private:
-    ie::Services saved_;
+    std::unique_ptr<ie::Engine> engine; ///< ie::services() is the current engine's
 };
 
 } // namespace prefs_test
