@@ -1,0 +1,78 @@
+// Content files: typed fields, and messages that name the file and the field.
+#include <gtest/gtest.h>
+
+#include "platform/content.h"
+
+TEST(ContentFile, ReadsTypedFieldsInFileOrder) {
+    ie::ContentFile f;
+    ASSERT_TRUE(f.LoadText(R"({
+        // comments are allowed
+        "rows": [
+            {"name": "Laptop", "price": 120, "rate": 0.5, "sold": true, "big": 9007199254740993},
+            {"name": "Desk", "price": 40.0, "rate": 2, "sold": false, "big": -1}
+        ],
+        "zeta": 1, "alpha": 2
+    })", "shop.json"));
+    const auto& rows = f.Array(f.root(), "rows").elements();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(f.Text(rows[0], "name"), "Laptop");
+    EXPECT_EQ(f.Int(rows[0], "price", 0), 120);
+    EXPECT_EQ(f.Number(rows[0], "rate"), 0.5);
+    EXPECT_TRUE(f.Bool(rows[0], "sold"));
+    EXPECT_EQ(f.Int64(rows[0], "big"), 9007199254740993LL) << "read from the exact text";
+    EXPECT_EQ(f.Int(rows[1], "price"), 40);
+    EXPECT_EQ(f.Number(rows[1], "rate"), 2.0);
+    EXPECT_EQ(rows[1].path(), "rows[1]");
+    ASSERT_EQ(f.root().members().size(), 3u);
+    EXPECT_EQ(f.root().members()[1].first, "zeta");
+    EXPECT_TRUE(f.ok()) << f.error();
+}
+
+TEST(ContentFile, FirstProblemIsReportedWithFileAndField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"rows": [{"price": 1}, {"price": "ten"}]})", "shop.json: rows[1].price: expected a whole number, found a text"},
+        {R"({"rows": [{"price": 1}, {}]})", "shop.json: rows[1].price: missing"},
+        {R"({"rows": [{"price": 1.5}]})", "shop.json: rows[0].price: expected a whole number"},
+        {R"({"rows": [{"price": -3}]})", "shop.json: rows[0].price: expected a whole number from 0 to 500, found -3"},
+        {R"({"rows": [{"price": 99999999999}]})", "shop.json: rows[0].price: expected a whole number from 0 to 500, found 99999999999"},
+        {R"({"rows": [5]})", "shop.json: rows[0]: expected an object with \"price\", found a number"},
+        {R"({"rows": {"price": 1}})", "shop.json: rows: expected a list, found an object"},
+        {R"({})", "shop.json: rows: missing"},
+    };
+    for (const Case& c : cases) {
+        ie::ContentFile f;
+        ASSERT_TRUE(f.LoadText(c.json, "shop.json"));
+        for (const auto& row : f.Array(f.root(), "rows").elements()) f.Int(row, "price", 0, 500);
+        f.Text(f.root(), "late"); // a later problem does not replace the first
+        EXPECT_EQ(f.error(), c.message) << c.json;
+    }
+}
+
+TEST(ContentFile, TextsAndOwnChecks) {
+    ie::ContentFile f;
+    ASSERT_TRUE(f.LoadText(R"({"a": "", "b": ""})", "x.json"));
+    EXPECT_EQ(f.Text(f.root(), "a", /*allowEmpty=*/true), "");
+    EXPECT_TRUE(f.ok());
+    EXPECT_EQ(f.Text(f.root(), "b"), "");
+    EXPECT_EQ(f.error(), "x.json: b: must not be empty");
+
+    ie::ContentFile g;
+    ASSERT_TRUE(g.LoadText(R"({"rows": [1, 2]})", "y.json"));
+    g.Fail(g.Array(g.root(), "rows"), "must hold 3 rows");
+    EXPECT_EQ(g.error(), "y.json: rows: must hold 3 rows");
+}
+
+TEST(ContentFile, BadJsonAndMissingFile) {
+    ie::ContentFile f;
+    EXPECT_FALSE(f.LoadText("{\"a\": [1, }", "bad.json"));
+    EXPECT_EQ(f.error().rfind("bad.json: not valid JSON", 0), 0u) << f.error();
+    EXPECT_FALSE(f.Load("no-such-file.json"));
+    EXPECT_NE(f.error().find("no-such-file.json"), std::string::npos);
+    std::string text, error;
+    EXPECT_TRUE(ie::LoadContentFile("config.json", &text, &error)) << error;
+    EXPECT_NE(text.find("privateKey"), std::string::npos);
+}
