@@ -4,9 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/ShortScaleString.h"
+#include "platform/engine.h"
 #include "platform/services.h"
 
 namespace {
@@ -179,15 +181,17 @@ public:
     char DecimalMark() const override { return decimal; }
 };
 
+// ie::services() belongs to the current engine, so the test runs one with a fake device.
 class DeviceSeparatorsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = ie::services().device;
-        ie::services().device = &device_;
+        ie::Services s;
+        s.device = &device_;
+        engine_ = std::make_unique<ie::Engine>(s);
     }
-    void TearDown() override { ie::services().device = saved_; }
+    void TearDown() override { engine_.reset(); }
     FakeDevice device_;
-    ie::IDevice* saved_ = nullptr;
+    std::unique_ptr<ie::Engine> engine_;
 };
 
 TEST_F(DeviceSeparatorsTest, GameCallsUseTheDeviceMarks) {
