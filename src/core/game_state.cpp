@@ -19,6 +19,7 @@
 #include "ui/BackgroundAktif.h"
 #include "ui/CharacterChooser.h"
 #include "ui/GuideCreator.h"
+#include "ui/Lang.h"
 #include "underworld/itemSahneAyarlamasi.h"
 
 void ResetAllGameState() {
@@ -37,6 +38,7 @@ void ResetAllGameState() {
     GuideCreator::ResetStatics();
     BackgroundAktif::ResetStatics();
     CharacterChooser::ResetStatics();
+    Lang::ResetStatics();
 }
 
 namespace {
