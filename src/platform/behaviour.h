@@ -33,6 +33,7 @@ public:
     Node* node() const { return node_; }
     bool enabled = true;        ///< a disabled behaviour gets no Update
     // Like setting enabled, but also delivers OnEnable/OnDisable as the flag changes.
+    // Routines keep running while disabled; only deactivating the node stops them.
     void SetEnabled(bool on);
     bool started() const { return started_; }
     bool IsActiveAndEnabled() const { return enabled && node_ && node_->activeInHierarchy(); }

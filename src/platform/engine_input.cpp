@@ -249,17 +249,23 @@ void Engine::HandleKey(int key) {
 }
 
 bool Engine::Tap(Node* node, std::string* whyNot) {
-    auto fail = [&](const std::string& why) {
-        if (whyNot) *whyNot = why;
+    auto fail = [&](const char* what) {
+        if (whyNot) {
+            whyNot->clear();
+            if (node) {
+                whyNot->append("\"").append(node->Path()).append("\" ");
+            }
+            whyNot->append(what);
+        }
         return false;
     };
     if (!node) return fail("no such node");
-    if (node->engine() != this) return fail("\"" + node->Path() + "\" is not in the scene");
-    if (!node->activeInHierarchy()) return fail("\"" + node->Path() + "\" is inactive");
-    if (Dying(node)) return fail("\"" + node->Path() + "\" is being destroyed");
+    if (node->engine() != this) return fail("is not in the scene");
+    if (!node->activeInHierarchy()) return fail("is inactive");
+    if (Dying(node)) return fail("is being destroyed");
     Widget* w = node->widget();
-    if (!w || !w->raycastTarget) return fail("\"" + node->Path() + "\" has nothing to tap");
-    if (!w->Interactable()) return fail("\"" + node->Path() + "\" is not interactable");
+    if (!w || !w->raycastTarget) return fail("has nothing to tap");
+    if (!w->Interactable()) return fail("is not interactable");
     PointerDown(node);
     PointerUp(node);
     return true;
