@@ -1,0 +1,590 @@
+// Tree drawing. Everything is drawn at the output's own pixel size (no SDL logical size),
+// so text and icons are rasterised for the pixels they cover and stay sharp.
+#include "app/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/layout.h"
+
+namespace ie::app {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+Color Shade(Color c, float k) {
+    if (k >= 1.0f) return c;
+    auto f = [k](unsigned char v) { return static_cast<unsigned char>(std::lround(v * k)); };
+    return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+Color WithAlpha(Color c, float a) {
+    c.a = static_cast<unsigned char>(std::lround(std::clamp(a, 0.0f, 1.0f) * c.a));
+    return c;
+}
+
+Vec2 Centre(const RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+
+bool NearOne(float k) { return std::fabs(k - 1.0f) < 1e-4f; }
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+
+void Walk(const Node& parent, const layout::Xf& parentXf, int depth, bool clipped, const RectF& clip, Vec2 scale,
+          const std::function<void(const DrawItem&)>& visit) {
+    for (const auto& c : parent.children()) {
+        if (!c->activeSelf() || c->destroyed()) continue;
+        RectF r;
+        layout::Xf content;
+        layout::Place(*c, parentXf, &r, &content);
+        Vec2 s{scale.x * c->scale * c->scaleXY.x, scale.y * c->scale * c->scaleXY.y};
+        DrawItem item;
+        item.node = c.get();
+        item.rect = r;
+        item.scale = s;
+        item.clipped = clipped;
+        item.clip = clip;
+        item.depth = depth;
+        visit(item);
+        bool clips = c->clipChildren || c->As<ScrollList>() != nullptr;
+        RectF childClip = clips ? (clipped ? layout::Intersect(clip, r) : r) : clip;
+        Walk(*c, content, depth + 1, clipped || clips, childClip, s, visit);
+    }
+}
+
+} // namespace
+
+// ---- transforms -------------------------------------------------------------------------
+
+float Xform::Scale() const { return std::sqrt(a * a + c * c); }
+float Xform::AngleDeg() const { return std::atan2(c, a) * 180.0f / kPi; }
+
+Xform Xform::Then(const Xform& o) const {
+    Xform r;
+    r.a = o.a * a + o.b * c;
+    r.b = o.a * b + o.b * d;
+    r.c = o.c * a + o.d * c;
+    r.d = o.c * b + o.d * d;
+    r.tx = o.a * tx + o.b * ty + o.tx;
+    r.ty = o.c * tx + o.d * ty + o.ty;
+    return r;
+}
+
+Xform Xform::Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+
+Xform Xform::ScaleAbout(Vec2 p, float s) { return {s, 0, 0, s, p.x - s * p.x, p.y - s * p.y}; }
+
+// Positive degrees turn clockwise on screen (y grows downwards).
+Xform Xform::RotateAbout(Vec2 p, float degrees) {
+    float rad = degrees * kPi / 180.0f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs, -sn, sn, cs, p.x - (cs * p.x - sn * p.y), p.y - (sn * p.x + cs * p.y)};
+}
+
+Xform AnimatorXform(const Animator& a, const RectF& rect) {
+    const float t = a.time;
+    const std::string& s = a.state;
+    if (s == "work") {
+        // Two quick bobs a second at speed 1: the worker typing away.
+        float bob = std::fabs(std::sin(2.0f * kPi * t * 1.5f));
+        return Xform::Translate(0, -bob * std::min(rect.h * 0.04f, 14.0f));
+    }
+    if (s == "bounce") {
+        float hop = std::fabs(std::sin(kPi * t * 1.2f));
+        return Xform::Translate(0, -hop * std::min(rect.h * 0.15f, 40.0f));
+    }
+    if (s == "pulse") return Xform::ScaleAbout(Centre(rect), 1.0f + 0.06f * std::sin(2.0f * kPi * t));
+    if (s == "shake") return Xform::Translate(std::sin(2.0f * kPi * t * 10.0f) * std::min(rect.w * 0.03f, 12.0f), 0);
+    return {};
+}
+
+void VisitTreeDrawOrder(const std::vector<Node*>& roots, const std::function<void(const DrawItem&)>& visit) {
+    for (Node* root : roots) {
+        if (!root || !root->activeSelf()) continue;
+        Walk(*root, layout::ContentXf(root), 0, false, RectF{}, root->WorldScaleXY(), visit);
+    }
+}
+
+// ---- renderer ---------------------------------------------------------------------------
+
+Renderer::Renderer(SDL_Renderer* renderer, const std::string& assetDir)
+    : r_(renderer),
+      fonts_(assetDir + "/fonts"),
+      labels_(renderer, &fonts_),
+      sprites_(renderer, assetDir + "/icons"),
+      shapes_(renderer) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::FitOutput() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    lb_ = Letterbox::Fit(w, h);
+}
+
+Xform Renderer::Base() const { return {lb_.scale, 0, 0, lb_.scale, lb_.offsetX, lb_.offsetY}; }
+
+void Renderer::SetClip(const Clip& c) {
+    current_ = c;
+    SDL_RenderSetClipRect(r_, c.on ? &c.rect : nullptr);
+}
+
+Renderer::Clip Renderer::ClipFor(const ie::DrawItem& item) const {
+    if (!item.clipped) return canvasClip_;
+    Vec2 p0 = lb_.ToOutput(Vec2{item.clip.x, item.clip.y});
+    Vec2 p1 = lb_.ToOutput(Vec2{item.clip.x + item.clip.w, item.clip.y + item.clip.h});
+    SDL_Rect r{static_cast<int>(std::floor(p0.x)), static_cast<int>(std::floor(p0.y)), 0, 0};
+    r.w = static_cast<int>(std::ceil(p1.x)) - r.x;
+    r.h = static_cast<int>(std::ceil(p1.y)) - r.y;
+    Clip c;
+    c.on = true;
+    if (!SDL_IntersectRect(&r, &canvasClip_.rect, &c.rect)) c.rect = SDL_Rect{0, 0, 0, 0};
+    return c;
+}
+
+void Renderer::DrawEngine(Engine& engine, const ParticleSystem* particles, const Overlay& overlay) {
+    DrawFrame([&engine](const std::function<void(const ie::DrawItem&)>& f) { engine.VisitDrawOrder(f); }, particles,
+              engine.time(), overlay);
+}
+
+void Renderer::DrawTrees(const std::vector<Node*>& roots, const ParticleSystem* particles, float time,
+                         const Overlay& overlay) {
+    DrawFrame([&roots](const std::function<void(const ie::DrawItem&)>& f) { VisitTreeDrawOrder(roots, f); }, particles,
+              time, overlay);
+}
+
+void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particles, float time, const Overlay& overlay) {
+    particles_ = particles;
+    time_ = time;
+    deferred_.clear();
+    stack_.clear();
+    pending_.clear();
+
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255); // the letterbox bars
+    SDL_RenderClear(r_);
+
+    canvasClip_.on = true;
+    canvasClip_.rect = SDL_Rect{static_cast<int>(std::lround(lb_.offsetX)), static_cast<int>(std::lround(lb_.offsetY)),
+                                static_cast<int>(std::lround(kCanvasWidth * lb_.scale)),
+                                static_cast<int>(std::lround(kCanvasHeight * lb_.scale))};
+    SetClip(canvasClip_);
+    SDL_SetRenderDrawColor(r_, 240, 242, 247, 255);
+    SDL_RenderFillRect(r_, &canvasClip_.rect);
+
+    visit([this](const ie::DrawItem& item) { DrawOne(item); });
+    FlushPending(-1);
+
+    // Open drop-down lists cover everything else.
+    SetClip(canvasClip_);
+    for (const Deferred& d : deferred_) DrawDropdownList(d);
+    DrawOverlay(overlay);
+    SDL_RenderSetClipRect(r_, nullptr);
+    current_ = {};
+}
+
+void Renderer::FlushPending(int depth) {
+    while (!pending_.empty() && pending_.back().depth >= depth) {
+        Pending p = pending_.back();
+        pending_.pop_back();
+        Clip saved = current_;
+        SetClip(p.clip);
+        if (p.scrollbar) DrawScrollbar(p);
+        else DrawParticles(p);
+        SetClip(saved);
+    }
+}
+
+void Renderer::DrawOne(const ie::DrawItem& item) {
+    FlushPending(item.depth);
+    const Node& n = *item.node;
+    const size_t depth = static_cast<size_t>(std::max(0, item.depth));
+    Xform xf = depth == 0 || stack_.size() < depth ? Base() : stack_[depth - 1];
+    const RectF& rect = item.rect;
+    if (n.rotation != 0.0f) xf = Xform::RotateAbout(Centre(rect), n.rotation).Then(xf);
+    if (const Animator* a = n.animator()) xf = AnimatorXform(*a, rect).Then(xf);
+    stack_.resize(depth + 1);
+    stack_[depth] = xf;
+
+    Clip clip = ClipFor(item);
+    if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) return; // wholly clipped away
+    SetClip(clip);
+    const float scale = std::min(item.scale.x, item.scale.y);
+
+    if (const Widget* w = n.widget()) {
+        bool visible = true;
+        if (!xf.Rotated()) {
+            // Cheap culling of widgets outside the clip (most rows of a long list).
+            Vec2 p0 = xf.Apply({rect.x, rect.y});
+            float s = xf.Scale();
+            SDL_Rect out{static_cast<int>(std::floor(p0.x)), static_cast<int>(std::floor(p0.y)),
+                         static_cast<int>(std::ceil(rect.w * s)) + 1, static_cast<int>(std::ceil(rect.h * s)) + 1};
+            visible = SDL_HasIntersection(&out, &clip.rect) || dynamic_cast<const Label*>(w) != nullptr;
+        }
+        if (visible) DrawWidget(*w, rect, xf, scale);
+        if (auto* list = dynamic_cast<const ScrollList*>(w); list && list->MaxScroll() > 0)
+            pending_.push_back({item.depth, &n, clip, true, rect, xf, scale});
+    }
+    if (n.particles() && particles_ && particles_->Of(&n)) pending_.push_back({item.depth, &n, clip, false, rect, xf, scale});
+}
+
+void Renderer::DrawWidget(const Widget& w, const RectF& rect, const Xform& xf, float scale) {
+    if (auto* l = dynamic_cast<const Label*>(&w)) {
+        DrawText(l->text, rect, xf, l->fontSize * scale, l->color, l->align, l->valign, l->bold, l->wrap, l->shrinkToFit);
+    } else if (auto* d = dynamic_cast<const Dropdown*>(&w)) {
+        DrawDropdown(*d, rect, xf, scale);
+    } else if (auto* f = dynamic_cast<const InputField*>(&w)) {
+        DrawInput(*f, rect, xf, scale);
+    } else if (auto* s = dynamic_cast<const Slider*>(&w)) {
+        DrawSlider(*s, rect, xf, scale);
+    } else if (auto* t = dynamic_cast<const Toggle*>(&w)) {
+        DrawToggle(*t, rect, xf, scale);
+    } else if (auto* b = dynamic_cast<const Button*>(&w)) {
+        DrawImageLook(*b, rect, xf, scale, !b->interactable ? 0.6f : b->pressed ? 0.8f : 1.0f);
+    } else if (auto* img = dynamic_cast<const Image*>(&w)) {
+        DrawImageLook(*img, rect, xf, scale, 1.0f);
+    }
+}
+
+void Renderer::DrawImageLook(const Image& img, const RectF& rect, const Xform& xf, float scale, float shade) {
+    Color c = Shade(img.color, shade);
+    float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
+    if (!img.sprite.empty()) {
+        DrawSprite(img.sprite, rect, xf, c, img.preserveAspect, fill);
+        if (img.outlineWidth > 0 && img.outline.a > 0)
+            DrawBox(rect, xf, Color{0, 0, 0, 0}, img.cornerRadius * scale, img.outline, img.outlineWidth * scale);
+    } else {
+        DrawBox(rect, xf, c, img.cornerRadius * scale, img.outline, img.outlineWidth * scale, fill);
+    }
+}
+
+// ---- primitives -------------------------------------------------------------------------
+
+void Renderer::FillRounded(int x0, int y0, int x1, int y1, int r, Color col) {
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    const int w = x1 - x0, h = y1 - y0;
+    if (r <= 0) {
+        SDL_Rect rc{x0, y0, w, h};
+        SDL_RenderFillRect(r_, &rc);
+        return;
+    }
+    SDL_Rect bands[3] = {{x0, y0 + r, w, h - 2 * r}, {x0 + r, y0, w - 2 * r, r}, {x0 + r, y1 - r, w - 2 * r, r}};
+    for (const SDL_Rect& b : bands)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
+    SDL_Texture* corner = shapes_.Corner(r, 0);
+    if (!corner) return;
+    Tint(corner, col);
+    SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
+    SDL_Rect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopy(r_, corner, &src[i], &dst[i]);
+}
+
+void Renderer::OutlineRounded(int x0, int y0, int x1, int y1, int r, int t, Color col) {
+    const int w = x1 - x0, h = y1 - y0;
+    if (2 * t >= w || 2 * t >= h) {
+        FillRounded(x0, y0, x1, y1, r, col);
+        return;
+    }
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    if (r <= 0) {
+        SDL_Rect sides[4] = {{x0, y0, w, t}, {x0, y1 - t, w, t}, {x0, y0 + t, t, h - 2 * t}, {x1 - t, y0 + t, t, h - 2 * t}};
+        SDL_RenderFillRects(r_, sides, 4);
+        return;
+    }
+    if (t >= r) {
+        // A ring thicker than its corners: one whole piece is simplest and rare.
+        SDL_Texture* box = shapes_.Box(w, h, r, t);
+        if (!box) return;
+        Tint(box, col);
+        SDL_Rect dst{x0, y0, w, h};
+        SDL_RenderCopy(r_, box, nullptr, &dst);
+        return;
+    }
+    SDL_Rect sides[4] = {{x0 + r, y0, w - 2 * r, t}, {x0 + r, y1 - t, w - 2 * r, t}, {x0, y0 + r, t, h - 2 * r},
+                         {x1 - t, y0 + r, t, h - 2 * r}};
+    for (const SDL_Rect& s : sides)
+        if (s.w > 0 && s.h > 0) SDL_RenderFillRect(r_, &s);
+    SDL_Texture* corner = shapes_.Corner(r, t);
+    if (!corner) return;
+    Tint(corner, col);
+    SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
+    SDL_Rect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopy(r_, corner, &src[i], &dst[i]);
+}
+
+void Renderer::DrawBox(const RectF& rect, const Xform& xf, Color fill, float radius, Color outline, float outlineWidth,
+                       float fill01) {
+    const bool hasFill = fill.a > 0 && fill01 > 0;
+    const bool hasOutline = outlineWidth > 0 && outline.a > 0;
+    if (!hasFill && !hasOutline) return;
+    const float s = xf.Scale();
+    if (!xf.Rotated()) {
+        Vec2 o = xf.Apply({rect.x, rect.y});
+        int x0 = static_cast<int>(std::lround(o.x)), y0 = static_cast<int>(std::lround(o.y));
+        int x1 = static_cast<int>(std::lround(o.x + rect.w * s)), y1 = static_cast<int>(std::lround(o.y + rect.h * s));
+        if (x1 <= x0 || y1 <= y0) return;
+        int r = std::clamp(static_cast<int>(std::lround(radius * s)), 0, std::min(x1 - x0, y1 - y0) / 2);
+        if (hasFill) {
+            Clip saved = current_;
+            if (fill01 < 1.0f) {
+                SDL_Rect part{x0, y0, static_cast<int>(std::lround((x1 - x0) * fill01)), y1 - y0};
+                Clip c;
+                c.on = true;
+                if (!saved.on) c.rect = part;
+                else if (!SDL_IntersectRect(&part, &saved.rect, &c.rect)) c.rect = SDL_Rect{0, 0, 0, 0};
+                SetClip(c);
+            }
+            if (!current_.on || (current_.rect.w > 0 && current_.rect.h > 0)) FillRounded(x0, y0, x1, y1, r, fill);
+            if (fill01 < 1.0f) SetClip(saved);
+        }
+        if (hasOutline) OutlineRounded(x0, y0, x1, y1, r, std::max(1, static_cast<int>(std::lround(outlineWidth * s))), outline);
+        return;
+    }
+    // Turned boxes: a whole antialiased piece, copied turned.
+    auto drawPiece = [&](const RectF& rc, Color col, int ring) {
+        int w = static_cast<int>(std::lround(rc.w * s)), h = static_cast<int>(std::lround(rc.h * s));
+        if (w <= 0 || h <= 0) return;
+        SDL_Texture* t = shapes_.Box(w, h, static_cast<int>(std::lround(radius * s)), ring);
+        if (!t) return;
+        Tint(t, col);
+        Vec2 c = xf.Apply(Centre(rc));
+        SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyExF(r_, t, nullptr, &dst, xf.AngleDeg(), nullptr, SDL_FLIP_NONE);
+    };
+    if (hasFill) {
+        RectF part = rect;
+        part.w *= std::min(fill01, 1.0f);
+        drawPiece(part, fill, 0);
+    }
+    if (hasOutline) drawPiece(rect, outline, std::max(1, static_cast<int>(std::lround(outlineWidth * s))));
+}
+
+void Renderer::DrawSprite(const std::string& name, const RectF& rect, const Xform& xf, Color tint, bool preserveAspect,
+                          float fill01) {
+    if (tint.a == 0 || fill01 <= 0) return;
+    const float L = lb_.scale;
+    const float k = xf.Scale() / L; // movement beyond layout (a pulse) stretches the copy
+    int pw = static_cast<int>(std::lround(rect.w * L)), ph = static_cast<int>(std::lround(rect.h * L));
+    if (pw <= 0 || ph <= 0) return;
+    const SpriteTexture* st = sprites_.Get(name, pw, ph);
+    if (!st || !st->texture) {
+        DrawBox(rect, xf, Color{205, 208, 218, tint.a}, std::min(rect.w, rect.h) * 0.15f, Color{150, 154, 168, tint.a}, 2.0f);
+        return;
+    }
+    float dw = preserveAspect ? static_cast<float>(st->w) : static_cast<float>(pw);
+    float dh = preserveAspect ? static_cast<float>(st->h) : static_cast<float>(ph);
+    Vec2 c = xf.Apply(Centre(rect));
+    float W = dw * k, H = dh * k;
+    SDL_FRect dst{c.x - W * 0.5f, c.y - H * 0.5f, W, H};
+    SDL_Rect src{0, 0, st->w, st->h};
+    if (fill01 < 1.0f) {
+        src.w = std::max(1, static_cast<int>(std::lround(st->w * fill01)));
+        dst.w = W * fill01;
+    }
+    Tint(st->texture.get(), tint);
+    if (!xf.Rotated()) {
+        if (NearOne(k) && (preserveAspect || (st->w == pw && st->h == ph))) {
+            // Whole pixels keep the copy on SDL's fast unscaled path.
+            SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src.w, st->h};
+            SDL_RenderCopy(r_, st->texture.get(), &src, &d);
+        } else {
+            SDL_RenderCopyF(r_, st->texture.get(), &src, &dst);
+        }
+    } else {
+        SDL_FPoint centre{W * 0.5f, H * 0.5f};
+        SDL_RenderCopyExF(r_, st->texture.get(), &src, &dst, xf.AngleDeg(), &centre, SDL_FLIP_NONE);
+    }
+}
+
+int Renderer::DrawText(const std::string& text, const RectF& rect, const Xform& xf, float sizeDesign, Color color,
+                       Align align, VAlign valign, bool bold, bool wrap, bool shrink, RectF* drawn) {
+    if (text.empty() || color.a == 0) return 0;
+    const float L = lb_.scale;
+    const float k = xf.Scale() / L;
+    LabelKey key;
+    key.text = text;
+    key.sizePx = static_cast<int>(std::lround(sizeDesign * L));
+    key.boxW = std::max(1, static_cast<int>(std::lround(rect.w * L)));
+    key.boxH = std::max(1, static_cast<int>(std::lround(rect.h * L)));
+    key.bold = bold;
+    key.wrap = wrap;
+    key.shrink = shrink;
+    key.align = align;
+    if (key.sizePx < 2) return 0;
+    const LabelTexture* lt = labels_.Get(key);
+    if (!lt || !lt->texture) return 0;
+    float ox = align == Align::Left ? 0.0f : align == Align::Centre ? (key.boxW - lt->w) * 0.5f : static_cast<float>(key.boxW - lt->w);
+    float oy = valign == VAlign::Top ? 0.0f : valign == VAlign::Middle ? (key.boxH - lt->h) * 0.5f : static_cast<float>(key.boxH - lt->h);
+    Vec2 local{rect.x + (ox + lt->w * 0.5f) / L, rect.y + (oy + lt->h * 0.5f) / L};
+    Vec2 c = xf.Apply(local);
+    float W = lt->w * k, H = lt->h * k;
+    SDL_FRect dst{c.x - W * 0.5f, c.y - H * 0.5f, W, H};
+    if (drawn) *drawn = RectF{dst.x, dst.y, dst.w, dst.h};
+    Tint(lt->texture.get(), color);
+    if (!xf.Rotated()) {
+        if (NearOne(k)) {
+            SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), lt->w, lt->h};
+            SDL_RenderCopy(r_, lt->texture.get(), nullptr, &d);
+        } else {
+            SDL_RenderCopyF(r_, lt->texture.get(), nullptr, &dst);
+        }
+    } else {
+        SDL_RenderCopyExF(r_, lt->texture.get(), nullptr, &dst, xf.AngleDeg(), nullptr, SDL_FLIP_NONE);
+    }
+    return lt->lastLineWidth;
+}
+
+void Renderer::DrawTriangle(Vec2 a, Vec2 b, Vec2 c, Color col, const Xform& xf) {
+    SDL_Color sc{col.r, col.g, col.b, col.a};
+    Vec2 p[3] = {xf.Apply(a), xf.Apply(b), xf.Apply(c)};
+    SDL_Vertex v[3];
+    for (int i = 0; i < 3; ++i) v[i] = SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, sc, SDL_FPoint{0, 0}};
+    SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+}
+
+void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color col, const Xform& xf) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
+    Vec2 p0{a.x + nx, a.y + ny}, p1{b.x + nx, b.y + ny}, p2{b.x - nx, b.y - ny}, p3{a.x - nx, a.y - ny};
+    DrawTriangle(p0, p1, p2, col, xf);
+    DrawTriangle(p0, p2, p3, col, xf);
+}
+
+// ---- widgets ----------------------------------------------------------------------------
+
+void Renderer::DrawSlider(const Slider& s, const RectF& rect, const Xform& xf, float scale) {
+    DrawImageLook(s, rect, xf, scale, 1.0f);
+    float v = std::clamp(s.Normalized(), 0.0f, 1.0f);
+    if (v > 0) DrawBox(rect, xf, s.fillColor, s.cornerRadius * scale, Color{0, 0, 0, 0}, 0, v);
+    if (s.interactable) {
+        float d = rect.h * 1.4f;
+        RectF knob{rect.x + rect.w * v - d * 0.5f, rect.y + rect.h * 0.5f - d * 0.5f, d, d};
+        DrawBox(knob, xf, Color{255, 255, 255, 255}, d * 0.5f, Color{120, 124, 140, 255}, 2.0f * scale);
+    }
+}
+
+void Renderer::DrawToggle(const Toggle& t, const RectF& rect, const Xform& xf, float scale) {
+    const float shade = t.interactable ? 1.0f : 0.6f;
+    const bool box = !t.sprite.empty() || rect.w < rect.h * 1.5f;
+    if (box) {
+        // A check box: its own look, and a tick when on.
+        DrawImageLook(t, rect, xf, scale, shade);
+        if (t.isOn) {
+            float m = std::min(rect.w, rect.h);
+            Vec2 c = Centre(rect);
+            Vec2 a{c.x - m * 0.28f, c.y + m * 0.02f}, b{c.x - m * 0.08f, c.y + m * 0.22f}, e{c.x + m * 0.3f, c.y - m * 0.22f};
+            Color tick = Shade(Color{40, 160, 90, 255}, shade);
+            DrawLine(a, b, m * 0.13f, tick, xf);
+            DrawLine(b, e, m * 0.13f, tick, xf);
+        }
+        return;
+    }
+    // A switch: the track turns green and the knob slides right when on.
+    Color track = t.isOn ? Color{76, 190, 110, 255} : t.color;
+    DrawBox(rect, xf, Shade(track, shade), rect.h * 0.5f, t.outline, t.outlineWidth * scale);
+    float d = rect.h * 0.8f, m = rect.h * 0.1f;
+    RectF knob{t.isOn ? rect.x + rect.w - m - d : rect.x + m, rect.y + m, d, d};
+    DrawBox(knob, xf, Shade(Color{255, 255, 255, 255}, shade), d * 0.5f, Color{0, 0, 0, 50}, 2.0f * scale);
+}
+
+void Renderer::DrawInput(const InputField& f, const RectF& rect, const Xform& xf, float scale) {
+    DrawImageLook(f, rect, xf, scale, f.interactable ? 1.0f : 0.7f);
+    const float pad = std::min(14.0f * scale, rect.w * 0.1f);
+    RectF tr{rect.x + pad, rect.y, std::max(1.0f, rect.w - 2 * pad), rect.h};
+    const bool empty = f.text.empty();
+    const float size = rect.h * 0.48f;
+    int lw = DrawText(empty ? f.placeholder : f.text, tr, xf, size, empty ? Color{120, 122, 135, 200} : Color{30, 30, 40, 255},
+                      Align::Left, VAlign::Middle, false, false, true);
+    if (f.focused && std::fmod(time_, 1.0f) < 0.6f) {
+        float x = tr.x + (empty ? 0.0f : lw / lb_.scale) + 1.0f;
+        RectF caret{std::min(x, tr.x + tr.w), rect.y + rect.h * 0.2f, std::max(2.0f, 2.0f * scale), rect.h * 0.6f};
+        DrawBox(caret, xf, Color{30, 30, 40, 255}, 0, Color{0, 0, 0, 0}, 0);
+    }
+}
+
+void Renderer::DrawDropdown(const Dropdown& d, const RectF& rect, const Xform& xf, float scale) {
+    DrawImageLook(d, rect, xf, scale, d.interactable ? 1.0f : 0.7f);
+    const float pad = std::min(14.0f * scale, rect.w * 0.1f);
+    const int v = d.value();
+    const std::string& text = v >= 0 && static_cast<size_t>(v) < d.options.size() ? d.options[static_cast<size_t>(v)] : std::string();
+    RectF tr{rect.x + pad, rect.y, std::max(1.0f, rect.w - 2 * pad - rect.h * 0.5f), rect.h};
+    DrawText(text, tr, xf, rect.h * 0.45f, Color{30, 30, 40, 255}, Align::Left, VAlign::Middle, false, false, true);
+    float cx = rect.x + rect.w - pad - rect.h * 0.18f, cy = rect.y + rect.h * 0.5f, s = rect.h * 0.14f;
+    Color arrow{60, 62, 80, 255};
+    if (d.expanded) DrawTriangle({cx - s, cy + s * 0.5f}, {cx + s, cy + s * 0.5f}, {cx, cy - s * 0.5f}, arrow, xf);
+    else DrawTriangle({cx - s, cy - s * 0.5f}, {cx + s, cy - s * 0.5f}, {cx, cy + s * 0.5f}, arrow, xf);
+    if (d.expanded && !d.options.empty()) deferred_.push_back({&d, xf, scale});
+}
+
+void Renderer::DrawDropdownList(const Deferred& def) {
+    const Dropdown& d = *def.dropdown;
+    for (size_t i = 0; i < d.options.size(); ++i) {
+        RectF r = d.OptionRect(i);
+        bool selected = static_cast<int>(i) == d.value();
+        DrawBox(r, def.xf, selected ? Color{214, 228, 250, 255} : Color{255, 255, 255, 255}, 0, Color{170, 174, 190, 255},
+                1.0f * def.scale);
+        const float pad = std::min(14.0f * def.scale, r.w * 0.1f);
+        DrawText(d.options[i], RectF{r.x + pad, r.y, std::max(1.0f, r.w - 2 * pad), r.h}, def.xf, r.h * 0.45f,
+                 Color{30, 30, 40, 255}, Align::Left, VAlign::Middle, false, false, true);
+    }
+}
+
+void Renderer::DrawScrollbar(const Pending& p) {
+    auto* list = p.node->As<ScrollList>();
+    if (!list) return;
+    float content = list->ContentHeight(), view = p.node->size.y;
+    if (content <= 0 || view <= 0) return;
+    const RectF& r = p.rect;
+    float h = std::max(30.0f * p.scale, r.h * std::min(1.0f, view / content));
+    float max = list->MaxScroll();
+    float at = max > 0 ? std::clamp(list->scroll / max, 0.0f, 1.0f) : 0.0f;
+    RectF thumb{r.x + r.w - 9.0f * p.scale, r.y + (r.h - h) * at, 6.0f * p.scale, h};
+    DrawBox(thumb, p.xf, Color{0, 0, 0, 70}, 3.0f * p.scale, Color{0, 0, 0, 0}, 0);
+}
+
+void Renderer::DrawParticles(const Pending& p) {
+    const auto* list = particles_ ? particles_->Of(p.node) : nullptr;
+    if (!list) return;
+    const std::string& sprite = particles_->SpriteOf(p.node);
+    const Xform base = Base();
+    for (const Particle& q : *list) {
+        float life = q.lifetime > 0 ? q.age / q.lifetime : 1.0f;
+        float alpha = life < 0.1f ? life / 0.1f : life > 0.6f ? 1.0f - (life - 0.6f) / 0.4f : 1.0f;
+        RectF r{q.pos.x - q.size * 0.5f, q.pos.y - q.size * 0.5f, q.size, q.size};
+        if (sprite.empty()) DrawBox(r, base, WithAlpha(Color{255, 220, 110, 255}, alpha), q.size * 0.5f, Color{0, 0, 0, 0}, 0);
+        else DrawSprite(sprite, r, base, WithAlpha(Color{255, 255, 255, 255}, alpha), true);
+    }
+}
+
+void Renderer::DrawOverlay(const Overlay& o) {
+    const Xform b = Base();
+    const Color none{0, 0, 0, 0};
+    if (o.videoShowing) {
+        // The rewarded "video": a screen with a play sign, a progress bar and the seconds left.
+        DrawBox({0, 0, kCanvasWidth, kCanvasHeight}, b, Color{10, 10, 20, 235}, 0, none, 0);
+        DrawBox({80, 380, 560, 520}, b, Color{34, 36, 54, 255}, 32, Color{90, 96, 140, 255}, 3);
+        DrawBox({120, 420, 480, 290}, b, Color{58, 84, 150, 255}, 20, none, 0);
+        float wob = 1.0f + 0.08f * std::sin(time_ * 5.0f);
+        float s = 56 * wob;
+        DrawTriangle({360 - s * 0.6f, 565 - s}, {360 - s * 0.6f, 565 + s}, {360 + s, 565}, Color{255, 255, 255, 230}, b);
+        float p = std::clamp(o.videoProgress, 0.0f, 1.0f);
+        DrawBox({120, 740, 480, 26}, b, Color{80, 82, 104, 255}, 13, none, 0);
+        DrawBox({120, 740, 480, 26}, b, Color{250, 200, 60, 255}, 13, none, 0, p);
+        int left = static_cast<int>(std::ceil(std::max(0.0f, o.videoSeconds * (1.0f - p)) - 1e-3f));
+        DrawText(std::to_string(std::max(0, left)), {120, 785, 480, 90}, b, 60, Color{255, 255, 255, 255}, Align::Centre,
+                 VAlign::Middle, true, false, true);
+    }
+    if (!o.notice.empty()) {
+        DrawBox({30, 140, 660, 230}, b, Color{40, 44, 62, 242}, 24, Color{255, 200, 80, 255}, 3);
+        DrawText(o.notice, {56, 160, 608, 190}, b, 30, Color{255, 255, 255, 255}, Align::Centre, VAlign::Middle, false, true,
+                 true);
+    }
+}
+
+} // namespace ie::app

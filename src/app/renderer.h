@@ -1,0 +1,146 @@
+// Draws the node tree onto an SDL renderer: the scene first, then the persistent objects
+// (top bar, head-up display) above it, then open drop-down lists and the video overlay.
+//
+// Animator clips the renderer knows (state name, moved by animator time and speed):
+//   "idle"   still
+//   "work"   a quick bob and tilt, the worker typing
+//   "bounce" hops up and lands
+//   "pulse"  grows and shrinks gently
+//   "shake"  shakes sideways
+// Any other state draws still.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/fonts.h"
+#include "app/label_cache.h"
+#include "app/letterbox.h"
+#include "app/particles.h"
+#include "app/sdl_util.h"
+#include "app/sprite_cache.h"
+#include "platform/engine.h"
+#include "platform/widgets.h"
+
+namespace ie::app {
+
+// Rotation, uniform scale and translation: design coordinates to output pixels.
+struct Xform {
+    float a = 1, b = 0, c = 0, d = 1; ///< linear part: x' = a x + b y, y' = c x + d y
+    float tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+    float Scale() const; ///< length of a unit vector after the transform
+    float AngleDeg() const;
+    bool Rotated() const { return b != 0 || c != 0; }
+    Xform Then(const Xform& outer) const; ///< this first, then outer
+    static Xform Translate(float x, float y);
+    static Xform ScaleAbout(Vec2 centre, float s);
+    static Xform RotateAbout(Vec2 centre, float degrees);
+};
+
+// The extra movement an animator state gives its node (and subtree), about rect.
+Xform AnimatorXform(const Animator& a, const RectF& rect);
+
+// Walks bare trees like Engine::VisitDrawOrder: active nodes, parents first, clipping
+// ancestors (clipChildren or a ScrollList) recorded.
+void VisitTreeDrawOrder(const std::vector<Node*>& roots, const std::function<void(const DrawItem&)>& visit);
+
+// What the frame shows above the game: a video being watched, a message to the player.
+struct Overlay {
+    bool videoShowing = false;
+    float videoProgress = 0;  ///< 0 to 1
+    float videoSeconds = 3;   ///< length of the video, for the countdown
+    std::string notice;       ///< shown in a panel at the top when not empty
+};
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, const std::string& assetDir);
+    ~Renderer();
+
+    void SetLetterbox(const Letterbox& lb) { lb_ = lb; }
+    const Letterbox& letterbox() const { return lb_; }
+    // Fits the canvas into the renderer's current output size.
+    void FitOutput();
+
+    // Clears, draws what visit hands over (in drawing order), open drop-down lists, then
+    // the overlay. time is in seconds (caret blink). particles may be null.
+    using DrawVisitor = std::function<void(const std::function<void(const DrawItem&)>&)>;
+    void DrawFrame(const DrawVisitor& visit, const ParticleSystem* particles, float time, const Overlay& overlay);
+    // The engine's tree in its own drawing order (the geometry its hit tests use).
+    void DrawEngine(Engine& engine, const ParticleSystem* particles, const Overlay& overlay);
+    // Bare trees that no engine holds (benchmarks, tests), with the same rules.
+    void DrawTrees(const std::vector<Node*>& roots, const ParticleSystem* particles, float time, const Overlay& overlay);
+
+    LabelCache& labels() { return labels_; }
+    SpriteCache& sprites() { return sprites_; }
+    SDL_Renderer* sdl() const { return r_; }
+
+private:
+    struct Clip {
+        bool on = false;
+        SDL_Rect rect{};
+    };
+    struct Deferred {
+        const Dropdown* dropdown;
+        Xform xf;
+        float scale;
+    };
+    // Drawn once the subtree of the node at depth is done: particles above their emitter's
+    // children, a scroll bar above the list's rows.
+    struct Pending {
+        int depth;
+        const Node* node;
+        Clip clip;
+        bool scrollbar;
+        RectF rect;
+        Xform xf;
+        float scale;
+    };
+    void DrawOne(const ie::DrawItem& item);
+    void DrawWidget(const Widget& w, const RectF& rect, const Xform& xf, float scale);
+    void DrawImageLook(const Image& img, const RectF& rect, const Xform& xf, float scale, float shade);
+    void DrawBox(const RectF& rect, const Xform& xf, Color fill, float radius, Color outline, float outlineWidth,
+                 float fill01 = 1.0f);
+    void DrawSprite(const std::string& name, const RectF& rect, const Xform& xf, Color tint, bool preserveAspect,
+                    float fill01 = 1.0f);
+    // Returns the width drawn (output pixels) of the last line, for carets.
+    int DrawText(const std::string& text, const RectF& rect, const Xform& xf, float sizeDesign, Color color, Align align,
+                 VAlign valign, bool bold, bool wrap, bool shrink, RectF* drawn = nullptr);
+    void DrawSlider(const Slider& s, const RectF& rect, const Xform& xf, float scale);
+    void DrawToggle(const Toggle& t, const RectF& rect, const Xform& xf, float scale);
+    void DrawInput(const InputField& f, const RectF& rect, const Xform& xf, float scale);
+    void DrawDropdown(const Dropdown& d, const RectF& rect, const Xform& xf, float scale);
+    void DrawDropdownList(const Deferred& d);
+    void DrawScrollbar(const Pending& p);
+    void FillRounded(int x0, int y0, int x1, int y1, int r, Color col);
+    void OutlineRounded(int x0, int y0, int x1, int y1, int r, int t, Color col);
+    void DrawTriangle(Vec2 a, Vec2 b, Vec2 c, Color col, const Xform& xf);
+    void DrawLine(Vec2 a, Vec2 b, float width, Color col, const Xform& xf);
+    void DrawParticles(const Pending& p);
+    void FlushPending(int depth);
+    void DrawOverlay(const Overlay& o);
+    void SetClip(const Clip& c);
+    Clip ClipFor(const ie::DrawItem& item) const;
+    Xform Base() const;
+
+    // Shapes drawn into whichever clip is current.
+    Clip current_;
+
+    SDL_Renderer* r_;
+    Letterbox lb_;
+    FontSet fonts_;
+    LabelCache labels_;
+    SpriteCache sprites_;
+    ShapeCache shapes_;
+    const ParticleSystem* particles_ = nullptr;
+    float time_ = 0;
+    Clip canvasClip_;
+    std::vector<Deferred> deferred_;
+    std::vector<Xform> stack_;   ///< transform of each depth of the current path
+    std::vector<Pending> pending_;
+};
+
+} // namespace ie::app
