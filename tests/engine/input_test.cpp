@@ -147,15 +147,21 @@ TEST(Pointer, ClickOnlyWhenReleasedOverThePressedWidget) {
     EXPECT_EQ(log.Join(), "A.down A.up");
 }
 
-TEST(Pointer, HandlerThatDestroysItsOwnNodeByHandIsSafe) {
+TEST(Pointer, PressedWidgetFreedBeforeTheReleaseIsForgotten) {
     EventLog log;
     Engine e({});
-    Button* b = AddButton(e.sceneRoot(), "A", {0, 0, 100, 100}, &log);
-    Node* n = b->node;
-    b->onPointerUp = [n] { n->Detach().reset(); };
-    e.Frame(0.1f, TapAt(50, 50));
+    Button* a = AddButton(e.sceneRoot(), "A", {0, 0, 100, 100}, &log);
+    AddButton(e.sceneRoot(), "Under", {0, 0, 100, 100}, &log)->node->SetSiblingIndex(0);
+    InputFrame down;
+    down.pointer = {{PointerEvent::Down, {50, 50}}, {PointerEvent::Move, {60, 50}}};
+    e.Frame(0.1f, down);
+    a->node->Detach().reset(); // freed by hand while pressed
+    InputFrame up;
+    up.pointer = {{PointerEvent::Move, {70, 50}}, {PointerEvent::Up, {70, 50}}};
+    e.Frame(0.1f, up); // the sanitizer build catches a use of the freed button
     EXPECT_EQ(log.Join(), "A.down");
-    EXPECT_EQ(e.sceneRoot().childCount(), 0u);
+    e.Frame(0.1f, TapAt(50, 50));
+    EXPECT_EQ(log.Join(), "A.down Under.down Under.up Under.click");
 }
 
 TEST(Tap, SendsDownUpClickOrSaysWhyNot) {
