@@ -40,6 +40,13 @@ constexpr float Small = 22;
 constexpr float Tiny = 18;
 } // namespace text
 
+// Screen regions of the office and every other scene: the head-up display sits on top
+// (persistent, drawn above scenes), the bottom bar below; panels open between them.
+constexpr float kHudHeight = 170;
+constexpr float kBottomBarHeight = 150;
+constexpr float kContentTop = kHudHeight + 10;
+constexpr float kContentBottom = 1280 - kBottomBarHeight - 10;
+
 constexpr float kRadius = 18;       ///< corner radius of panels
 constexpr float kButtonRadius = 14;
 constexpr float kPad = 20;          ///< inner padding of panels
