@@ -21,12 +21,21 @@ GuncellemeProblemiSil* AddFirstGenerationMove(ie::Node& parent, ie::Node* nameEn
 }
 
 void BuildSahneScene(ie::Node& root) {
+    // Draw order is child order: background, office floor, bottom bar, dim layer, panels,
+    // toasts. Each subsystem adds its part in its slot; keep the order.
+    // [slot: background]
     const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
     ui::Group(root, "Background", 0, 0, W, H)->SetWidget<ie::Image>(ui::color::Background);
-    ie::Node* header = ui::Panel(root, "Header", 0, 0, W, 140, ui::color::Header, 0);
-    ui::Text(*header, "SceneName", "Sahne", 20, 30, W - 40, 80, ui::text::Title, ui::color::TextOnDark)->bold = true;
+    // [slot: office floor, worker, work area, work bar, top bar]
     ui::Icon(root, "Office", "office-building", (W - 300) / 2, 420, 300, 300);
-
+    // [slot: clock and levels]
+    // [slot: inbox container "Email"]
+    // [slot: bottom bar]
+    // [slot: dim layer]
+    // [slot: panels: "Egitimler" training, job board, "LeaderBoard", "Menu" settings, day speed, hack panel]
+    // [slot: name entry]
     ie::Node* nameEntry = ui::Group(root, "IsimYeri", 0, 0, W, H); // the name entry comes with the office
     AddFirstGenerationMove(root, nameEntry);
+    // [slot: notifications]
+    // [slot: persistent objects: head-up display, sound manager]
 }
