@@ -1,0 +1,198 @@
+// The leaderboard's requests.
+#include "leaderboard/HSController.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/ExtensionMethod.h"
+#include "core/GameManager.h"
+#include "leaderboard/Scrolllist.h"
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/md5.h"
+#include "ui/CharacterChooser.h"
+
+HSController* HSController::instance = nullptr;
+std::function<void(const std::string&)> HSController::logSink;
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\n' || s[a] == '\r')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\n' || s[b - 1] == '\r')) --b;
+    return s.substr(a, b - a);
+}
+
+// What went wrong with a request, fit for the log: the client's error text never holds the
+// URL's query, and a status says nothing about the request.
+std::string Failure(const ie::HttpResult& r) {
+    if (!r.error.empty()) return r.error;
+    if (r.status != 0) return "HTTP status " + std::to_string(r.status);
+    return "no response";
+}
+
+} // namespace
+
+void HSController::ResetStatics() {
+    instance = nullptr;
+    logSink = nullptr;
+}
+
+void HSController::Log(const std::string& line) {
+    if (logSink) logSink(line);
+    else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+HSController* HSController::Ensure() {
+    if (instance) return instance;
+    ie::Engine& engine = ie::Engine::Current();
+    ie::Node* node = engine.persistentRoot().CreateChild("HSController");
+    node->size = {0, 0};
+    return node->AddBehaviour<HSController>(); // Awake makes it the instance
+}
+
+void HSController::Awake() {
+    if (!ie::KeepSingleInstance(this, instance)) return;
+    if (const ie::Config* config = ie::services().config) ReadSettings(*config);
+}
+
+void HSController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void HSController::ReadSettings(const ie::Config& config) {
+    settingsRead_ = true;
+    const std::string host = config.GetString("leaderboard.host");
+    addScoreURL = host + "/gamedata/addscore.php?";
+    highscoreURL = host + "/gamedata/display.php";
+    secretKey = config.GetString("leaderboard.secret");
+    const std::string file = config.GetString("leaderboard.secretFile");
+    if (!file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        if (in) text << in.rdbuf();
+        secretKey = in ? Trim(text.str()) : "";
+        if (secretKey.empty()) Log("The leaderboard secret file could not be read; scores will not be posted.");
+    }
+}
+
+void HSController::PanelShown(ie::Node* noConnection, Scrolllist* panelList) {
+    _NoConnection = noConnection;
+    list = panelList;
+    Opening();
+}
+
+void HSController::PanelGone(Scrolllist* panelList) {
+    if (list != panelList) return;
+    list = nullptr;
+    _NoConnection = nullptr;
+}
+
+void HSController::Opening() {
+    ie::INetwork* network = ie::services().network;
+    if (!network || !network->Reachable()) {
+        if (_NoConnection) _NoConnection->SetActive(true);
+        return;
+    }
+    startGetScores();
+    startPostScores();
+    if (_NoConnection) _NoConnection->SetActive(false);
+}
+
+void HSController::startGetScores() { StartRoutine(GetScores()); }
+
+void HSController::startPostScores() { StartRoutine(PostScores()); }
+
+std::string HSController::ScoreDisplayText(int64_t r) {
+    const std::string dotted = ExtensionMethod::formatStringWithDot(r);
+    // The tests run in this order and the last that applies wins.
+    std::string text = dotted;
+    if (r > 1000000LL) text = dotted.substr(0, 5) + "*Million";
+    if (r > 1000000000LL) text = dotted.substr(0, 5) + "*Billion";
+    if (r > 1000000000000LL) text = dotted.substr(0, 5) + "*Trillion";
+    return text;
+}
+
+void HSController::updateOnlineHighscoreData() {
+    uniqueID = std::to_string(EncryptedPlayerPrefs::GetInt("PlayerUniqueid"));
+    name3 = EncryptedPlayerPrefs::GetString("PlayerName");
+    score = GameManager::_Reputation;
+    imgnum = CharacterChooser::choosen;
+    scorestring = ScoreDisplayText(score);
+}
+
+std::string HSController::Md5Sum(const std::string& text) { return ie::Md5Hex(text); }
+
+std::string HSController::UrlEscape(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                                c == '_' || c == '~';
+        if (unreserved) {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    return out;
+}
+
+std::string HSController::BuildPostUrl(const std::string& host, const std::string& id, const std::string& name, int64_t score,
+                                       int imgnum, const std::string& secret) {
+    const std::string scoreText = std::to_string(score);
+    const std::string img = std::to_string(imgnum);
+    const std::string text = ScoreDisplayText(score);
+    const std::string hash = Md5Sum(name + scoreText + img + text + secret);
+    return "https://" + host + "/gamedata/addscore.php?" + "uniqueID=" + id + "&name=" + UrlEscape(name) + "&score=" + scoreText +
+           "&imgnum=" + img + "&scorestring=" + text + "&hash=" + hash;
+}
+
+std::string HSController::PostUrl() const {
+    const std::string hash = Md5Sum(name3 + std::to_string(score) + std::to_string(imgnum) + scorestring + secretKey);
+    return "https://" + addScoreURL + "uniqueID=" + uniqueID + "&name=" + UrlEscape(name3) + "&score=" + std::to_string(score) +
+           "&imgnum=" + std::to_string(imgnum) + "&scorestring=" + scorestring + "&hash=" + hash;
+}
+
+std::vector<std::string> HSController::SplitFields(const std::string& body) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = body.find(';', start);
+        if (at == std::string::npos) {
+            fields.push_back(body.substr(start));
+            return fields;
+        }
+        fields.push_back(body.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+ie::Routine HSController::PostScores() {
+    updateOnlineHighscoreData();
+    if (secretKey.empty()) {
+        Log("There was an error posting the high score: no leaderboard secret is configured");
+        co_return;
+    }
+    const ie::HttpResult result = co_await ie::HttpGet(PostUrl());
+    if (!result.ok) Log("There was an error posting the high score: " + Failure(result));
+}
+
+ie::Routine HSController::GetScores() {
+    if (list) list->loading = true;
+    const ie::HttpResult result = co_await ie::HttpGet(RankingUrl());
+    if (result.ok) onlineHighscore = SplitFields(result.body);
+    else Log("There was an error getting the high scores: " + Failure(result));
+    // The panel may have changed while waiting: use the one bound now.
+    if (list) {
+        list->loading = false;
+        list->getScrollEntrys();
+    }
+}

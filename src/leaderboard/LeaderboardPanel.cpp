@@ -1,0 +1,152 @@
+// The leaderboard panel and its ranking row, drawn like a ranking: rank (crowned on top),
+// head, name with the full score under it, and the short score on the right.
+#include "leaderboard/LeaderboardPanel.h"
+
+#include "leaderboard/HSController.h"
+#include "leaderboard/Scrolllist.h"
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/Lang.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+// Head pictures by character number: the basic office workers, the Halloween (3) and
+// Christmas (4) characters, then the shop's characters.
+constexpr const char* kHeads[] = {
+    "man-technologist",    // 0 basic
+    "woman-technologist",  // 1
+    "man-office-worker",   // 2
+    "person-vampire",      // 3 Halloween
+    "santa-claus",         // 4 Christmas
+    "woman-office-worker", // 5
+    "man-artist",          // 6
+    "woman-scientist",     // 7
+    "man-astronaut",       // 8
+    "woman-superhero",     // 9
+    "person-with-crown",   // 10
+};
+constexpr const char* kUnknownHead = "bust-in-silhouette";
+
+// The panel's own texts, which the game's text table does not hold.
+struct PanelTexts {
+    const char* loading;
+    const char* noConnection;
+    const char* noConnectionHint;
+};
+
+const PanelTexts& Texts() {
+    static const PanelTexts english{"Loading...", "No internet connection", "Connect to the internet and open the leaderboard again."};
+    static const PanelTexts russian{"Загрузка...", "Нет подключения к интернету", "Подключитесь к интернету и снова откройте таблицу лидеров."};
+    static const PanelTexts turkish{"Yükleniyor...", "İnternet bağlantısı yok", "İnternete bağlanıp liderlik tablosunu yeniden aç."};
+    static const PanelTexts spanish{"Cargando...", "Sin conexión a internet", "Conéctate a internet y vuelve a abrir la clasificación."};
+    switch (Lang::Get().language()) {
+    case Language::Russian: return russian;
+    case Language::Turkish: return turkish;
+    case Language::Spanish: return spanish;
+    default: return english;
+    }
+}
+
+void BuildScoreEntry(ie::Node& root) {
+    root.size = {600, Scrolllist::kEntryHeight};
+    root.SetWidget<ie::Image>(ui::color::Panel, ui::kButtonRadius);
+
+    // 0: rank, with the crown as its second child.
+    ie::Node* rank = ui::Group(root, "Rank", 8, 0, 74, Scrolllist::kEntryHeight);
+    auto* pos = ui::Text(*rank, "ScorePosition", "", 0, 30, 74, 60, ui::text::Heading, ui::color::Text);
+    pos->bold = true;
+    ui::Icon(*rank, "Crown", "crown", 17, 2, 40, 34)->node->SetActive(false);
+
+    // 1: head.
+    ie::Node* head = ui::Group(root, "Head", 88, 12, 80, 80);
+    ui::Icon(*head, "icon", kUnknownHead, 0, 0, 80, 80);
+
+    // 2: name.
+    ie::Node* name = ui::Group(root, "Name", 182, 12, 262, 46);
+    auto* nameLabel = ui::Text(*name, "ScoreText", "", 0, 0, 262, 46, ui::text::Body, ui::color::Text, ie::Align::Left);
+    nameLabel->bold = true;
+    nameLabel->wrap = false;
+
+    // 3: the short score.
+    ie::Node* score = ui::Group(root, "Score", 446, 0, 144, Scrolllist::kEntryHeight);
+    auto* kac = ui::Text(*score, "ScoreKac", "", 0, 0, 144, Scrolllist::kEntryHeight, ui::text::Body, ui::color::AccentDark, ie::Align::Right);
+    kac->bold = true;
+
+    // 4: the second text, under the name.
+    auto* detail = ui::Text(root, "Detail", "", 182, 60, 262, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    detail->wrap = false;
+}
+
+} // namespace
+
+std::string HeadIcon(const std::string& headSprite) {
+    static const std::string prefix = "Kafalar/kafa";
+    if (headSprite.rfind(prefix, 0) != 0) return kUnknownHead;
+    const std::string number = headSprite.substr(prefix.size());
+    if (number.empty() || number.size() > 3) return kUnknownHead;
+    size_t n = 0;
+    for (char c : number) {
+        if (c < '0' || c > '9') return kUnknownHead;
+        n = n * 10 + static_cast<size_t>(c - '0');
+    }
+    return n < std::size(kHeads) ? kHeads[n] : kUnknownHead;
+}
+
+void RegisterLeaderboardPrefabs(ie::Engine& engine) { engine.RegisterPrefab(Scrolllist::kEntryPrefab, BuildScoreEntry); }
+
+ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
+    const PanelTexts& texts = Texts();
+    const Lang& lang = Lang::Get();
+    ie::Node* root = ui::Group(parent, "LeaderBoard", 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
+    root->SetActive(false);
+    ie::Node* card = ui::Panel(*root, "Card", 30, 120, 660, 1040);
+
+    ie::Node* header = ui::Panel(*card, "Header", 0, 0, 660, 116, ui::color::Header);
+    ui::Icon(*header, "Trophy", "trophy", 24, 22, 72, 72);
+    auto* title = ui::Text(*header, "Title", lang.BestFreelancers(), 110, 0, 440, 116, ui::text::Title, ui::color::TextOnDark, ie::Align::Left);
+    title->bold = true;
+    auto* close = ui::TextButton(*header, "Close", "X", 580, 30, 56, 56, nullptr, ui::color::AccentDark, ui::text::Heading);
+
+    ui::Text(*card, "Intro", lang.Guide7(), 30, 126, 600, 84, ui::text::Small, ui::color::TextMuted);
+
+    ie::Node* frame = ui::Panel(*card, "ListFrame", 20, 220, 620, 800, ui::color::PanelAlt);
+    ie::Node* listNode = ui::Group(*frame, "List", 10, 10, 600, 780);
+    auto* scroll = listNode->SetWidget<ie::ScrollList>();
+    scroll->color = {0, 0, 0, 0};
+    listNode->clipChildren = true;
+    ie::Label* loading = ui::Text(*frame, "LoadingText", texts.loading, 0, 340, 620, 60, ui::text::Heading, ui::color::TextMuted);
+
+    ie::Node* offline = ui::Panel(*card, "NoConnection", 20, 220, 620, 800, ui::color::PanelAlt);
+    ui::Icon(*offline, "Icon", "antenna-bars", 230, 220, 160, 160);
+    auto* offTitle = ui::Text(*offline, "Title", texts.noConnection, 20, 410, 580, 60, ui::text::Heading, ui::color::Text);
+    offTitle->bold = true;
+    ui::Text(*offline, "Hint", texts.noConnectionHint, 40, 480, 540, 90, ui::text::Body, ui::color::TextMuted);
+    offline->SetActive(false);
+
+    auto* list = frame->AddBehaviour<Scrolllist>();
+    list->ScrollContain = listNode;
+    list->LoadingText = loading->node;
+
+    auto* panel = root->AddBehaviour<LeaderboardPanel>();
+    panel->noConnection = offline;
+    panel->list = list;
+    close->onClick = [panel] { panel->Close(); };
+    return root;
+}
+
+void LeaderboardPanel::OnEnable() { HSController::Ensure()->PanelShown(noConnection, list); }
+
+void LeaderboardPanel::OnDisable() {
+    if (HSController::instance) HSController::instance->PanelGone(list);
+}
+
+void LeaderboardPanel::OnDestroy() {
+    if (HSController::instance) HSController::instance->PanelGone(list);
+}
+
+void LeaderboardPanel::Close() {
+    node()->SetActive(false);
+    BackgroundAktif::Aktif = false;
+}

@@ -1,0 +1,94 @@
+// Building the ranking entries.
+#include "leaderboard/Scrolllist.h"
+
+#include "leaderboard/HSController.h"
+#include "leaderboard/LeaderboardPanel.h"
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+ie::Label* LabelIn(ie::Node* part, const char* name) {
+    if (!part) return nullptr;
+    ie::Node* n = part->name() == name ? part : part->FindDescendant(name);
+    return n ? n->As<ie::Label>() : nullptr;
+}
+
+} // namespace
+
+void Scrolllist::Start() {
+    if (!ie::Engine::Current().HasPrefab(ScrollEntry)) HSController::Log("Leaderboard: the entry template " + ScrollEntry + " is not registered");
+}
+
+void Scrolllist::Update(float) {
+    if (LoadingText && LoadingText->activeSelf() != loading) LoadingText->SetActive(loading);
+}
+
+void Scrolllist::getScrollEntrys() {
+    static const std::vector<std::string> kNone;
+    Rebuild(HSController::instance ? HSController::instance->onlineHighscore : kNone);
+}
+
+std::vector<ie::Node*> Scrolllist::Entries() const {
+    std::vector<ie::Node*> out;
+    if (!ScrollContain) return out;
+    for (const auto& c : ScrollContain->children())
+        if (!c->destroyed() && c->activeSelf()) out.push_back(c.get());
+    return out;
+}
+
+void Scrolllist::Rebuild(const std::vector<std::string>& fields) {
+    if (!ScrollContain) return;
+    ie::Engine& engine = ie::Engine::Current();
+    // Old entries go at the end of the frame; hidden now so they neither draw nor count.
+    for (const auto& c : ScrollContain->children()) {
+        if (c->destroyed()) continue;
+        c->SetActive(false);
+        engine.Destroy(c.get());
+    }
+    King = nullptr;
+    yourPosition = 0;
+    if (auto* scroll = ScrollContain->As<ie::ScrollList>()) scroll->scroll = 0;
+
+    const size_t groups = fields.size() / 4;
+    for (size_t g = 0; g < groups; ++g) {
+        const int rank = static_cast<int>(g) + 1;
+        const std::string& mainText = fields[4 * g];
+        const std::string& secondText = fields[4 * g + 1];
+        const std::string& picture = fields[4 * g + 2];
+        const std::string& kac = fields[4 * g + 3];
+
+        ie::Node* entry = engine.Spawn(ScrollEntry, ScrollContain);
+        if (!entry) return;
+        entry->pos = {0, static_cast<float>(g) * (kEntryHeight + kEntryGap)};
+        entry->scale = ScrollContain->scale;
+
+        ie::Node* first = entry->child(0);
+        ie::Label* rankLabel = LabelIn(first, "ScorePosition");
+        ie::Node* crown = first ? first->child(1) : nullptr;
+        if (rankLabel) rankLabel->text = std::to_string(rank);
+        if (crown) crown->SetActive(rank == 1);
+        if (rank == 1) {
+            King = crown;
+            if (rankLabel) rankLabel->color = ui::color::Gold;
+        }
+        if (ie::Node* second = entry->child(1)) {
+            ie::Node* icon = second->name() == "icon" ? second : second->FindDescendant("icon");
+            if (ie::Image* img = icon ? icon->As<ie::Image>() : nullptr) img->sprite = HeadIcon("Kafalar/kafa" + picture);
+        }
+        ie::Label* scoreText = LabelIn(entry->child(2), "ScoreText");
+        if (scoreText) scoreText->text = mainText;
+        if (ie::Label* l = LabelIn(entry->child(3), "ScoreKac")) l->text = kac;
+        if (ie::Node* fifth = entry->child(4)) {
+            ie::Label* l = fifth->As<ie::Label>();
+            if (!l && fifth->childCount() > 0) l = fifth->child(0)->As<ie::Label>();
+            if (l) l->text = secondText;
+        }
+        if (kac == "9999") {
+            if (scoreText) scoreText->color = ui::color::Bad;
+            if (rankLabel) rankLabel->color = ui::color::Bad;
+            yourPosition = rank;
+        }
+    }
+}
