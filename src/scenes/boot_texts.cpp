@@ -31,6 +31,9 @@ const std::array<Texts, 5> kTips = {{
      "Vuela en globo a un nuevo país para convertir tu trabajo en cupones."},
 }};
 
+const Texts kTagline = {"Your freelance business, one mail at a time", "Ваш фриланс-бизнес, письмо за письмом",
+                        "Kendi serbest işin, her e-postayla büyür", "Tu negocio freelance, correo a correo"};
+
 const Texts kLoading = {"Loading...", "Загрузка...", "Yükleniyor...", "Cargando..."};
 
 const Texts kUpdateNotice = {
@@ -60,6 +63,8 @@ const std::string& LoadingTip(int index, int language) {
     int i = ((index % n) + n) % n;
     return kTips[static_cast<size_t>(i)][static_cast<size_t>(Clamp(language))];
 }
+
+const std::string& LoadingTagline(int language) { return kTagline[static_cast<size_t>(Clamp(language))]; }
 
 const std::string& LoadingCaption(int language) { return kLoading[static_cast<size_t>(Clamp(language))]; }
 

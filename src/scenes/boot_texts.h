@@ -9,5 +9,6 @@ int BootTextLanguage();
 
 int LoadingTipCount();
 const std::string& LoadingTip(int index, int language); ///< index wraps around
+const std::string& LoadingTagline(int language);       ///< under the game's name
 const std::string& LoadingCaption(int language);       ///< "Loading..."
 const std::string& UpdateNoticeText(int language);     ///< an old save was moved

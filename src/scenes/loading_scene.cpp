@@ -29,7 +29,7 @@ void BuildLoadingScene(ie::Node& root) {
     // Backdrop: two bands of blue and a few soft circles.
     ie::Node* back = ui::Group(root, "Background", 0, 0, W, H);
     back->SetWidget<ie::Image>(kSkyTop);
-    ui::Group(*back, "LowerBand", 0, H * 0.55f, W, H * 0.45f)->SetWidget<ie::Image>(kSkyLow);
+    ui::Group(*back, "LowerBand", 0, 810, W, H - 810)->SetWidget<ie::Image>(kSkyLow);
     Bubble(*back, "Bubble0", -120, 80, 360);
     Bubble(*back, "Bubble1", 480, 260, 300);
     Bubble(*back, "Bubble2", 60, 980, 240);
@@ -47,11 +47,10 @@ void BuildLoadingScene(ie::Node& root) {
     ie::Label* title = ui::Text(root, "Title", "Inbox Empire", 40, 620, W - 80, 110, 84, ui::color::TextOnDark);
     title->bold = true;
     title->wrap = false;
-    ui::Text(root, "Tagline", "Your freelance business, one mail at a time", 60, 730, W - 120, 50, ui::text::Small,
-             {220, 232, 250, 255});
+    int lang = BootTextLanguage();
+    ui::Text(root, "Tagline", LoadingTagline(lang), 60, 730, W - 120, 50, ui::text::Small, {220, 232, 250, 255});
 
     // Progress: a caption above the bar.
-    int lang = BootTextLanguage();
     ie::Label* caption = ui::Text(root, "LoadingText", LoadingCaption(lang), 110, 860, W - 220, 40, ui::text::Body,
                                   ui::color::TextOnDark);
     ie::Slider* bar = ui::Bar(root, "LoadingBar", 110, 910, W - 220, 34, ui::color::Gold, {22, 48, 100, 255});
