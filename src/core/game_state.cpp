@@ -10,6 +10,7 @@
 #include "core/GunveSaat.h"
 #include "core/Player.h"
 #include "core/arith.h"
+#include "core/infoManager.h"
 #include "invest/OfflineinvestEarnings.h"
 #include "mail/Emailinbox.h"
 #include "platform/field_registry.h"
@@ -29,6 +30,7 @@ void ResetAllGameState() {
     Player::ResetStatics();
     GunveSaat::ResetStatics();
     GunUpgrade::ResetStatics();
+    infoManager::ResetStatics();
     CouponShopUi::ResetStatics();
     RewardBonuses::ResetStatics();
     Emailinbox::ResetStatics();
