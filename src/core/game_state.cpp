@@ -21,6 +21,7 @@
 #include "ui/CharacterChooser.h"
 #include "ui/GuideCreator.h"
 #include "ui/Lang.h"
+#include "ui/SoundManager.h"
 #include "underworld/itemSahneAyarlamasi.h"
 
 void ResetAllGameState() {
@@ -41,6 +42,7 @@ void ResetAllGameState() {
     BackgroundAktif::ResetStatics();
     CharacterChooser::ResetStatics();
     Lang::ResetStatics();
+    SoundManager::ResetStatics();
 }
 
 namespace {
