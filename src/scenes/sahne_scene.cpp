@@ -3,6 +3,7 @@
 #include "core/GuncellemeProblemiSil.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
+#include "ui/SoundManager.h"
 #include "ui/ui_kit.h"
 
 GuncellemeProblemiSil* AddFirstGenerationMove(ie::Node& parent, ie::Node* nameEntry) {
@@ -38,4 +39,5 @@ void BuildSahneScene(ie::Node& root) {
     AddFirstGenerationMove(root, nameEntry);
     // [slot: notifications]
     // [slot: persistent objects: head-up display, sound manager]
+    SoundManager::Create(root); // kept across scenes from the first office visit
 }
