@@ -55,8 +55,9 @@ Verdict JudgePost(const CheatPolicy& policy, const std::optional<PlayerRecord>& 
                   int64_t nowMs) {
     if (!previous) {
         const int64_t bound = MaxReputationGain(policy, SaturatingMul(policy.firstPostWindowSeconds, 1000));
+        // Nothing vouches for a newcomer: flagged at once (it was never on the ranking).
         if (post.score > bound)
-            return {Decision::Flag, 422, "implausible first score " + std::to_string(post.score) + " (bound " + std::to_string(bound) + ")"};
+            return {Decision::Flag, 422, "implausible first score " + std::to_string(post.score) + " (bound " + std::to_string(bound) + "), player flagged"};
         return {Decision::Store, 200, "new player"};
     }
     if (previous->flagged) return {Decision::Refuse, 422, "player is flagged"};
@@ -67,9 +68,12 @@ Verdict JudgePost(const CheatPolicy& policy, const std::optional<PlayerRecord>& 
     const int64_t elapsed = nowMs - previous->lastPostMs;
     const int64_t bound = MaxReputationGain(policy, elapsed);
     const int64_t gain = post.score - previous->score; // both non-negative: no overflow
-    if (gain > bound)
-        return {Decision::Flag, 422, "implausible gain " + std::to_string(gain) + " in " + std::to_string(std::max<int64_t>(elapsed, 0) / 1000) +
-                                         " s (bound " + std::to_string(bound) + ")"};
+    if (gain > bound) {
+        // A ranked player keeps its entry through a few refusals; a persistent one goes.
+        const Decision d = previous->strikes + 1 >= policy.strikesToFlag ? Decision::Flag : Decision::Strike;
+        return {d, 422, "implausible gain " + std::to_string(gain) + " in " + std::to_string(std::max<int64_t>(elapsed, 0) / 1000) +
+                            " s (bound " + std::to_string(bound) + ")" + (d == Decision::Flag ? ", player flagged" : "")};
+    }
     return {Decision::Store, 200, "updated"};
 }
 

@@ -18,6 +18,8 @@ struct CheatPolicy {
     int64_t firstPostWindowSeconds = 7 * 24 * 3600;
     // Added to every interval: clock jitter and requests delayed in transit.
     int64_t graceSeconds = 60;
+    // Implausible posts of a ranked player before it is flagged (each one is refused).
+    int strikesToFlag = 3;
 };
 
 // Reputation the game can grant at most per second of play under the policy.
@@ -32,6 +34,7 @@ struct PlayerRecord {
     int imgnum = 0;
     int64_t lastPostMs = 0; ///< server time of the last accepted post
     bool flagged = false;
+    int strikes = 0;        ///< implausible posts so far
 };
 
 struct ScorePost {
@@ -44,7 +47,8 @@ struct ScorePost {
 
 enum class Decision {
     Store,    ///< take the post as the player's entry
-    Flag,     ///< keep the old entry, mark the player so it stays off the ranking
+    Strike,   ///< refuse the post, count it against the player (the entry stays as it was)
+    Flag,     ///< refuse the post and mark the player, which keeps it off the ranking
     Refuse,   ///< change nothing
 };
 

@@ -187,11 +187,11 @@ Reply LeaderboardService::AddScore(std::string_view rawQuery, const std::string&
     const bool ok = store_->Submit(post, now, [&](const std::optional<PlayerRecord>& previous) { return JudgePost(policy, previous, post, now); },
                                    &verdict, &error);
     if (!ok) return Refuse(503, "storage unavailable: " + error);
-    if (verdict.decision != Decision::Store) return Refuse(verdict.status, verdict.reason + idTag);
-    {
+    if (verdict.decision == Decision::Store || verdict.decision == Decision::Flag) {
         std::lock_guard<std::mutex> lock(snapshotMutex_);
-        ++generation_;
+        ++generation_; // the ranking may have changed
     }
+    if (verdict.decision != Decision::Store) return Refuse(verdict.status, verdict.reason + idTag);
     Reply r;
     r.body = "OK\n";
     return r;

@@ -22,8 +22,10 @@ CREATE TABLE IF NOT EXISTS players (
   flag_reason TEXT     NOT NULL DEFAULT '',
   score_at    BIGINT   NOT NULL,
   last_post   BIGINT   NOT NULL,
-  posts       BIGINT   NOT NULL DEFAULT 1
+  posts       BIGINT   NOT NULL DEFAULT 1,
+  strikes     INTEGER  NOT NULL DEFAULT 0
 );
+ALTER TABLE players ADD COLUMN IF NOT EXISTS strikes INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX IF NOT EXISTS players_rank ON players (flagged, score DESC, score_at);
 )sql";
 
@@ -37,15 +39,15 @@ struct Prepared {
 };
 
 constexpr Prepared kStatements[] = {
-    {"sel", "SELECT name, score, imgnum, last_post, flagged FROM players WHERE unique_id = $1 FOR UPDATE", 1},
+    {"sel", "SELECT name, score, imgnum, last_post, flagged, strikes FROM players WHERE unique_id = $1 FOR UPDATE", 1},
     {"upd", "UPDATE players SET name = $2, score = $3, imgnum = $4, score_text = $5,"
             " score_at = CASE WHEN score <> $3 THEN $6 ELSE score_at END, last_post = $6, posts = posts + 1"
             " WHERE unique_id = $1", 6},
     {"ins", "INSERT INTO players (unique_id, name, score, imgnum, score_text, flagged, flag_reason, score_at, last_post, posts)"
             " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $8, 1) ON CONFLICT (unique_id) DO NOTHING", 8},
-    {"flag", "UPDATE players SET flagged = 1, flag_reason = $2, last_post = $3, posts = posts + 1 WHERE unique_id = $1", 3},
+    {"flag", "UPDATE players SET flagged = $3, strikes = strikes + 1, flag_reason = $2 WHERE unique_id = $1", 3},
     {"top", "SELECT name, score, imgnum, score_text FROM players WHERE flagged = 0 ORDER BY score DESC, score_at ASC LIMIT $1", 1},
-    {"get", "SELECT name, score, imgnum, last_post, flagged, flag_reason, posts FROM players WHERE unique_id = $1", 1},
+    {"get", "SELECT name, score, imgnum, last_post, flagged, flag_reason, posts, strikes FROM players WHERE unique_id = $1", 1},
     {"count", "SELECT count(*) FROM players", 0},
 };
 
@@ -140,6 +142,7 @@ public:
             p.record.flagged = r.Int(0, 4) != 0;
             p.flagReason = r.Value(0, 5);
             p.posts = r.Int(0, 6);
+            p.record.strikes = static_cast<int>(r.Int(0, 7));
             *out = std::move(p);
         }
         Release(std::move(c));
@@ -189,6 +192,7 @@ private:
             r.imgnum = static_cast<int>(sel.Int(0, 2));
             r.lastPostMs = sel.Int(0, 3);
             r.flagged = sel.Int(0, 4) != 0;
+            r.strikes = static_cast<int>(sel.Int(0, 5));
             previous = std::move(r);
         }
         *verdict = judge(previous);
@@ -198,9 +202,10 @@ private:
                 change = Exec(c, "upd", {id, post.name, std::to_string(post.score), std::to_string(post.imgnum), post.scoreText, std::to_string(nowMs)});
             else
                 change = Insert(c, post, false, "", nowMs);
-        } else if (verdict->decision == Decision::Flag) {
+        } else if (verdict->decision == Decision::Flag || verdict->decision == Decision::Strike) {
             if (previous) {
-                change = Exec(c, "flag", {id, verdict->reason, std::to_string(nowMs)});
+                const bool flag = verdict->decision == Decision::Flag || previous->flagged;
+                change = Exec(c, "flag", {id, verdict->reason, flag ? "1" : "0"});
             } else {
                 ScorePost empty = post; // nothing about a new player is trusted
                 empty.score = 0;
@@ -280,6 +285,7 @@ private:
             return nullptr;
         }
         PQsetClientEncoding(c->conn, "UTF8");
+        PQsetNoticeProcessor(c->conn, [](void*, const char*) {}, nullptr); // "already exists, skipping" and the like
         Plain(*c, "SET statement_timeout = '5s'", nullptr);
         return c;
     }

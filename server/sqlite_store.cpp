@@ -20,7 +20,8 @@ CREATE TABLE IF NOT EXISTS players (
   flag_reason TEXT    NOT NULL DEFAULT '',
   score_at    INTEGER NOT NULL,
   last_post   INTEGER NOT NULL,
-  posts       INTEGER NOT NULL DEFAULT 1
+  posts       INTEGER NOT NULL DEFAULT 1,
+  strikes     INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS players_rank ON players (flagged, score DESC, score_at);
 )sql";
@@ -74,16 +75,21 @@ public:
             sqlite3_free(msg);
             return false;
         }
+        if (!HasColumn("players", "strikes") &&
+            sqlite3_exec(db_, "ALTER TABLE players ADD COLUMN strikes INTEGER NOT NULL DEFAULT 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            *error = "cannot add the strikes column: " + std::string(sqlite3_errmsg(db_));
+            return false;
+        }
         struct { std::unique_ptr<Statement>* st; const char* sql; } statements[] = {
-            {&select_, "SELECT name, score, imgnum, last_post, flagged FROM players WHERE unique_id = ?1"},
+            {&select_, "SELECT name, score, imgnum, last_post, flagged, strikes FROM players WHERE unique_id = ?1"},
             {&update_, "UPDATE players SET name = ?2, score = ?3, imgnum = ?4, score_text = ?5,"
                        " score_at = CASE WHEN score <> ?3 THEN ?6 ELSE score_at END, last_post = ?6, posts = posts + 1"
                        " WHERE unique_id = ?1"},
             {&insert_, "INSERT INTO players (unique_id, name, score, imgnum, score_text, flagged, flag_reason, score_at, last_post, posts)"
                        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?8, 1)"},
-            {&flag_, "UPDATE players SET flagged = 1, flag_reason = ?2, last_post = ?3, posts = posts + 1 WHERE unique_id = ?1"},
+            {&flag_, "UPDATE players SET flagged = ?3, strikes = strikes + 1, flag_reason = ?2 WHERE unique_id = ?1"},
             {&top_, "SELECT name, score, imgnum, score_text FROM players WHERE flagged = 0 ORDER BY score DESC, score_at ASC LIMIT ?1"},
-            {&get_, "SELECT name, score, imgnum, last_post, flagged, flag_reason, posts FROM players WHERE unique_id = ?1"},
+            {&get_, "SELECT name, score, imgnum, last_post, flagged, flag_reason, posts, strikes FROM players WHERE unique_id = ?1"},
             {&count_, "SELECT count(*) FROM players"},
             {&begin_, "BEGIN IMMEDIATE"},
             {&commit_, "COMMIT"},
@@ -114,6 +120,7 @@ public:
                 r.imgnum = sqlite3_column_int(use.s, 2);
                 r.lastPostMs = sqlite3_column_int64(use.s, 3);
                 r.flagged = sqlite3_column_int(use.s, 4) != 0;
+                r.strikes = sqlite3_column_int(use.s, 5);
                 previous = std::move(r);
             } else if (rc != SQLITE_DONE) {
                 return Fail(error);
@@ -134,12 +141,12 @@ public:
             } else {
                 ok = Insert(post, false, "", nowMs);
             }
-        } else if (verdict->decision == Decision::Flag) {
+        } else if (verdict->decision == Decision::Flag || verdict->decision == Decision::Strike) {
             if (previous) {
                 Statement::Use use(*flag_);
                 sqlite3_bind_int64(use.s, 1, post.uniqueId);
                 BindText(use.s, 2, verdict->reason);
-                sqlite3_bind_int64(use.s, 3, nowMs);
+                sqlite3_bind_int(use.s, 3, verdict->decision == Decision::Flag || previous->flagged ? 1 : 0);
                 ok = sqlite3_step(use.s) == SQLITE_DONE;
             } else {
                 // Nothing about a new player is trusted: the flagged row keeps a score of 0.
@@ -186,6 +193,7 @@ public:
             p.record.flagged = sqlite3_column_int(use.s, 4) != 0;
             p.flagReason = Text(use.s, 5);
             p.posts = sqlite3_column_int64(use.s, 6);
+            p.record.strikes = sqlite3_column_int(use.s, 7);
             *out = std::move(p);
             return true;
         }
@@ -216,6 +224,16 @@ public:
     std::string Describe() const override { return "sqlite"; }
 
 private:
+    bool HasColumn(const char* table, const char* column) {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = std::string("PRAGMA table_info(") + table + ")"; // a constant table name
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+        bool found = false;
+        while (!found && sqlite3_step(st) == SQLITE_ROW) found = Text(st, 1) == column;
+        sqlite3_finalize(st);
+        return found;
+    }
+
     bool Insert(const ScorePost& post, bool flagged, const std::string& reason, int64_t nowMs) {
         Statement::Use use(*insert_);
         sqlite3_bind_int64(use.s, 1, post.uniqueId);

@@ -16,13 +16,14 @@ ScorePost Post(int64_t score, const std::string& name = "Ada", int img = 1) {
     return p;
 }
 
-PlayerRecord Previous(int64_t score, int64_t lastPostMs, bool flagged = false) {
+PlayerRecord Previous(int64_t score, int64_t lastPostMs, bool flagged = false, int strikes = 0) {
     PlayerRecord r;
     r.name = "Ada";
     r.score = score;
     r.imgnum = 1;
     r.lastPostMs = lastPostMs;
     r.flagged = flagged;
+    r.strikes = strikes;
     return r;
 }
 
@@ -55,7 +56,8 @@ TEST(CheatRules, DecisionsTable) {
         {"first post, modest", std::nullopt, Post(5000), Decision::Store, 200},
         {"first post, beyond a week of play", std::nullopt, Post(perSecond * (7 * 24 * 3600 + 61)), Decision::Flag, 422},
         {"higher score in time", Previous(100, now - 3600'000), Post(100 + perSecond * 3600), Decision::Store, 200},
-        {"higher score too soon", Previous(100, now - 1000), Post(100 + perSecond * 62), Decision::Flag, 422},
+        {"higher score too soon", Previous(100, now - 1000), Post(100 + perSecond * 62), Decision::Strike, 422},
+        {"too soon, third time", Previous(100, now - 1000, false, 2), Post(100 + perSecond * 62), Decision::Flag, 422},
         {"score went down", Previous(5000, now - 1000), Post(4999), Decision::Refuse, 409},
         {"identical post again", Previous(5000, now - 1000), Post(5000), Decision::Refuse, 409},
         {"same score, new name", Previous(5000, now - 1000), Post(5000, "Ada L"), Decision::Store, 200},

@@ -140,8 +140,17 @@ TEST_P(ServiceTest, ReplayedLowerAndImplausibleScoresAreRefused) {
 
     PostArgs later = a;
     later.score = 10000 + 3600 * MaxReputationPerSecond(settings_.policy); // an hour's worth, a minute later
-    const Reply r = Add(Query(later));
-    EXPECT_EQ(r.status, 422) << r.rejection;
+    const std::string ranked = Ranking();
+    ASSERT_NE(ranked, "");
+    for (int strike = 1; strike < settings_.policy.strikesToFlag; ++strike) {
+        const Reply r = Add(Query(later));
+        EXPECT_EQ(r.status, 422) << r.rejection;
+        EXPECT_EQ(Ranking(), ranked) << "refused: the entry stays as it was";
+        later.score += 1;
+    }
+    const Reply flagged = Add(Query(later));
+    EXPECT_EQ(flagged.status, 422);
+    EXPECT_NE(flagged.rejection.find("flagged"), std::string::npos) << flagged.rejection;
     EXPECT_EQ(Ranking(), "") << "a flagged player is off the ranking";
 
     nowMs_ += 3600000LL * 24;
@@ -149,6 +158,12 @@ TEST_P(ServiceTest, ReplayedLowerAndImplausibleScoresAreRefused) {
     honest.score = 20000;
     EXPECT_EQ(Add(Query(honest)).status, 422) << "flagged players stay flagged";
     EXPECT_EQ(Ranking(), "");
+
+    PostArgs newcomer;
+    newcomer.id = "777";
+    newcomer.score = INT64_MAX;
+    EXPECT_EQ(Add(Query(newcomer)).status, 422);
+    EXPECT_EQ(Ranking(), "") << "an implausible newcomer never shows";
 }
 
 TEST_P(ServiceTest, GainsWithinTheBoundAreAcceptedOverTime) {

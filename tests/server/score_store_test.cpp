@@ -107,6 +107,29 @@ TEST_P(ScoreStoreTest, FlaggedPlayersStayOffTheRankingWithTheirOldScore) {
     EXPECT_FALSE(p3->flagReason.empty());
 }
 
+TEST_P(ScoreStoreTest, AStrikeKeepsTheEntryAndCountsAgainstThePlayer) {
+    Submit(Post(1, 500), 1000, Always(Decision::Store));
+    Submit(Post(1, 1000000000), 2000, Always(Decision::Strike, 422));
+    Submit(Post(1, 1000000000), 3000, Always(Decision::Strike, 422));
+    const auto top = Top();
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].score, 500);
+    std::optional<StoredPlayer> p;
+    std::string error;
+    ASSERT_TRUE(store_->Get(1, &p, &error));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->record.strikes, 2);
+    EXPECT_FALSE(p->record.flagged);
+    EXPECT_EQ(p->record.lastPostMs, 1000) << "the time base stays the last accepted post";
+    std::optional<PlayerRecord> seen;
+    Submit(Post(1, 600), 4000, [&](const std::optional<PlayerRecord>& prev) {
+        seen = prev;
+        return Verdict{Decision::Refuse, 409, "test"};
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->strikes, 2) << "the judge sees the count";
+}
+
 TEST_P(ScoreStoreTest, RankingOrdersByScoreThenByWhoGotThereFirstAndLimits) {
     Submit(Post(1, 300), 1000, Always(Decision::Store));
     Submit(Post(2, 300), 500, Always(Decision::Store)); // same score, reached earlier
