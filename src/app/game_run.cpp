@@ -156,9 +156,10 @@ void GameRun::Boot() {
     services_.config = &config_;
 
     engine_ = std::make_unique<Engine>(services_);
-    RegisterGameScenes(*engine_);
+    if (registerScenes) registerScenes(*engine_);
+    else RegisterGameScenes(*engine_);
     if (onEngineCreated) onEngineCreated(*engine_);
-    engine_->LoadSceneNow(kFirstScene);
+    engine_->LoadSceneNow(firstScene.empty() ? kFirstScene : firstScene);
 }
 
 void GameRun::Shutdown() {
@@ -172,14 +173,21 @@ void GameRun::Shutdown() {
 }
 
 void GameRun::Restart() {
+    // An orderly end: what the script wrote since the last frame is kept, as the frame
+    // would have kept it. Whatever the teardown writes goes to the next run's first frame.
+    store_->Commit();
     Shutdown();
     ResetAllGameState();
     Boot();
 }
 
 void GameRun::Crash() {
+    // A crash runs no teardown hooks, so what they write is lost with the frame.
     store_->DropUncommitted();
-    Restart();
+    Shutdown();
+    store_->DropUncommitted();
+    ResetAllGameState();
+    Boot();
 }
 
 void GameRun::Frame(float dt, const InputFrame& input) {

@@ -42,11 +42,13 @@ public:
 
     // A new engine with the game's scenes, starting in the first scene.
     void Boot();
-    // Tears the engine down, puts every static back, and boots again on the same store.
+    // Commits the store, tears the engine down, puts every static back, and boots again
+    // on the same store.
     void Restart();
     // Ends the run: the engine and the per-run services go (before SDL shuts down).
     void Shutdown();
-    // Loses the writes of the frame in progress, as a crash would, then restarts.
+    // Loses the writes of the frame in progress (and of the teardown, which a crash would
+    // not run), then boots again.
     void Crash();
 
     // One frame of dt seconds. Headless runs move the fake clock along.
@@ -65,6 +67,10 @@ public:
 
     // Called for each new engine before its first scene loads (the frontend's hooks).
     std::function<void(Engine&)> onEngineCreated;
+    // The scenes a new engine gets, and where it starts: the game's own unless a test
+    // brings its fixtures.
+    std::function<void(Engine&)> registerScenes;
+    std::string firstScene;
 
 private:
     GameRun() = default;

@@ -9,7 +9,10 @@ namespace ie::app {
 
 Letterbox Letterbox::Fit(int outputW, int outputH) {
     Letterbox l;
-    if (outputW <= 0 || outputH <= 0) return l; // minimised window: nothing is visible anyway
+    if (outputW <= 0 || outputH <= 0) { // minimised: nothing shows and nothing can be tapped
+        l.scale = 0.0f;
+        return l;
+    }
     l.scale = std::min(outputW / kCanvasWidth, outputH / kCanvasHeight);
     l.offsetX = (outputW - kCanvasWidth * l.scale) / 2.0f;
     l.offsetY = (outputH - kCanvasHeight * l.scale) / 2.0f;

@@ -173,7 +173,7 @@ void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particl
                                 static_cast<int>(std::lround(kCanvasWidth * lb_.scale)),
                                 static_cast<int>(std::lround(kCanvasHeight * lb_.scale))};
     SetClip(canvasClip_);
-    SDL_SetRenderDrawColor(r_, 240, 242, 247, 255);
+    SetDrawColor(Color{240, 242, 247, 255});
     SDL_RenderFillRect(r_, &canvasClip_.rect);
 
     visit([this](const ie::DrawItem& item) { DrawOne(item); });
@@ -264,8 +264,14 @@ void Renderer::DrawImageLook(const Image& img, const RectF& rect, const Xform& x
 
 // ---- primitives -------------------------------------------------------------------------
 
-void Renderer::FillRounded(int x0, int y0, int x1, int y1, int r, Color col) {
+// Opaque fills skip blending: SDL's software blend-fill is several times slower than a fill.
+void Renderer::SetDrawColor(Color col) {
+    SDL_SetRenderDrawBlendMode(r_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+}
+
+void Renderer::FillRounded(int x0, int y0, int x1, int y1, int r, Color col) {
+    SetDrawColor(col);
     const int w = x1 - x0, h = y1 - y0;
     if (r <= 0) {
         SDL_Rect rc{x0, y0, w, h};
@@ -289,7 +295,7 @@ void Renderer::OutlineRounded(int x0, int y0, int x1, int y1, int r, int t, Colo
         FillRounded(x0, y0, x1, y1, r, col);
         return;
     }
-    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    SetDrawColor(col);
     if (r <= 0) {
         SDL_Rect sides[4] = {{x0, y0, w, t}, {x0, y1 - t, w, t}, {x0, y0 + t, t, h - 2 * t}, {x1 - t, y0 + t, t, h - 2 * t}};
         SDL_RenderFillRects(r_, sides, 4);

@@ -115,6 +115,7 @@ private:
     void DrawDropdown(const Dropdown& d, const RectF& rect, const Xform& xf, float scale);
     void DrawDropdownList(const Deferred& d);
     void DrawScrollbar(const Pending& p);
+    void SetDrawColor(Color col);
     void FillRounded(int x0, int y0, int x1, int y1, int r, Color col);
     void OutlineRounded(int x0, int y0, int x1, int y1, int r, int t, Color col);
     void DrawTriangle(Vec2 a, Vec2 b, Vec2 c, Color col, const Xform& xf);

@@ -1,0 +1,123 @@
+// The game binary's start-up failures and exit codes, run as a player or a script would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/save_lock.h"
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string output; ///< stdout and stderr together
+};
+
+class Binary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ie_binary_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Write("empty.json", "{}");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
+
+    // Runs the game with args (each already safe for the shell: no spaces or quotes).
+    Result Game(const std::string& args) const {
+        std::string cmd = "cd " + dir_.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " IE_GAME_BINARY " " +
+                          args + " 2>&1";
+        Result r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+        int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    // A headless run on this test's own save and (empty) user settings.
+    Result Headless(const std::string& args) const {
+        return Game("--headless --save " + Path("save.db") + " --config " + Path("empty.json") + " " + args);
+    }
+
+    std::filesystem::path dir_;
+};
+
+} // namespace
+
+TEST_F(Binary, HelpAndBadArguments) {
+    Result r = Game("--help");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos);
+    r = Game("--frobnicate");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find("unknown argument \"--frobnicate\""), std::string::npos) << r.output;
+    r = Game("--script x.script");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, BadSettingsStopWithTheFileNamed) {
+    Write("broken.json", "{ \"prefs\": ");
+    Result r = Game("--headless --save " + Path("save.db") + " --config " + Path("broken.json"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find(Path("broken.json")), std::string::npos) << r.output;
+
+    r = Game("--headless --save " + Path("save.db") + " --config " + Path("missing.json"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find("missing.json"), std::string::npos) << r.output;
+
+    // A secret of the wrong form is named, its value never shown.
+    r = Headless("--set prefs.privateKey=short");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find("prefs.privateKey"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("short"), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, ScriptFailuresGiveTheirExitCodes) {
+    Write("bad.script", "scene\nwait soon\n");
+    Result r = Headless("--script " + Path("bad.script"));
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.output.find("line 2: wait"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Loading"), std::string::npos) << "a bad script runs nothing";
+
+    Write("check.script", "expect-scene Nowhere\n");
+    r = Headless("--script " + Path("check.script"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.output.find("line 1: expect-scene"), std::string::npos) << r.output;
+
+    r = Headless("--script " + Path("none.script"));
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.output.find("none.script"), std::string::npos) << r.output;
+}
+
+TEST_F(Binary, ScriptFromStandardInputAndScreenshotOnExit) {
+    Write("in.txt", "scene\n");
+    Result r = Headless("--script - --screenshot-on-exit " + Path("last.png") + " < " + Path("in.txt"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("Loading\n", 0), 0u) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(Path("last.png")));
+}
+
+TEST_F(Binary, OneGamePerSave) {
+    std::string err;
+    auto lock = ie::SaveLock::Acquire(Path("save.db"), &err);
+    ASSERT_TRUE(lock) << err;
+    Result r = Headless("");
+    EXPECT_EQ(r.code, 4);
+    EXPECT_FALSE(r.output.empty());
+    lock.reset();
+    EXPECT_EQ(Headless("").code, 0);
+}
