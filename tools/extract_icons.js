@@ -131,10 +131,8 @@ function main() {
     seen.add(name);
     const file = path.join(outDir, `${name}.svg`);
     const svg = toSvg(resolve(set, name));
-    // Leave unchanged files alone so their time stamps stay put.
-    if (!fs.existsSync(file) || fs.readFileSync(file, 'utf8') !== svg) {
-      fs.writeFileSync(file, svg);
-    }
+    // Always written: the build tracks each file's time stamp against the list's.
+    fs.writeFileSync(file, svg);
   }
   // Icons dropped from the list leave the build tree too.
   for (const entry of fs.readdirSync(outDir)) {
