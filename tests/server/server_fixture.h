@@ -26,8 +26,9 @@ private:
     std::string path_;
 };
 
-// Runs a command to its end; returns its exit status (-1 when it could not run).
-int RunCommand(const std::vector<std::string>& argv, std::string* output = nullptr);
+// Runs a command to its end; returns its exit status (-1 when it could not run). Standard
+// output goes to *output when given; standard error is dropped when quiet.
+int RunCommand(const std::vector<std::string>& argv, std::string* output = nullptr, bool quiet = false);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
