@@ -71,6 +71,32 @@ bool Fail(ParseError* error, int line, const std::string& msg) {
     return false;
 }
 
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or values
+// beyond U+10FFFF. Typed text must be what a keyboard could send.
+bool IsUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n;
+        uint32_t cp;
+        if (c < 0x80) { ++i; continue; }
+        if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07; }
+        else return false;
+        for (size_t k = 1; k <= n; ++k) {
+            if (i + k >= s.size()) return false;
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
 bool ParseValueType(std::string_view w, ValueType* t) {
     if (w == "int") *t = ValueType::Int;
     else if (w == "float") *t = ValueType::Float;
@@ -233,6 +259,7 @@ std::optional<ScriptCommand> ParseLine(std::string_view raw, int lineNumber, Par
         std::string_view t = raw.substr(static_cast<size_t>(w.data() - raw.data()) + w.size());
         if (!t.empty() && (t[0] == ' ' || t[0] == '\t')) t.remove_prefix(1);
         while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.remove_suffix(1);
+        if (!IsUtf8(t)) return bad("TEXT is not valid UTF-8");
         c.text = std::string(t);
         break;
     }

@@ -112,6 +112,10 @@ TEST(ScriptParse, TypeKeepsTheTextAsWritten) {
     // Inner and trailing spaces are part of what the player types; the line break is not.
     EXPECT_EQ(Parse("type Field   two  spaces  \r\n").text, "  two  spaces  ");
     EXPECT_EQ(Parse("type Field").text, "");
+    // Typed text is what a keyboard could send: broken UTF-8 is refused.
+    for (const char* bad : {"type F \xff", "type F a\xc3", "type F \xc0\xaf", "type F \xed\xa0\x80", "type F \xf4\x90\x80\x80"})
+        EXPECT_NE(ErrorOf(bad).find("not valid UTF-8"), std::string::npos) << bad;
+    EXPECT_EQ(Parse("type F \xf0\x9f\xa6\x99").text, "\xf0\x9f\xa6\x99"); // a llama
 }
 
 TEST(ScriptParse, BlankLinesAndCommentsAreSkipped) {
