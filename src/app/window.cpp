@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/frontend.h"
+#include "app/input_mapper.h"
 #include "platform/device.h"
 #include "platform/rewarded_video.h"
 
@@ -13,16 +14,6 @@ namespace ie::app {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f; // a stall (window drag, breakpoint) is not a time jump
-constexpr float kWheelStep = 60.0f;      ///< design pixels scrolled per wheel notch
-
-// Window coordinates (points) to output pixels: they differ on high-density screens.
-Vec2 ToOutputPixels(SDL_Window* w, SDL_Renderer* r, float x, float y) {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    SDL_GetRendererOutputSize(r, &ow, &oh);
-    if (ww <= 0 || wh <= 0) return {x, y};
-    return {x * ow / ww, y * oh / wh};
-}
 
 // The scroll list under p, if a tap there would land in one.
 ScrollList* ListUnder(Engine& e, Vec2 p) {
@@ -30,12 +21,6 @@ ScrollList* ListUnder(Engine& e, Vec2 p) {
         if (auto* l = n->As<ScrollList>()) return l;
     return nullptr;
 }
-
-struct Pointer {
-    bool down = false;       ///< a press that started on the canvas is in progress
-    SDL_FingerID finger = 0;
-    bool byTouch = false;
-};
 
 } // namespace
 
@@ -103,120 +88,38 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
         };
         run.Boot();
 
-        Pointer ptr;
+        InputMapper mapper;
+        mapper.listAt = [&run](Vec2 p) { return ListUnder(run.engine(), p); };
         bool textInput = false;
         SDL_StopTextInput();
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
         while (running) {
             InputFrame input;
-            Engine& engine = run.engine();
             IRewardedVideo* ads = run.services().ads;
-            const bool video = ads && ads->Showing();
-            renderer.FitOutput();
-            const Letterbox& lb = renderer.letterbox();
-
-            auto press = [&](Vec2 px) {
-                auto d = lb.ToDesign(px.x, px.y);
-                if (!d) return false; // a tap in the bars is no tap
-                if (!notice.empty()) {
-                    notice.clear(); // the first tap only puts the notice away
-                    return false;
-                }
-                if (video) return false; // the video covers the game
-                input.pointer.push_back({PointerEvent::Down, *d});
-                return true;
-            };
-            auto clampToCanvas = [&](Vec2 px) {
-                Vec2 d{(px.x - lb.offsetX) / lb.scale, (px.y - lb.offsetY) / lb.scale};
-                d.x = std::clamp(d.x, 0.0f, kCanvasWidth - 1);
-                d.y = std::clamp(d.y, 0.0f, kCanvasHeight - 1);
-                return d;
-            };
+            WindowGeometry geo;
+            SDL_GetWindowSize(window.get(), &geo.windowW, &geo.windowH);
+            SDL_GetRendererOutputSize(sdl.get(), &geo.outputW, &geo.outputH);
+            InputMapper::Cover cover{!notice.empty(), ads && ads->Showing()};
 
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
-                switch (ev.type) {
-                case SDL_QUIT: running = false; break;
-                case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && run.device() && ev.window.data2 > 0)
-                        run.device()->SetAspectRatio(static_cast<float>(ev.window.data1) / static_cast<float>(ev.window.data2));
-                    break;
-                case SDL_KEYDOWN:
-                    if (ev.key.keysym.sym == SDLK_F11) {
-                        Uint32 fs = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                        SDL_SetWindowFullscreen(window.get(), fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
-                        if (!notice.empty()) notice.clear();
-                        else input.keys.push_back({27});
-                    } else if (ev.key.keysym.sym == SDLK_BACKSPACE) {
-                        input.keys.push_back({8});
-                    } else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) {
-                        input.keys.push_back({13});
-                    }
-                    break;
-                case SDL_TEXTINPUT: input.text += ev.text.text; break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || ptr.down) break;
-                    if (press(ToOutputPixels(window.get(), sdl.get(), static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)))) {
-                        ptr.down = true;
-                        ptr.byTouch = false;
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (ev.motion.which == SDL_TOUCH_MOUSEID || !ptr.down || ptr.byTouch) break;
-                    input.pointer.push_back({PointerEvent::Move, clampToCanvas(ToOutputPixels(window.get(), sdl.get(),
-                        static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)))});
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !ptr.down || ptr.byTouch) break;
-                    // A release over the bars still ends the press (at the nearest edge).
-                    input.pointer.push_back({PointerEvent::Up, clampToCanvas(ToOutputPixels(window.get(), sdl.get(),
-                        static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)))});
-                    ptr.down = false;
-                    break;
-                case SDL_FINGERDOWN: {
-                    if (ptr.down) break; // one finger plays; others are ignored
-                    int ow = 0, oh = 0;
-                    SDL_GetRendererOutputSize(sdl.get(), &ow, &oh);
-                    if (press({ev.tfinger.x * ow, ev.tfinger.y * oh})) {
-                        ptr.down = true;
-                        ptr.byTouch = true;
-                        ptr.finger = ev.tfinger.fingerId;
-                    }
-                    break;
+                FrontendRequests req;
+                mapper.Handle(ev, geo, cover, &input, &req);
+                if (req.quit) running = false;
+                if (req.toggleFullscreen) {
+                    Uint32 fs = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window.get(), fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 }
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP: {
-                    if (!ptr.down || !ptr.byTouch || ev.tfinger.fingerId != ptr.finger) break;
-                    int ow = 0, oh = 0;
-                    SDL_GetRendererOutputSize(sdl.get(), &ow, &oh);
-                    Vec2 d = clampToCanvas({ev.tfinger.x * ow, ev.tfinger.y * oh});
-                    input.pointer.push_back({ev.type == SDL_FINGERUP ? PointerEvent::Up : PointerEvent::Move, d});
-                    if (ev.type == SDL_FINGERUP) ptr.down = false;
-                    break;
+                if (req.dismissNotice) {
+                    notice.clear();
+                    cover.notice = false;
                 }
-                case SDL_MOUSEWHEEL: {
-                    if (video) break;
-                    float dy = ev.wheel.preciseY;
-                    if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
-                    Vec2 px = ToOutputPixels(window.get(), sdl.get(), static_cast<float>(ev.wheel.mouseX),
-                                             static_cast<float>(ev.wheel.mouseY));
-                    if (auto d = lb.ToDesign(px.x, px.y))
-                        if (ScrollList* l = ListUnder(engine, *d)) l->OnDrag({0, dy * kWheelStep}); // wheel up shows what is above
-                    break;
-                }
-                default: break;
-                }
+                if (req.closeVideo)
+                    if (auto* local = dynamic_cast<LocalRewardedVideo*>(ads)) local->Dismiss(); // closed early: no reward
+                if (req.aspect > 0 && run.device()) run.device()->SetAspectRatio(req.aspect);
             }
             if (!running) break;
-            if (video && !input.keys.empty()) {
-                // Escape during a video closes it early: no reward.
-                for (const KeyEvent& k : input.keys)
-                    if (k.key == 27)
-                        if (auto* local = dynamic_cast<LocalRewardedVideo*>(ads)) local->Dismiss();
-                input.keys.clear();
-            }
 
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
