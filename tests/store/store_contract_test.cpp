@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "platform/memory_store.h"
 #include "platform/sqlite_store.h"
@@ -25,6 +26,9 @@ const StoreMaker kMakers[] = {
          return s;
      }},
 };
+
+// Names the store in test listings instead of dumping its bytes.
+void PrintTo(const StoreMaker& m, std::ostream* os) { *os << m.name; }
 
 class StoreContract : public ::testing::TestWithParam<StoreMaker> {
 protected:
