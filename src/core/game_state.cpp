@@ -9,8 +9,10 @@
 #include "core/GunUpgrade.h"
 #include "core/GunveSaat.h"
 #include "core/Player.h"
+#include "core/TimeSave.h"
 #include "core/arith.h"
 #include "core/infoManager.h"
+#include "core/lvlCheker.h"
 #include "invest/OfflineinvestEarnings.h"
 #include "mail/Emailinbox.h"
 #include "platform/field_registry.h"
@@ -21,6 +23,8 @@
 #include "ui/CharacterChooser.h"
 #include "ui/GuideCreator.h"
 #include "ui/Lang.h"
+#include "ui/ChangeBackgroundMusicUi.h"
+#include "ui/MenuSettings.h"
 #include "ui/SoundManager.h"
 #include "underworld/itemSahneAyarlamasi.h"
 
@@ -32,6 +36,8 @@ void ResetAllGameState() {
     GunveSaat::ResetStatics();
     GunUpgrade::ResetStatics();
     infoManager::ResetStatics();
+    TimeSave::ResetStatics();
+    lvlCheker::ResetStatics();
     CouponShopUi::ResetStatics();
     RewardBonuses::ResetStatics();
     Emailinbox::ResetStatics();
@@ -43,6 +49,8 @@ void ResetAllGameState() {
     CharacterChooser::ResetStatics();
     Lang::ResetStatics();
     SoundManager::ResetStatics();
+    MenuSettings::ResetStatics();
+    ChangeBackgroundMusicUi::ResetStatics();
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include "scenes/sahne_scene.h"
 
 #include "core/GuncellemeProblemiSil.h"
+#include "core/clock_view.h"
+#include "core/info_view.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
 #include "ui/SoundManager.h"
+#include "ui/settings_view.h"
 #include "ui/ui_kit.h"
 
 GuncellemeProblemiSil* AddFirstGenerationMove(ie::Node& parent, ie::Node* nameEntry) {
@@ -29,15 +32,20 @@ void BuildSahneScene(ie::Node& root) {
     ui::Group(root, "Background", 0, 0, W, H)->SetWidget<ie::Image>(ui::color::Background);
     // [slot: office floor, worker, work area, work bar, top bar]
     ui::Icon(root, "Office", "office-building", (W - 300) / 2, 420, 300, 300);
+    BuildMusicBox(root, 34, 640); // the radio (settings)
     // [slot: clock and levels]
+    BuildClock(root); // the kept clock and levels, the day clock "DayClock"
     // [slot: inbox container "Email"]
     // [slot: bottom bar]
     // [slot: dim layer]
     // [slot: panels: "Egitimler" training, job board, "LeaderBoard", "Menu" settings, day speed, hack panel]
+    BuildDaySpeedPanel(root); // "DaySpeedPanel"
+    BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
     // [slot: name entry]
-    ie::Node* nameEntry = ui::Group(root, "IsimYeri", 0, 0, W, H); // the name entry comes with the office
+    ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"
     AddFirstGenerationMove(root, nameEntry);
     // [slot: notifications]
+    BuildNotifications(root); // the kept toast controller "infoManager"
     // [slot: persistent objects: head-up display, sound manager]
     SoundManager::Create(root); // kept across scenes from the first office visit
 }

@@ -1,0 +1,25 @@
+// The rating prompt.
+#include "ui/Feedbackmanager.h"
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "platform/services.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/SoundManager.h"
+
+void Feedbackmanager::OnEnable() { BackgroundAktif::Aktif = true; }
+
+void Feedbackmanager::Feedbacknow() {
+    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    EncryptedPlayerPrefs::SetInt("Feedlendi", 1);
+    if (ie::IStorePages* store = ie::services().store) store->Open("game");
+    BackgroundAktif::Aktif = false;
+    node()->SetActive(false);
+}
+
+void Feedbackmanager::Close2() {
+    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    EncryptedPlayerPrefs::SetInt("Feedlendi", 1);
+    // A close button that left the prompt up would trap the player behind the dimming.
+    BackgroundAktif::Aktif = false;
+    node()->SetActive(false);
+}

@@ -1,0 +1,149 @@
+// The settings panel and the language-change signal.
+#include "ui/MenuSettings.h"
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/infoManager.h"
+#include "platform/engine.h"
+#include "platform/field_registry.h"
+#include "rewards/VideoRewardManager.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/SoundManager.h"
+
+int MenuSettings::languageVersion = 0;
+
+namespace {
+
+const char* const kLanguageOptions[MenuSettings::kLanguageCount] = {"English", "Русский", "Türkçe", "Español"};
+
+void PlayClick() { SoundManager::RandomizeSfx(SoundManager::Clip("click")); }
+
+} // namespace
+
+void MenuSettings::StoreLanguage(int dropdownIndex) {
+    if (dropdownIndex < 0 || dropdownIndex >= kLanguageCount) return;
+    // Before the first-start set-up the game stays English (Lang::Get insists on it), so a
+    // choice then would only be overwritten again.
+    if (EncryptedPlayerPrefs::GetInt("OyunailkGirismi", 0) == 0) return;
+    const int number = dropdownIndex + 1;
+    if (EncryptedPlayerPrefs::GetInt("Dilimiz", 0) == number) return;
+    EncryptedPlayerPrefs::SetInt("Dilimiz", number);
+    Lang::Get(); // select the new table now
+    ++languageVersion;
+}
+
+int MenuSettings::StoredLanguageIndex() { return Lang::Get().number() - 1; }
+
+const char* MenuSettings::LanguageOptionName(int dropdownIndex) {
+    if (dropdownIndex < 0 || dropdownIndex >= kLanguageCount) return "";
+    return kLanguageOptions[dropdownIndex];
+}
+
+void MenuSettings::ResetStatics() { languageVersion = 0; }
+
+void MenuSettings::Start() {
+    // Handlers go on here and not in the builder so that the Sync of each opening, which
+    // sets the switches silently, never writes a key.
+    if (music) music->onValueChanged = [this](bool on) { Musica(on); };
+    if (effects) effects->onValueChanged = [this](bool on) { Effecto(on); };
+    if (infos) infos->onValueChanged = [this](bool on) { informa(on); };
+    if (videos) videos->onValueChanged = [this](bool on) { Rewardo(on); };
+    if (language) language->onValueChanged = [this](int) { Languager(); };
+}
+
+void MenuSettings::OnEnable() {
+    Sync();
+    // A tap in the frame the panel opens comes before Start: have the handlers ready.
+    Start();
+}
+
+void MenuSettings::Sync() {
+    if (language) language->SetValue(StoredLanguageIndex(), /*notify=*/false);
+    if (music) music->SetIsOn(EncryptedPlayerPrefs::GetInt("Music", 0) == 0, false);
+    if (effects) effects->SetIsOn(EncryptedPlayerPrefs::GetInt("Eff", 0) == 0, false);
+    if (videos) videos->SetIsOn(EncryptedPlayerPrefs::GetInt("RewardadsON", 0) == 0, false);
+    const bool toasts = EncryptedPlayerPrefs::GetInt("infover", 0) == 0;
+    if (infos) infos->SetIsOn(toasts, false);
+    infoManager::info_on = toasts;
+    if (resetCard) resetCard->SetActive(false);
+}
+
+void MenuSettings::Update(float) { Languager(); }
+
+void MenuSettings::Musica(bool on) {
+    EncryptedPlayerPrefs::SetInt("Music", on ? 0 : 1);
+    if (on) SoundManager::StartMusic();
+    else SoundManager::StopMusic();
+}
+
+void MenuSettings::Effecto(bool on) {
+    EncryptedPlayerPrefs::SetInt("Eff", on ? 0 : 1);
+    if (on) SoundManager::StartEffects();
+    else SoundManager::StopEffects();
+}
+
+void MenuSettings::informa(bool on) {
+    EncryptedPlayerPrefs::SetInt("infover", on ? 0 : 1);
+    infoManager::info_on = on;
+}
+
+void MenuSettings::Rewardo(bool on) {
+    // The flag mirrors the key: 0 while the offers are on.
+    EncryptedPlayerPrefs::SetInt("RewardadsON", on ? 0 : 1);
+    VideoRewardManager::RewardAdsOn = on ? 0 : 1;
+}
+
+void MenuSettings::Languager() {
+    if (!language) return;
+    StoreLanguage(language->value());
+}
+
+void MenuSettings::RateUs() {
+    PlayClick();
+    if (ie::IStorePages* store = ie::services().store) store->Open("game");
+}
+
+void MenuSettings::YeniOyunabak() {
+    PlayClick();
+    if (ie::IStorePages* store = ie::services().store) store->Open("other");
+}
+
+void MenuSettings::ReSahne() { ie::Engine::Current().LoadScene("Sahne"); }
+
+void MenuSettings::ResetGame() {
+    PlayClick();
+    if (resetCard) resetCard->SetActive(true);
+}
+
+void MenuSettings::CloseReset() {
+    PlayClick();
+    if (resetCard) resetCard->SetActive(false);
+}
+
+void MenuSettings::Close() {
+    PlayClick();
+    if (language) language->expanded = false;
+    node()->SetActive(false);
+    BackgroundAktif::Aktif = false;
+}
+
+LangText* LangText::Bind(ie::Label* label, LangId id) {
+    return Bind(label, [id] { return Lang::Get()[id]; });
+}
+
+LangText* LangText::Bind(ie::Label* label, std::function<std::string()> text) {
+    if (!label || !label->node) return nullptr;
+    auto* t = label->node->AddBehaviour<LangText>();
+    t->label = label;
+    t->text = std::move(text);
+    t->Refresh();
+    return t;
+}
+
+void LangText::Refresh() {
+    seen_ = MenuSettings::languageVersion;
+    if (!text) return;
+    std::string t = text(); // some watchers set other fields of their widget here
+    if (label) label->text = std::move(t);
+}
+
+IE_FIELD(MenuSettings, languageVersion);

@@ -1,0 +1,86 @@
+// The settings panel "Menu": music, effects, toasts and video offers on and off, the
+// language, the store pages and the reset. Also the language-change signal every view uses.
+//
+// Language changes. The settings and the name entry store a new language through
+// MenuSettings::StoreLanguage, which bumps MenuSettings::languageVersion. Labels already on
+// screen keep their text until their view sets it again, so a view that shows texts from Lang
+// either binds its labels once:
+//     LangText::Bind(label, LangId::MusicText);
+//     LangText::Bind(label, [] { return Lang::Get().Leveltext() + " 3"; });
+// or compares the version in its Update and sets its texts again when it moved:
+//     if (seenLanguage_ != MenuSettings::languageVersion) { seenLanguage_ = ...; Refresh(); }
+// Views built after the change read the new language anyway.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/widgets.h"
+#include "ui/Lang.h"
+
+class MenuSettings : public ie::Behaviour {
+public:
+    static int languageVersion; ///< bumped whenever a different language is stored
+
+    // Drop-down entry i (0 English, 1 Russian, 2 Turkish, 3 Spanish) is "Dilimiz" i + 1.
+    // Stores it when it differs from the stored one and bumps languageVersion. Other
+    // entries are ignored.
+    static void StoreLanguage(int dropdownIndex);
+    // The drop-down entry of the language in use (English when none is chosen yet).
+    static int StoredLanguageIndex();
+    static constexpr int kLanguageCount = 4;
+    static const char* LanguageOptionName(int dropdownIndex); ///< "English", "Русский", ...
+
+    // Wired by the builder (settings_view.cpp).
+    ie::Toggle* music = nullptr;
+    ie::Toggle* effects = nullptr;
+    ie::Toggle* infos = nullptr;
+    ie::Toggle* videos = nullptr;
+    ie::Dropdown* language = nullptr;
+    ie::Node* resetCard = nullptr; ///< the notice behind the reset button
+
+    void Start() override;    ///< attaches the toggle handlers
+    void OnEnable() override; ///< each opening: controls show the stored settings
+    void Update(float dt) override;
+
+    // Toggle handlers: on writes the key 0, off writes 1 (see the .cpp for each one's extras).
+    void Musica(bool on);
+    void Effecto(bool on);
+    void informa(bool on);
+    void Rewardo(bool on);
+    void Languager();    ///< stores the drop-down's language
+    void RateUs();       ///< the store page of this game
+    void YeniOyunabak(); ///< the store page of the maker's other game
+    void ReSahne();      ///< loads the office again
+    void ResetGame();    ///< the reset button: for now a notice that it comes with travelling
+    void CloseReset();
+    void Close();        ///< hides the panel and undims
+
+    // Puts every static above back to its program-start value.
+    static void ResetStatics();
+
+private:
+    void Sync(); ///< controls from the store, without firing the handlers
+};
+
+// Keeps a label's text in the current language: set now and again whenever
+// MenuSettings::languageVersion moves (checked each frame while the label is shown, and
+// when it is shown again).
+class LangText : public ie::Behaviour {
+public:
+    std::function<std::string()> text;
+    ie::Label* label = nullptr;
+
+    static LangText* Bind(ie::Label* label, LangId id);
+    static LangText* Bind(ie::Label* label, std::function<std::string()> text);
+
+    void OnEnable() override { Refresh(); }
+    void Update(float) override {
+        if (seen_ != MenuSettings::languageVersion) Refresh();
+    }
+    void Refresh();
+
+private:
+    int seen_ = -1;
+};

@@ -1,0 +1,51 @@
+// The first-visit name entry.
+#include "ui/NameSettingS.h"
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "platform/engine.h"
+#include "ui/MenuSettings.h"
+#include "ui/SoundManager.h"
+
+std::string NameSettingS::CleanName(std::string_view typed) {
+    auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (!typed.empty() && space(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && space(typed.back())) typed.remove_suffix(1);
+    return std::string(typed);
+}
+
+size_t NameSettingS::CodePoints(std::string_view utf8) {
+    size_t n = 0;
+    for (char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n; // not a continuation byte
+    }
+    return n;
+}
+
+bool NameSettingS::Acceptable(std::string_view typed) { return CodePoints(CleanName(typed)) >= kMinCharacters; }
+
+void NameSettingS::OnEnable() {
+    if (language) language->SetValue(MenuSettings::StoredLanguageIndex(), /*notify=*/false);
+    if (language) language->onValueChanged = [this](int) { Languager(); };
+    if (input) input->characterLimit = kMaxCharacters;
+    if (confirm) confirm->interactable = input && Acceptable(input->text);
+}
+
+void NameSettingS::Update(float) {
+    if (confirm) confirm->interactable = input && Acceptable(input->text);
+}
+
+void NameSettingS::Languager() {
+    if (language) MenuSettings::StoreLanguage(language->value());
+}
+
+void NameSettingS::SetName() {
+    if (!input || !Acceptable(input->text)) return;
+    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    EncryptedPlayerPrefs::SetString("PlayerName", CleanName(input->text));
+    node()->SetActive(false);
+    EncryptedPlayerPrefs::SetInt("isimyazildimi", 1);
+    GameManager::isim_Girilmismi = 1;
+    Languager();
+    ie::Engine::Current().LoadScene("Sahne");
+}

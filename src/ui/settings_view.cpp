@@ -1,0 +1,294 @@
+// The settings screens, drawn with the UI kit.
+#include "ui/settings_view.h"
+
+#include <array>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "platform/engine.h"
+#include "ui/ChangeBackgroundMusicUi.h"
+#include "ui/Feedbackmanager.h"
+#include "ui/Lang.h"
+#include "ui/MenuSettings.h"
+#include "ui/MuzikKutusuScript.h"
+#include "ui/NameSettingS.h"
+#include "ui/SoundManager.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+using Row = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
+
+constexpr Row kTexts[] = {
+    /* Title */ {"Settings", "Настройки", "Ayarlar", "Ajustes"},
+    /* Videos */ {"Reward Videos", "Видео с наградой", "Ödüllü Videolar", "Vídeos con premio"},
+    /* OtherGame */ {"Play Quorvel", "Играть в Quorvel", "Quorvel'i Oyna", "Jugar a Quorvel"},
+    /* ResetNotice */
+    {"Starting over arrives with the balloon travel update. Until then your progress is safe.",
+     "Начать заново можно будет после обновления с путешествиями на воздушном шаре. А пока ваш прогресс в безопасности.",
+     "Baştan başlamak, balon yolculuğu güncellemesiyle gelecek. O zamana kadar ilerlemen güvende.",
+     "Empezar de cero llegará con la actualización de los viajes en globo. Hasta entonces, tu progreso está a salvo."},
+    /* Understood */ {"Got it", "Понятно", "Anladım", "Entendido"},
+    /* NameTitle */ {"What's your name?", "Как вас зовут?", "Adın ne?", "¿Cómo te llamas?"},
+    /* NamePlaceholder */ {"Your name", "Ваше имя", "Adın", "Tu nombre"},
+    /* NameHint */ {"At least 3 characters", "Не менее 3 символов", "En az 3 karakter", "Al menos 3 caracteres"},
+    /* NameStart */ {"Let's go!", "Поехали!", "Başlayalım!", "¡Vamos!"},
+    /* RadioTitle */ {"Office Radio", "Офисное радио", "Ofis Radyosu", "Radio de la oficina"},
+    /* NowPlaying */ {"Now playing", "Сейчас играет", "Şimdi çalıyor", "Suena ahora"},
+    /* NextSong */ {"Next Song", "Следующая песня", "Sonraki Şarkı", "Siguiente canción"},
+    /* MusicIsOff */
+    {"Music is switched off in the settings.", "Музыка выключена в настройках.", "Müzik ayarlardan kapalı.",
+     "La música está desactivada en los ajustes."},
+};
+static_assert(std::size(kTexts) == static_cast<size_t>(SettingsText::Count), "one row per settings text");
+
+// The panels take the taps that land around their card, so nothing behind them reacts.
+ie::Node* TapShield(ie::Node& parent, const std::string& name) {
+    ie::Node* layer = ui::Group(parent, name, 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
+    auto* img = layer->SetWidget<ie::Image>(ie::Color{0, 0, 0, 0});
+    img->raycastTarget = true;
+    return layer;
+}
+
+ie::Label* LangLabel(ie::Node& parent, const std::string& name, LangId id, float x, float y, float w, float h,
+                     float size, ie::Color c = ui::color::Text, ie::Align align = ie::Align::Centre) {
+    ie::Label* l = ui::Text(parent, name, "", x, y, w, h, size, c, align);
+    LangText::Bind(l, id);
+    return l;
+}
+
+ie::Label* OwnLabel(ie::Node& parent, const std::string& name, SettingsText id, float x, float y, float w, float h,
+                    float size, ie::Color c = ui::color::Text, ie::Align align = ie::Align::Centre) {
+    ie::Label* l = ui::Text(parent, name, "", x, y, w, h, size, c, align);
+    LangText::Bind(l, [id] { return SettingsString(id); });
+    return l;
+}
+
+// A button with an icon on the left and a label ("Text") filling the rest.
+ie::Button* IconTextButton(ie::Node& parent, const std::string& name, const std::string& sprite, float x, float y,
+                           float w, float h, std::function<void()> onClick, ie::Color c) {
+    ie::Button* b = ui::TextButton(parent, name, "", x, y, w, h, std::move(onClick), c);
+    const float icon = h * 0.62f;
+    ui::Icon(*b->node, "Icon", sprite, 16, (h - icon) / 2, icon, icon);
+    ie::Label* l = ui::ButtonLabel(*b->node);
+    l->node->SetRect(16 + icon + 10, 4, w - icon - 42, h - 8);
+    return b;
+}
+
+// A card header: coloured band, icon, title and a close button (child "Close").
+ie::Label* Header(ie::Node& card, const std::string& sprite, float w, std::function<void()> onClose) {
+    ie::Node* band = ui::Panel(card, "Header", 0, 0, w, 96, ui::color::Header);
+    band->As<ie::Image>()->outlineWidth = 0;
+    ui::Icon(*band, "Icon", sprite, 22, 18, 60, 60);
+    ie::Label* title = ui::Text(*band, "Title", "", 96, 8, w - 196, 80, ui::text::Heading, ui::color::TextOnDark,
+                                ie::Align::Left);
+    title->bold = true;
+    ui::IconButton(card, "Close", "cross-mark", "", w - 84, 14, 68, 68, std::move(onClose), ui::color::Panel);
+    return title;
+}
+
+ie::Dropdown* LanguageDropdown(ie::Node& parent, const std::string& name, float x, float y, float w, float h) {
+    ie::Node* n = ui::Group(parent, name, x, y, w, h);
+    auto* d = n->SetWidget<ie::Dropdown>();
+    d->color = ui::color::Panel;
+    d->cornerRadius = 10;
+    d->outline = ui::color::Outline;
+    d->outlineWidth = 2;
+    for (int i = 0; i < MenuSettings::kLanguageCount; ++i) d->options.emplace_back(MenuSettings::LanguageOptionName(i));
+    d->SetValue(MenuSettings::StoredLanguageIndex(), /*notify=*/false);
+    return d;
+}
+
+// One switch row of the settings: icon, label, switch on the right.
+ie::Toggle* SwitchRow(ie::Node& card, const std::string& name, const std::string& sprite, float y,
+                      const std::function<std::string()>& text) {
+    ie::Node* row = ui::Panel(card, name, 20, y, 600, 80, ui::color::PanelAlt, 14);
+    ui::Icon(*row, "Icon", sprite, 16, 12, 56, 56);
+    ie::Label* l = ui::Text(*row, "Label", "", 88, 4, 360, 72, ui::text::Body, ui::color::Text, ie::Align::Left);
+    LangText::Bind(l, text);
+    ie::Node* sw = ui::Group(*row, "Switch", 474, 16, 106, 48);
+    auto* t = sw->SetWidget<ie::Toggle>();
+    t->color = ie::Color{196, 202, 214, 255};
+    return t;
+}
+
+} // namespace
+
+const std::string& SettingsString(SettingsText id) {
+    static const auto table = [] {
+        std::array<std::array<std::string, 4>, static_cast<size_t>(SettingsText::Count)> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            for (size_t k = 0; k < 4; ++k) t[i][k] = kTexts[i][k];
+        return t;
+    }();
+    const auto i = static_cast<size_t>(id);
+    const size_t lang = static_cast<size_t>(Lang::Get().number() - 1);
+    static const std::string empty;
+    return i < table.size() && lang < 4 ? table[i][lang] : empty;
+}
+
+ie::Node* BuildSettingsMenu(ie::Node& parent) {
+    ie::Node* layer = TapShield(parent, "Menu");
+    auto* menu = layer->AddBehaviour<MenuSettings>();
+    const float W = 640, H = 870;
+    ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, 196, W, H);
+
+    ie::Label* title = Header(*card, "gear", W, [menu] { menu->Close(); });
+    LangText::Bind(title, [] { return SettingsString(SettingsText::Title); });
+
+    ie::Label* name = ui::Text(*card, "PlayerName", "", 30, 106, W - 60, 50, ui::text::Small, ui::color::TextMuted,
+                               ie::Align::Left);
+    LangText::Bind(name, [] { return Lang::Get().NameText() + ": " + EncryptedPlayerPrefs::GetString("PlayerName"); });
+
+    menu->music = SwitchRow(*card, "MusicRow", "musical-notes", 166, [] { return Lang::Get().MusicText(); });
+    menu->effects =
+        SwitchRow(*card, "EffectsRow", "speaker-high-volume", 258, [] { return Lang::Get().SoundEffectsText(); });
+    menu->infos = SwitchRow(*card, "InfoRow", "bell", 350, [] { return Lang::Get().ShowinfoBoxText(); });
+    menu->videos =
+        SwitchRow(*card, "VideoRow", "film-frames", 442, [] { return SettingsString(SettingsText::Videos); });
+
+    ie::Node* langRow = ui::Panel(*card, "LanguageRow", 20, 536, 600, 84, ui::color::PanelAlt, 14);
+    ui::Icon(*langRow, "Icon", "globe-with-meridians", 16, 14, 56, 56);
+    LangLabel(*langRow, "Label", LangId::LanguageText, 88, 4, 220, 76, ui::text::Body, ui::color::Text, ie::Align::Left);
+    menu->language = LanguageDropdown(*langRow, "Language", 316, 12, 268, 60);
+
+    ie::Button* rate = IconTextButton(*card, "RateUs", "glowing-star", 20, 644, 290, 96, [menu] { menu->RateUs(); },
+                                      ui::color::Gold);
+    LangText::Bind(ui::ButtonLabel(*rate->node), [] { return Lang::Get().RateUs(); });
+    ie::Button* other = IconTextButton(*card, "OtherGame", "joystick", 330, 644, 290, 96,
+                                       [menu] { menu->YeniOyunabak(); }, ui::color::Accent);
+    LangText::Bind(ui::ButtonLabel(*other->node), [] { return SettingsString(SettingsText::OtherGame); });
+    ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", 20, 762, 600, 84,
+                                       [menu] { menu->ResetGame(); }, ui::color::Bad);
+    LangText::Bind(ui::ButtonLabel(*reset->node), [] { return Lang::Get().ResetGameText(); });
+
+    // Until travelling exists the reset only explains when it comes.
+    ie::Node* notice = ui::Modal(*layer, "ResetCard", 560, 470);
+    menu->resetCard = notice->parent();
+    ui::Icon(*notice, "Icon", "balloon", (560 - 110) / 2, 26, 110, 110);
+    LangLabel(*notice, "Title", LangId::ResetGameText, 30, 146, 500, 56, ui::text::Heading)->bold = true;
+    OwnLabel(*notice, "Text", SettingsText::ResetNotice, 30, 206, 500, 150, ui::text::Body, ui::color::TextMuted);
+    ie::Button* ok = ui::TextButton(*notice, "ResetOk", "", (560 - 260) / 2, 374, 260, 72, [menu] { menu->CloseReset(); });
+    LangText::Bind(ui::ButtonLabel(*ok->node), [] { return SettingsString(SettingsText::Understood); });
+    menu->resetCard->SetActive(false);
+
+    layer->SetActive(false);
+    return layer;
+}
+
+ie::Node* BuildNameEntry(ie::Node& parent) {
+    const float W = 600, H = 650;
+    ie::Node* card = ui::Modal(parent, "SetNameUi", W, H);
+    ie::Node* layer = card->parent();
+    auto* entry = layer->AddBehaviour<NameSettingS>();
+
+    ui::Icon(*card, "Icon", "name-badge", (W - 110) / 2, 26, 110, 110);
+    OwnLabel(*card, "Title", SettingsText::NameTitle, 30, 146, W - 60, 64, ui::text::Title)->bold = true;
+
+    ie::Node* field = ui::Group(*card, "NameInput", 40, 228, W - 80, 92);
+    auto* input = field->SetWidget<ie::InputField>();
+    input->color = ui::color::PanelAlt;
+    input->cornerRadius = 14;
+    input->outline = ui::color::Accent;
+    input->outlineWidth = 3;
+    input->characterLimit = NameSettingS::kMaxCharacters;
+    // The placeholder is not a label: keep it in the language with a watcher of its own.
+    auto* placeholder = field->AddBehaviour<LangText>();
+    placeholder->text = [input] {
+        input->placeholder = SettingsString(SettingsText::NamePlaceholder);
+        return std::string();
+    };
+    placeholder->Refresh();
+    entry->input = input;
+
+    OwnLabel(*card, "Hint", SettingsText::NameHint, 40, 326, W - 80, 40, ui::text::Small, ui::color::TextMuted);
+
+    ie::Node* langRow = ui::Group(*card, "LanguageRow", 40, 390, W - 80, 76);
+    ui::Icon(*langRow, "Icon", "globe-with-meridians", 0, 8, 60, 60);
+    LangLabel(*langRow, "Label", LangId::LanguageText, 72, 0, 180, 76, ui::text::Body, ui::color::Text,
+              ie::Align::Left);
+    entry->language = LanguageDropdown(*langRow, "Language", 256, 6, W - 80 - 256, 64);
+
+    ie::Button* confirm = ui::TextButton(*card, "NameConfirm", "", (W - 340) / 2, 520, 340, 96,
+                                         [entry] { entry->SetName(); }, ui::color::Good, ui::text::Heading);
+    LangText::Bind(ui::ButtonLabel(*confirm->node), [] { return SettingsString(SettingsText::NameStart); });
+    confirm->interactable = false;
+    entry->confirm = confirm;
+
+    // The office shows it on the first visit; up already so it never flashes the office first.
+    layer->SetActive(EncryptedPlayerPrefs::GetInt("isimyazildimi", 0) == 0);
+    return layer;
+}
+
+ie::Node* BuildMusicPanel(ie::Node& parent) {
+    const float W = 560, H = 560;
+    ie::Node* card = ui::Modal(parent, "MusicPanel", W, H);
+    ie::Node* layer = card->parent();
+    auto* changer = layer->AddBehaviour<ChangeBackgroundMusicUi>();
+    changer->panel = layer;
+
+    ie::Label* title = Header(*card, "radio", W, [layer] {
+        SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+        layer->SetActive(false);
+    });
+    LangText::Bind(title, [] { return SettingsString(SettingsText::RadioTitle); });
+
+    ui::Icon(*card, "Notes", "musical-notes", (W - 120) / 2, 118, 120, 120);
+    OwnLabel(*card, "NowPlayingText", SettingsText::NowPlaying, 30, 250, W - 60, 40, ui::text::Small,
+             ui::color::TextMuted);
+    ie::Label* song = ui::Text(*card, "Song", "", 30, 292, W - 60, 56, ui::text::Heading, ui::color::Text);
+    song->bold = true;
+    changer->nowPlaying = song;
+    ie::Label* off = OwnLabel(*card, "MusicOff", SettingsText::MusicIsOff, 30, 350, W - 60, 44, ui::text::Small,
+                              ui::color::Bad);
+    // Shown only while music is switched off: the button then only picks the song.
+    auto* offWatch = off->node->AddBehaviour<LangText>();
+    offWatch->text = [off] {
+        off->color = SoundManager::MusicOff() ? ui::color::Bad : ie::Color{0, 0, 0, 0};
+        return SettingsString(SettingsText::MusicIsOff);
+    };
+    offWatch->label = off;
+
+    ie::Button* next = IconTextButton(*card, "NextSong", "next-track-button", (W - 380) / 2, 424, 380, 96,
+                                      [changer] { changer->ChangeMusic(); }, ui::color::Accent);
+    LangText::Bind(ui::ButtonLabel(*next->node), [] { return SettingsString(SettingsText::NextSong); });
+
+    layer->SetActive(false);
+    return layer;
+}
+
+ie::Node* BuildMusicBox(ie::Node& parent, float x, float y, ie::Node* musicPanel) {
+    ie::Node* box = ui::Group(parent, "MuzikKutusu", x, y, 110, 110);
+    auto* script = box->AddBehaviour<MuzikKutusuScript>();
+    auto* button = box->SetWidget<ie::Button>();
+    button->sprite = "radio";
+    button->color = ie::Color{255, 255, 255, 255};
+    button->onClick = [script] { script->OpenMusicBox(); };
+    script->button = button;
+    script->musicPanel = musicPanel;
+    ie::Node* guide = ui::Group(*box, "Guide", 25, -70, 60, 60);
+    guide->SetWidget<ie::Image>("backhand-index-pointing-down");
+    script->guide = guide;
+    return box;
+}
+
+ie::Node* BuildFeedbackPrompt(ie::Node& parent) {
+    ie::Node* layer = TapShield(parent, "FeedbackUi");
+    auto* feedback = layer->AddBehaviour<Feedbackmanager>();
+    const float W = 580, H = 600;
+    ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, (ie::kCanvasHeight - H) / 2, W, H);
+    ie::Label* title = Header(*card, "glowing-star", W, [feedback] { feedback->Close2(); });
+    LangText::Bind(title, LangId::RateUs);
+    ui::Icon(*card, "Icon", "star-struck", (W - 140) / 2, 124, 140, 140);
+    LangLabel(*card, "Text", LangId::OyunuBegendinizmi, 34, 280, W - 68, 150, ui::text::Body);
+    ie::Button* ok = ui::TextButton(*card, "OkSure", "", (W - 340) / 2, 468, 340, 96,
+                                    [feedback] { feedback->Feedbacknow(); }, ui::color::Good, ui::text::Heading);
+    LangText::Bind(ui::ButtonLabel(*ok->node), LangId::OkSure);
+    layer->SetActive(false);
+    return layer;
+}
+
+void BuildSettingsPanels(ie::Node& scene) {
+    BuildSettingsMenu(scene);
+    BuildMusicPanel(scene);
+    BuildFeedbackPrompt(scene);
+}
