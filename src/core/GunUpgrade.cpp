@@ -1,11 +1,69 @@
 #include "core/GunUpgrade.h"
 
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/arith.h"
+#include "platform/content.h"
+#include "platform/engine.h"
 #include "platform/field_registry.h"
 
 int GunUpgrade::Gunxnow = 0;
 
+namespace {
+int g_basePrice = 50;
+}
+
 void GunUpgrade::ResetStatics() {
     Gunxnow = 0;
+}
+
+bool GunUpgrade::LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
+    ie::ContentFile file;
+    if (file.LoadText(json, sourceName)) {
+        const int base = file.Int(file.root(), "dayUpgradeBasePrice", 1, 1000000);
+        if (file.ok()) {
+            g_basePrice = base;
+            return true;
+        }
+    }
+    if (error) *error = file.error();
+    return false;
+}
+
+bool GunUpgrade::LoadContent(std::string* error) {
+    std::string text;
+    if (!ie::LoadContentFile("clock.json", &text, error)) return false;
+    return LoadContentText(text, "clock.json", error);
+}
+
+int GunUpgrade::ContentBasePrice() { return g_basePrice; }
+
+int GunUpgrade::Price(int base, int level) { return WrapAdd(base, WrapMul(base, WrapMul(level, level))); }
+
+void GunUpgrade::ShowLabels() {
+    if (_gunX) _gunX->text = std::to_string(Gunxnow) + "x";
+    if (_fiyat) _fiyat->text = Gunxnow >= kMaxLevel ? "MAX" : std::to_string(fiyat) + " Btc";
+}
+
+void GunUpgrade::Start() {
+    fiyat = Price(baslangicucreti, Gunxnow);
+    ShowLabels();
+}
+
+void GunUpgrade::DayUpgrade() {
+    if (Gunxnow > kMaxLevel - 1 || GameManager::_Crystal < fiyat) return;
+    GameManager::_Crystal -= fiyat; // never below 0: it held at least the price
+    EncryptedPlayerPrefs::SetInt("CRYSTAL", GameManager::_Crystal);
+    Gunxnow += 1;
+    EncryptedPlayerPrefs::SetInt("ZmnTommy", Gunxnow);
+    fiyat = Price(baslangicucreti, Gunxnow);
+    ShowLabels();
+}
+
+void GunUpgrade::OpenNow() {
+    if (!OpenUpg) return;
+    if (OpenUpg->activeSelf()) OpenUpg->SetActive(false);
+    else if (Gunxnow <= kMaxLevel - 1) OpenUpg->SetActive(true);
 }
 
 IE_FIELD(GunUpgrade, Gunxnow);

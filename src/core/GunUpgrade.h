@@ -1,12 +1,40 @@
-// The day-speed upgrade: each level shortens the game day.
+// The day-speed upgrade: each level, bought with BTC, shortens the game day. The panel's
+// controller; its base price comes from content/clock.json.
 #pragma once
 
+#include <string>
+
 #include "platform/behaviour.h"
+#include "platform/node.h"
+#include "platform/widgets.h"
 
 class GunUpgrade : public ie::Behaviour {
 public:
     static int Gunxnow; ///< day-speed level; "ZmnTommy"
+    static constexpr int kMaxLevel = 4;
 
-    // Puts every static above back to its program-start value.
+    // The content: "dayUpgradeBasePrice" of clock.json, a whole number of BTC from 1 to
+    // 1000000. Load fails with a message naming the file and the field.
+    static bool LoadContent(std::string* error);
+    static bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error);
+    static int ContentBasePrice(); ///< the loaded base price (50 until loaded)
+
+    // Price of the level after `level`: base + base x level x level.
+    static int Price(int base, int level);
+
+    int baslangicucreti = 50;       ///< base price in BTC
+    int fiyat = 0;                  ///< price of the next level
+    ie::Label* _gunX = nullptr;     ///< the level bought, "2x"
+    ie::Label* _fiyat = nullptr;    ///< the price, "250 Btc", or "MAX"
+    ie::Node* OpenUpg = nullptr;    ///< the panel
+
     static void ResetStatics();
+
+    void Start() override;
+
+    void DayUpgrade(); ///< buys the next level when affordable
+    void OpenNow();    ///< shows the panel (below the top level) or hides it
+
+private:
+    void ShowLabels();
 };

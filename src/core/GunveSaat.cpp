@@ -1,6 +1,13 @@
 #include "core/GunveSaat.h"
 
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/GunUpgrade.h"
+#include "core/arith.h"
+#include "core/infoManager.h"
+#include "platform/engine.h"
 #include "platform/field_registry.h"
+#include "platform/services.h"
 
 int GunveSaat::DailyGun = 0;
 float GunveSaat::saat = 0.0f;
@@ -10,6 +17,7 @@ int GunveSaat::hackday = 0;
 bool GunveSaat::MailBoosterActive = false;
 float GunveSaat::MailBoosterTime = 0.0f;
 int GunveSaat::MailBoosterSpeed = 0;
+GunveSaat* GunveSaat::instance = nullptr;
 
 void GunveSaat::ResetStatics() {
     DailyGun = 0;
@@ -20,6 +28,87 @@ void GunveSaat::ResetStatics() {
     MailBoosterActive = false;
     MailBoosterTime = 0.0f;
     MailBoosterSpeed = 0;
+    instance = nullptr;
+}
+
+float GunveSaat::DayLength(int level) {
+    // A tampered level outside 0..4 gets the nearest end of the table.
+    static constexpr float kLengths[] = {140.0f, 100.0f, 80.0f, 60.0f, 40.0f};
+    if (level <= 0) return kLengths[0];
+    if (level >= 4) return kLengths[4];
+    return kLengths[level];
+}
+
+void GunveSaat::GunHiziCheck() { maxSaat = DayLength(GunUpgrade::Gunxnow); }
+
+void GunveSaat::GunSaat(float dt, bool attacksHere) {
+    using P = EncryptedPlayerPrefs;
+    saat += dt;
+    saat_int = static_cast<int>(saat);
+    if (saat > 1.0f && !GameManager::oyunbasi) GameManager::oyunbasi = true;
+    if (saat > 1.0f && saat < 2.0f) P::SetInt("SaatKac", 2);
+    if (saat > maxSaat) {
+        DailyGun = WrapAdd(DailyGun, 1);
+        P::SetInt("KacinciGun", DailyGun);
+        GunHiziCheck();
+        saat = 0.0f; // the next frame sees exactly 0: the day start
+    }
+    if (attacksHere) AttackCheck();
+}
+
+void GunveSaat::AttackCheck() {
+    if (hackday < 10 || GameManager::Hacked || GameManager::isAlindimi) return;
+    ie::IRandom* random = ie::services().random;
+    if (!random) return;
+    const int r = random->Range(1, 99);
+    if (WrapSub(r, GameManager::Securityyuzdesi) <= 0) {
+        // Security stopped it. The count is stored as 0 too, so a restart does not
+        // bring the same check back at once.
+        infoManager::information(10);
+    } else {
+        GameManager::Hacked = true; // the office loop runs the fight
+    }
+    hackday = 0;
+    EncryptedPlayerPrefs::SetInt("HackDay", 0);
+}
+
+void GunveSaat::ClampCrystal() {
+    if (GameManager::_Crystal > kCrystalCeiling || GameManager::_Crystal <= kCrystalWrapped) {
+        GameManager::_Crystal = kCrystalCeiling;
+        EncryptedPlayerPrefs::SetInt("CRYSTAL", GameManager::_Crystal);
+    }
+}
+
+bool GunveSaat::RunsIn(std::string_view scene) {
+    return scene != "Loading" && scene != "Hapishane" && scene != "BaloonReset" && scene != "StartOver";
+}
+
+bool GunveSaat::AttacksIn(std::string_view scene) { return scene == "Sahne"; }
+
+bool GunveSaat::Paused() { return instance && !instance->running_; }
+
+void GunveSaat::Awake() {
+    if (!ie::KeepSingleInstance(this, instance)) return;
+    GunHiziCheck(); // before the office's displays read the day length
+}
+
+void GunveSaat::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GunveSaat::OnSceneStart() {
+    const std::string& scene = ie::Engine::Current().sceneName();
+    running_ = RunsIn(scene);
+    attacksHere_ = AttacksIn(scene);
+    if (running_) GunHiziCheck();
+}
+
+void GunveSaat::Update(float dt) {
+    if (instance != this) return;
+    if (watch_.NewScene(ie::Engine::Current())) OnSceneStart();
+    if (!running_) return;
+    GunSaat(dt, attacksHere_);
+    ClampCrystal();
 }
 
 IE_FIELD(GunveSaat, DailyGun);

@@ -1,6 +1,14 @@
-// The game clock: seconds into the current game day and the number of the day.
+// The game clock: seconds into the current game day, the number of the day, the attack
+// check that follows ten level-ups, and the BTC ceiling.
+//
+// One clock runs for the whole session on a node kept across scenes (made by the office,
+// see clock_view.h). It runs in every scene of play and stands still in the boot, the jail
+// and the travel screens; attacks start only in the office, where they are fought.
 #pragma once
 
+#include <string_view>
+
+#include "core/scene_watch.h"
 #include "platform/behaviour.h"
 
 class GunveSaat : public ie::Behaviour {
@@ -14,6 +22,39 @@ public:
     static float MailBoosterTime;  ///< its remaining time
     static int MailBoosterSpeed;   ///< what it adds to each mail-job tap
 
-    // Puts every static above back to its program-start value.
+    static GunveSaat* instance;    ///< the kept clock, null before the office made one
+
+    static constexpr int kCrystalCeiling = 1900000000;
+    static constexpr int kCrystalWrapped = -1500000001; ///< at or below: an overflow wrapped round
+
+    // Day length for the day-speed level GunUpgrade::Gunxnow: 140, 100, 80, 60, 40 s.
+    static void GunHiziCheck();
+    static float DayLength(int level);
+    // One frame of the clock: time of day, new day, and the attack check when attacks
+    // may start here.
+    static void GunSaat(float dt, bool attacksHere = true);
+    static void AttackCheck();
+    static void ClampCrystal();
+
+    // Scenes in which the clock runs, and in which an attack may start.
+    static bool RunsIn(std::string_view scene);
+    static bool AttacksIn(std::string_view scene);
+    // True while the kept clock stands still (boot, jail, travel). Controllers on the
+    // clock's node skip their frame then. False when there is no kept clock.
+    static bool Paused();
+
     static void ResetStatics();
+
+    void Awake() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+    bool running() const { return running_; }
+
+private:
+    void OnSceneStart();
+
+    SceneWatch watch_;
+    bool running_ = true;
+    bool attacksHere_ = true;
 };

@@ -1,16 +1,29 @@
 #include "core/infoManager.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/ExtensionMethod.h"
+#include "core/arith.h"
+#include "core/infoSelf.h"
+#include "core/info_view.h"
+#include "platform/engine.h"
 #include "platform/field_registry.h"
+#include "ui/Lang.h"
+#include "ui/SoundManager.h"
 
 bool infoManager::info_on = true;
 int infoManager::bugunku_info = 0;
 int infoManager::eskiinfo = 0;
 int infoManager::infoNum = 0;
 bool infoManager::busy = false;
+infoManager* infoManager::instance = nullptr;
 
 void infoManager::information(int n) {
     if (!info_on) return;
-    ++bugunku_info;
+    bugunku_info = WrapAdd(bugunku_info, 1);
     infoNum = n;
 }
 
@@ -20,12 +33,132 @@ void infoManager::ResetStatics() {
     eskiinfo = 0;
     infoNum = 0;
     busy = false;
+    instance = nullptr;
 }
 
-void infoManager::Start() {}
-void infoManager::Update(float) { Checker(); }
-void infoManager::Checker() {}
-void infoManager::Createinfo() {}
+namespace {
+
+// A whole number held by another subsystem's field ("investSystem.lastcollected"), as
+// decimal text; 0 while that subsystem is not in the game.
+int64_t FieldWhole(const char* name) {
+    std::string text;
+    if (!ie::FieldRegistry::Instance().Read(name, &text)) return 0;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || !std::isfinite(v)) return 0;
+    return SaturateToInt64(std::trunc(v));
+}
+
+std::string Dotted(int64_t v) { return ExtensionMethod::formatStringWithDot(v); }
+
+} // namespace
+
+infoManager::Toast infoManager::Describe(int n) {
+    using P = EncryptedPlayerPrefs;
+    const Lang& lang = Lang::Get();
+    Toast t;
+    auto effect = [&t](Sound s, const char* icon) { t.sound = s, t.cash = false, t.icon = icon; };
+    auto cash = [&t](Sound s, const char* icon) { t.sound = s, t.cash = true, t.icon = icon; };
+    switch (n) {
+    case 1:
+        t.text = lang.Bildirim1() + " $" + ExtensionMethod::formatStringWithDot(P::GetInt("KazanilanMailParasi"));
+        cash(Sound::Money, "money-bag");
+        break;
+    case 2: t.text = lang.Bildirim2(); effect(Sound::Info, "incoming-envelope"); break;
+    case 5:
+        t.text = lang.Bildirim5() + " $$$" + ExtensionMethod::formatStringWithDot(P::GetInt("SpamParasi"));
+        effect(Sound::Info, "party-popper");
+        break;
+    case 6:
+        // The magnitude of the loss, in 64 bits so the lowest int has one too.
+        t.text = lang.Bildirim6() + " -$" + Dotted(std::llabs(static_cast<int64_t>(P::GetInt("SpamParasi"))));
+        effect(Sound::Warning, "money-with-wings");
+        break;
+    case 7: t.text = lang.Bildirim7(); effect(Sound::Warning, "warning"); break;
+    case 9: t.text = lang.Bildirim9(); cash(Sound::LevelUp, "glowing-star"); break;
+    case 10: t.text = lang.Bildirim10(); effect(Sound::Info, "shield"); break;
+    case 14: t.text = lang.Bildirim14(); effect(Sound::Info, "video-game"); break;
+    case 15: t.text = lang.Bildirim15(); effect(Sound::Info, "graduation-cap"); break;
+    case 16: t.text = lang.Bildirim16(); effect(Sound::Info, "skull"); break;
+    case 17: t.text = lang.Bildirim17(); effect(Sound::Info, "llama"); break;
+    case 18:
+        t.text = std::to_string(FieldWhole("MiningManager.lastcollectedbtc")) + " " + lang.Bildirim18();
+        effect(Sound::Info, "coin");
+        break;
+    case 19: t.text = lang.Bildirim19(); effect(Sound::Info, "hourglass-not-done"); break;
+    case 20:
+        t.text = "$" + Dotted(FieldWhole("investSystem.lastcollected")) + " " + lang.Bildirim20();
+        cash(Sound::Money, "money-bag");
+        break;
+    case 21: t.text = lang.Bildirim21(); effect(Sound::Info, "grinning-face-with-sweat"); break;
+    case 23:
+        t.text = "$" + Dotted(FieldWhole("investSystem.parainfo")) + " " + lang.Bildirim20();
+        ie::FieldRegistry::Instance().Write("investSystem.parainfo", "0");
+        cash(Sound::Money, "money-bag");
+        break;
+    default:
+        // Numbers no operation raises keep their texts in the table; others show nothing.
+        if (n >= 1 && n <= 22) {
+            t.text = lang[static_cast<LangId>(static_cast<int>(LangId::Bildirim1) + n - 1)];
+            effect(Sound::Info, "information");
+        }
+        break;
+    }
+    return t;
+}
+
+void infoManager::Awake() { ie::KeepSingleInstance(this, instance); }
+
+void infoManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void infoManager::OnSceneStart() {
+    busy = false;
+    infoSelf::ForgetBusy();
+    if (!info_) info_ = SoundManager::Clip("music/info");
+    if (!money_) money_ = SoundManager::Clip("music/money");
+    if (!warning_) warning_ = SoundManager::Clip("music/warning");
+    if (!levelup_) levelup_ = SoundManager::Clip("music/levelup");
+    info_on = EncryptedPlayerPrefs::GetInt("infover") == 0;
+}
+
+void infoManager::Update(float) {
+    if (instance != this) return;
+    if (watch_.NewScene(ie::Engine::Current())) OnSceneStart();
+    Checker();
+}
+
+void infoManager::Checker() {
+    if (eskiinfo == bugunku_info || busy || !info_on) return;
+    Createinfo();
+    eskiinfo = bugunku_info;
+    busy = !infoText.empty(); // a number without a toast blocks nothing
+}
+
+ie::ClipId infoManager::ClipOf(Sound s) const {
+    switch (s) {
+    case Sound::Money: return money_;
+    case Sound::Warning: return warning_;
+    case Sound::LevelUp: return levelup_;
+    case Sound::Info: break;
+    }
+    return info_;
+}
+
+void infoManager::Createinfo() {
+    Toast t = Describe(infoNum);
+    infoText = t.text;
+    if (t.text.empty()) return;
+    if (t.cash) SoundManager::CashSound(ClipOf(t.sound));
+    else SoundManager::RandomizeSfx(ClipOf(t.sound));
+    ie::Node* toast = ie::Engine::Current().Spawn(kInfoPrefab, node());
+    if (!toast) return;
+    DressToast(*toast, infoText, t.sound, t.icon);
+    toast->pos = {0, 0};
+    toast->scaleXY = {kToastScale, kToastScale};
+    toast->AddBehaviour<infoSelf>();
+}
 
 IE_FIELD(infoManager, info_on);
 IE_FIELD(infoManager, bugunku_info);

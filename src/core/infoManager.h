@@ -1,10 +1,12 @@
-// Toast notifications. Anyone raises one by number; the controller in the scene shows the
-// latest raised one at most every 2 s, with its sound.
+// Toast notifications. Anyone raises one by number with infoManager::information(n); the
+// controller shows the latest one raised, at most one new toast every 2 s, with its sound.
 #pragma once
 
 #include <string>
 
+#include "core/scene_watch.h"
 #include "platform/behaviour.h"
+#include "platform/services.h"
 
 class infoManager : public ie::Behaviour {
 public:
@@ -17,13 +19,34 @@ public:
     // Raises notification n; only the latest one raised before a toast can show is shown.
     static void information(int n);
 
+    static infoManager* instance; ///< the kept controller
     static void ResetStatics();
 
-    void Start() override;
+    // What a toast looks and sounds like.
+    enum class Sound { Info, Money, Warning, LevelUp };
+    struct Toast {
+        std::string text;  ///< empty: nothing to show
+        Sound sound = Sound::Info;
+        bool cash = false; ///< played on the money source (CashSound), else as an effect
+        std::string icon;  ///< icon name on the card
+    };
+    // The toast of notification n in the current language. Reading 23 also clears the
+    // automatic investment payout it reports.
+    static Toast Describe(int n);
+
+    void Awake() override;
     void Update(float dt) override;
+    void OnDestroy() override;
 
     void Checker();    ///< shows a toast when one is pending and none is busy
     void Createinfo(); ///< builds the toast of infoNum
 
     std::string infoText; ///< text of the toast being built
+
+private:
+    void OnSceneStart();
+    ie::ClipId ClipOf(Sound s) const;
+
+    SceneWatch watch_;
+    ie::ClipId info_ = 0, money_ = 0, warning_ = 0, levelup_ = 0;
 };

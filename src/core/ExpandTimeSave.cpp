@@ -1,0 +1,15 @@
+#include "core/ExpandTimeSave.h"
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/GunveSaat.h"
+
+void ExpandTimeSave::Update(float dt) {
+    if (GunveSaat::Paused()) return;
+    timer += dt;
+    if (timer > kInterval) {
+        EncryptedPlayerPrefs::SetInt("Exp", GameManager::_Exp);
+        EncryptedPlayerPrefs::SetInt("SaatKac", static_cast<int>(GunveSaat::saat));
+        timer = 0.0f;
+    }
+}

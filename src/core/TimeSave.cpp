@@ -1,0 +1,46 @@
+#include "core/TimeSave.h"
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GunveSaat.h"
+#include "platform/datetime.h"
+#include "platform/field_registry.h"
+#include "platform/services.h"
+
+bool TimeSave::checker1 = false;
+bool TimeSave::checker2 = false;
+
+void TimeSave::ResetStatics() {
+    checker1 = false;
+    checker2 = false;
+}
+
+void TimeSave::SaveTimer() {
+    ie::IClock* clock = ie::services().clock;
+    if (!clock) return;
+    EncryptedPlayerPrefs::SetString("timesaved", ie::FormatIsoUtc(clock->NowUtc()));
+}
+
+void TimeSave::Step() {
+    const float saat = GunveSaat::saat;
+    if (saat == 0.0f) {
+        SaveTimer();
+        checker1 = false;
+        checker2 = false;
+    }
+    if (saat > 2.0f && !checker1) {
+        SaveTimer();
+        checker1 = true;
+    }
+    if (saat > 49.0f && !checker2) {
+        SaveTimer();
+        checker2 = true;
+    }
+}
+
+void TimeSave::Update(float) {
+    if (GunveSaat::Paused()) return;
+    Step();
+}
+
+IE_FIELD(TimeSave, checker1);
+IE_FIELD(TimeSave, checker2);

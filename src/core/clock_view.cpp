@@ -1,0 +1,213 @@
+#include "core/clock_view.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/Experience.h"
+#include "core/ExpandTimeSave.h"
+#include "core/GameManager.h"
+#include "core/GunUpgrade.h"
+#include "core/GunXText.h"
+#include "core/GunveSaat.h"
+#include "core/TimeSave.h"
+#include "core/info_view.h"
+#include "core/saatigoster.h"
+#include "platform/engine.h"
+#include "ui/Lang.h"
+#include "ui/SoundManager.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+// The panel's own texts.
+struct DaySpeedTexts {
+    const char* title;
+    const char* subtitle;
+    const char* dayLength;
+    const char* seconds; ///< unit after a number of seconds
+    const char* upgrade;
+    const char* maxed;
+};
+
+const DaySpeedTexts& TextsFor(Language language) {
+    static const DaySpeedTexts kEnglish{"Time Speed", "Shorter days bring your daily earnings sooner.",
+                                        "Day length", "s", "Speed up", "Top speed reached"};
+    static const DaySpeedTexts kRussian{"Скорость времени", "Чем короче день, тем скорее приходит дневной доход.",
+                                        "Длина дня", "с", "Ускорить", "Максимальная скорость"};
+    static const DaySpeedTexts kTurkish{"Zaman Hızı", "Günler kısaldıkça günlük kazancın daha çabuk gelir.",
+                                        "Gün uzunluğu", "sn", "Hızlandır", "En yüksek hızdasın"};
+    static const DaySpeedTexts kSpanish{"Velocidad del tiempo", "Con días más cortos, tus ganancias diarias llegan antes.",
+                                        "Duración del día", "s", "Acelerar", "Velocidad máxima alcanzada"};
+    switch (language) {
+    case Language::Russian: return kRussian;
+    case Language::Turkish: return kTurkish;
+    case Language::Spanish: return kSpanish;
+    case Language::English: break;
+    }
+    return kEnglish;
+}
+
+std::string Seconds(float s, const DaySpeedTexts& t) {
+    return std::to_string(static_cast<int>(s)) + " " + t.seconds;
+}
+
+void OpenDaySpeedPanel() {
+    ie::Node* n = ie::Engine::Current().FindAny("GunUpgrade");
+    if (GunUpgrade* g = n ? n->GetBehaviour<GunUpgrade>() : nullptr) {
+        SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+        g->OpenNow();
+    }
+}
+
+// Keeps the panel's level pips, day lengths and button in step with the level and the
+// BTC held; tells the clock widget's speed label when a level was bought.
+class DaySpeedView : public ie::Behaviour {
+public:
+    DaySpeedView(GunUpgrade* upgrade, ie::Node* card) : upgrade_(upgrade), card_(card) {}
+
+    void Start() override { Refresh(); }
+    void Update(float) override {
+        if (GunUpgrade::Gunxnow != shownLevel_ || GameManager::_Crystal != shownCrystal_) Refresh();
+    }
+
+private:
+    void Refresh() {
+        const int level = GunUpgrade::Gunxnow;
+        const bool levelChanged = shownLevel_ != -1000 && level != shownLevel_;
+        shownLevel_ = level;
+        shownCrystal_ = GameManager::_Crystal;
+        const DaySpeedTexts& t = TextsFor(Lang::Get().language());
+        if (ie::Node* pips = card_->FindChild("Pips"))
+            for (int i = 0; i < GunUpgrade::kMaxLevel; ++i)
+                if (ie::Node* p = pips->child(static_cast<size_t>(i)))
+                    if (auto* img = p->As<ie::Image>()) img->color = i < level ? ui::color::Accent : ui::color::Bar;
+        const bool maxed = level >= GunUpgrade::kMaxLevel;
+        std::string days = Seconds(GunveSaat::DayLength(level), t);
+        if (!maxed) days += "  \xE2\x86\x92  " + Seconds(GunveSaat::DayLength(level + 1), t); // an arrow
+        if (ie::Node* d = card_->FindDescendant("DayLengthValue"))
+            if (auto* l = d->As<ie::Label>()) l->text = days;
+        if (ie::Node* b = card_->FindChild("DaySpeedBuy")) {
+            if (auto* button = b->As<ie::Button>()) {
+                const bool affordable = !maxed && GameManager::_Crystal >= upgrade_->fiyat;
+                button->color = maxed ? ui::color::Good : affordable ? ui::color::Btc : ui::color::Outline;
+            }
+            if (ie::Node* cap = b->FindChild("Caption"))
+                if (auto* l = cap->As<ie::Label>()) l->text = maxed ? t.maxed : t.upgrade;
+            if (ie::Node* coin = b->FindChild("Coin")) coin->SetActive(!maxed);
+        }
+        if (levelChanged)
+            if (ie::Node* w = ie::Engine::Current().FindAny("DaySpeedButton"))
+                if (auto* x = w->GetBehaviourInChildren<GunXText>()) x->Refresh();
+    }
+
+    GunUpgrade* upgrade_;
+    ie::Node* card_;
+    int shownLevel_ = -1000;
+    int shownCrystal_ = 0;
+};
+
+} // namespace
+
+void RegisterClockParts(ie::Engine& engine) {
+    static bool loaded = false;
+    if (!loaded) {
+        std::string error;
+        if (!GunUpgrade::LoadContent(&error)) {
+            std::fprintf(stderr, "inbox-empire: %s\n", error.c_str());
+            std::exit(2); // the game cannot start with broken content
+        }
+        loaded = true;
+    }
+    RegisterInfoPrefab(engine);
+}
+
+void AddGameClock(ie::Node& scene) {
+    if (GunveSaat::instance) return;
+    ie::Node* n = scene.CreateChild("GunveSaat");
+    n->size = {0, 0};
+    n->AddBehaviour<GunveSaat>();
+    n->AddBehaviour<TimeSave>();
+    n->AddBehaviour<ExpandTimeSave>();
+    n->AddBehaviour<Experience>();
+}
+
+void BuildClock(ie::Node& scene) {
+    AddGameClock(scene);
+
+    // The day clock: time left in the day and the speed button, at the right under the HUD.
+    constexpr float W = 236, H = 92;
+    ie::Node* card = ui::Panel(scene, "DayClock", ie::kCanvasWidth - W - 16, ui::kContentTop + 4, W, H);
+    ui::Icon(*card, "Icon", "alarm-clock", 10, (H - 54) / 2, 54, 54);
+    ie::Label* left = ui::Text(*card, "SecondsLeft", "", 68, 10, 76, 44, ui::text::Heading, ui::color::Text);
+    left->bold = true;
+    ie::Slider* bar = ui::Bar(*card, "DayBar", 70, 62, 72, 14, ui::color::Accent);
+    card->AddBehaviour<saatigoster>(bar, left);
+
+    ie::Node* button = ui::Group(*card, "DaySpeedButton", W - 84, 8, 76, H - 16);
+    button->SetWidget<ie::Button>(ui::color::Accent, ui::kButtonRadius)->onClick = OpenDaySpeedPanel;
+    ui::Icon(*button, "Icon", "fast-forward-button", 18, 4, 40, 40);
+    ie::Label* speed = ui::Text(*button, "Text", "", 4, 42, 68, 30, ui::text::Small, ui::color::TextOnDark);
+    speed->bold = true;
+    button->AddBehaviour<GunXText>(speed);
+}
+
+GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
+    const DaySpeedTexts& t = TextsFor(Lang::Get().language());
+    constexpr float W = 600, H = 660;
+    ie::Node* card = ui::Modal(scene, "DaySpeedPanel", W, H);
+    ie::Node* layer = card->parent();
+
+    ie::Node* controllerNode = ui::Group(scene, "GunUpgrade", 0, 0, 0, 0);
+    auto* upgrade = controllerNode->AddBehaviour<GunUpgrade>();
+    upgrade->baslangicucreti = GunUpgrade::ContentBasePrice();
+    upgrade->OpenUpg = layer;
+
+    // Header band.
+    ie::Node* head = ui::Panel(*card, "Header", 0, 0, W, 120, ui::color::Header, ui::kRadius);
+    ui::Icon(*head, "Icon", "fast-forward-button", 24, 24, 72, 72);
+    ie::Label* title = ui::Text(*head, "Title", t.title, 110, 20, W - 110 - 100, 80, ui::text::Title,
+                                ui::color::TextOnDark, ie::Align::Left);
+    title->bold = true;
+    ui::TextButton(*head, "DaySpeedClose", "\xE2\x9C\x95", W - 88, 24, 68, 68, [upgrade] { upgrade->OpenNow(); },
+                   ui::color::AccentDark, ui::text::Heading);
+
+    ui::Text(*card, "Subtitle", t.subtitle, 40, 140, W - 80, 90, ui::text::Body, ui::color::TextMuted);
+
+    // The levels bought: four pips and the count ("2x").
+    ie::Node* pips = ui::Group(*card, "Pips", 60, 262, 4 * 90, 40);
+    for (int i = 0; i < GunUpgrade::kMaxLevel; ++i) {
+        ie::Node* p = ui::Group(*pips, "Pip" + std::to_string(i + 1), i * 90.0f, 0, 78, 40);
+        p->SetWidget<ie::Image>(ui::color::Bar, 20.0f);
+    }
+    upgrade->_gunX = ui::Text(*card, "DaySpeedLevel", "", 60 + 4 * 90 + 10, 248, 110, 68, ui::text::Title, ui::color::Accent);
+    upgrade->_gunX->bold = true;
+
+    // Day length now and after the next level.
+    ie::Node* day = ui::Panel(*card, "DayLength", 40, 340, W - 80, 130, ui::color::PanelAlt);
+    ui::Icon(*day, "Icon", "alarm-clock", 20, 29, 72, 72);
+    ui::Text(*day, "Caption", t.dayLength, 110, 14, W - 80 - 130, 44, ui::text::Body, ui::color::TextMuted,
+             ie::Align::Left);
+    ie::Label* value = ui::Text(*day, "DayLengthValue", "", 110, 60, W - 80 - 130, 56, ui::text::Heading,
+                                ui::color::Text, ie::Align::Left);
+    value->bold = true;
+
+    // The buy button: caption over the price.
+    ie::Node* buy = ui::Group(*card, "DaySpeedBuy", 90, 500, W - 180, 120);
+    buy->SetWidget<ie::Button>(ui::color::Btc, ui::kButtonRadius)->onClick = [upgrade] {
+        const int before = GunUpgrade::Gunxnow;
+        upgrade->DayUpgrade();
+        if (GunUpgrade::Gunxnow != before) SoundManager::CashSound(SoundManager::Clip("music/money"));
+    };
+    ie::Label* caption = ui::Text(*buy, "Caption", t.upgrade, 10, 8, W - 200, 44, ui::text::Body,
+                                  ui::color::TextOnDark);
+    caption->bold = true;
+    ui::Icon(*buy, "Coin", "coin", 70, 56, 52, 52);
+    upgrade->_fiyat = ui::Text(*buy, "Price", "", 130, 54, W - 180 - 200, 56, ui::text::Heading,
+                               ui::color::TextOnDark);
+    upgrade->_fiyat->bold = true;
+
+    controllerNode->AddBehaviour<DaySpeedView>(upgrade, card);
+    layer->SetActive(false);
+    return upgrade;
+}

@@ -1,0 +1,53 @@
+#include "core/info_view.h"
+
+#include "platform/engine.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+ie::Color KindColor(infoManager::Sound kind) {
+    switch (kind) {
+    case infoManager::Sound::Money: return ui::color::Good;
+    case infoManager::Sound::Warning: return ui::color::Bad;
+    case infoManager::Sound::LevelUp: return ui::color::Gold;
+    case infoManager::Sound::Info: break;
+    }
+    return ui::color::Accent;
+}
+
+void BuildToast(ie::Node& root) {
+    root.SetRect(0, 0, kToastWidth, kToastHeight);
+    auto* card = root.SetWidget<ie::Image>(ui::color::Panel, 40.0f);
+    card->outline = ui::color::Accent;
+    card->outlineWidth = 5.0f;
+    // Child 0: the text.
+    ie::Label* text = ui::Text(root, "Text", "", 160, 12, kToastWidth - 160 - 36, kToastHeight - 24, 40,
+                               ui::color::Text, ie::Align::Left);
+    text->bold = true;
+    // The kind's badge with its icon.
+    ie::Node* badge = ui::Group(root, "Badge", 30, (kToastHeight - 104) / 2, 104, 104);
+    badge->SetWidget<ie::Image>(ui::color::Accent, 52.0f);
+    ui::Icon(*badge, "Icon", "information", 17, 17, 70, 70);
+}
+
+} // namespace
+
+void RegisterInfoPrefab(ie::Engine& engine) { engine.RegisterPrefab(kInfoPrefab, BuildToast); }
+
+void DressToast(ie::Node& toast, const std::string& text, infoManager::Sound kind, const std::string& icon) {
+    const ie::Color c = KindColor(kind);
+    if (auto* card = toast.As<ie::Image>()) card->outline = c;
+    if (ie::Node* t = toast.child(0))
+        if (auto* label = t->As<ie::Label>()) label->text = text;
+    if (ie::Node* badge = toast.FindChild("Badge")) {
+        if (auto* img = badge->As<ie::Image>()) img->color = ie::Color{c.r, c.g, c.b, 60};
+        if (ie::Node* i = badge->FindChild("Icon"))
+            if (auto* img = i->As<ie::Image>()) img->sprite = icon;
+    }
+}
+
+void BuildNotifications(ie::Node& scene) {
+    if (infoManager::instance) return; // kept from an earlier visit
+    ie::Node* n = ui::Group(scene, "infoManager", 0, kToastTop, kToastWidth, kToastHeight);
+    n->AddBehaviour<infoManager>();
+}

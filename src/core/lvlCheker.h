@@ -1,0 +1,32 @@
+// Locks a button until the player reaches a level; a label (the lock badge) tells the
+// level needed while it is locked.
+//
+//   AddLevelLock(*button, 30, lockBadge); // pressable from level 30 on
+#pragma once
+
+#include "platform/behaviour.h"
+#include "platform/node.h"
+
+class lvlCheker : public ie::Behaviour {
+public:
+    static bool checker; ///< some button was unlocked during this run
+
+    lvlCheker(int requiredLevel, ie::Node* levelText) : level(requiredLevel), leveltext(levelText) {}
+
+    int level = 0;                 ///< level needed
+    ie::Node* leveltext = nullptr; ///< shown while locked (may be null)
+
+    bool unlocked() const { return unlocked_; }
+
+    static void ResetStatics();
+
+    void Awake() override;
+    void Update(float dt) override;
+
+private:
+    void SetLocked(bool locked);
+    bool unlocked_ = false;
+};
+
+// Puts a level lock on button (a node with a Button widget). Returns the lock.
+lvlCheker* AddLevelLock(ie::Node& button, int level, ie::Node* leveltext);
