@@ -1,0 +1,128 @@
+// Kills the headless game with SIGKILL at random moments while it writes, then reopens the
+// save: it must be readable and hold the state of the end of one frame, never a mix.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/sqlite_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each step writes the same number to two checked keys and runs one frame, so the two
+// always agree at the end of a frame and disagree only inside one.
+void WriteWriterScript(const fs::path& file, int steps) {
+    std::ofstream out(file);
+    out << "wait 6\n"; // through the boot into the office, which writes keys of its own
+    for (int i = 1; i <= steps; ++i) {
+        out << "set-pref CrashA int " << i << "\n";
+        out << "set-pref CrashB string n" << i << "\n";
+        out << "frames 1\n";
+    }
+}
+
+pid_t StartGame(const fs::path& dir, const fs::path& script) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string save = (dir / "save.db").string();
+        std::string config = (dir / "empty.json").string();
+        execl(IE_GAME_BINARY, IE_GAME_BINARY, "--headless", "--save", save.c_str(), "--config", config.c_str(),
+              "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+struct Seen {
+    int a = 0;
+    std::string b;
+};
+
+// Reads the two keys through the checked store, as the game would.
+Seen ReadBack(const fs::path& save, std::string* problem) {
+    Seen seen;
+    std::string error;
+    ie::OpenReport report;
+    auto store = ie::SqliteStore::Open(save.string(), &report, &error);
+    if (!store) {
+        *problem = "save could not be opened: " + error;
+        return seen;
+    }
+    if (report.recovered) *problem = "save was reported damaged: " + report.message;
+    ie::Config config;
+    if (!config.Load(ie::ContentDir() + "/config.json", "", &error)) {
+        *problem = error;
+        return seen;
+    }
+    ie::SeededRandom random(1);
+    ie::Services services;
+    services.prefs = store.get();
+    services.random = &random;
+    services.config = &config;
+    ie::Engine engine(services);
+    if (!EncryptedPlayerPrefs::Configure(config, &error)) *problem = error;
+    seen.a = EncryptedPlayerPrefs::GetInt("CrashA", -1);
+    seen.b = EncryptedPlayerPrefs::GetString("CrashB", "?");
+    if (EncryptedPlayerPrefs::GetString("YeniPara", "?") == "?") *problem = "money entry fails its check";
+    return seen;
+}
+
+} // namespace
+
+TEST(GameCrash, KilledGameAlwaysLeavesTheEndOfAFrame) {
+    fs::path dir = fs::temp_directory_path() / ("ie_game_crash_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "empty.json") << "{}";
+    fs::path script = dir / "writer.script";
+    WriteWriterScript(script, 20000);
+
+    std::mt19937 rng(12345);
+    // The boot alone takes about 0.1 s headless; kill anywhere from before it ends to well into the writes.
+    std::uniform_int_distribution<int> delayMs(20, 400);
+    int lastA = 0;
+    int roundsWithWrites = 0;
+    for (int round = 0; round < 25; ++round) {
+        pid_t pid = StartGame(dir, script);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        std::string problem;
+        Seen seen = ReadBack(dir / "save.db", &problem);
+        ASSERT_TRUE(problem.empty()) << "round " << round << ": " << problem;
+        if (seen.a == -1) {
+            // Killed before the first write of this run; an earlier round's pair must still hold.
+            EXPECT_EQ(lastA, 0) << "round " << round << ": the pair vanished";
+            EXPECT_EQ(seen.b, "?");
+            continue;
+        }
+        EXPECT_EQ(seen.b, "n" + std::to_string(seen.a)) << "round " << round << ": keys from two frames";
+        ++roundsWithWrites;
+        lastA = seen.a;
+    }
+    EXPECT_GT(roundsWithWrites, 5) << "the kills came too early to test anything";
+    fs::remove_all(dir);
+}
