@@ -62,8 +62,8 @@ void WrapParagraph(TTF_Font* font, const std::string& para, int maxWidth, std::v
 
 } // namespace
 
-size_t LabelKeyHash::operator()(const LabelKey& k) const {
-    size_t h = std::hash<std::string>()(k.text);
+size_t LabelKeyHash::operator()(const LabelKeyView& k) const {
+    size_t h = std::hash<std::string_view>()(k.text);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     mix(static_cast<size_t>(k.sizePx));
     mix(static_cast<size_t>(k.boxW) << 1);
@@ -90,8 +90,9 @@ std::vector<std::string> WrapText(TTF_Font* font, const std::string& text, int m
 LabelCache::LabelCache(SDL_Renderer* renderer, FontSet* fonts, size_t capacity, size_t maxBytes)
     : renderer_(renderer), fonts_(fonts), cache_(capacity, maxBytes) {}
 
-const LabelTexture* LabelCache::Get(const LabelKey& key) {
-    if (LabelTexture* t = cache_.Find(key)) return t;
+const LabelTexture* LabelCache::Get(const LabelKeyView& view) {
+    if (LabelTexture* t = cache_.Find(view)) return t;
+    LabelKey key{std::string(view.text), view.sizePx, view.boxW, view.boxH, view.bold, view.wrap, view.shrink, view.align};
     LabelTexture t = Make(key);
     size_t cost = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4 + key.text.size() + 64;
     return cache_.Insert(key, std::move(t), cost);

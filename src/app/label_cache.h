@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/fonts.h"
@@ -24,8 +25,28 @@ struct LabelKey {
     bool operator==(const LabelKey&) const = default;
 };
 
+// The same key over borrowed text, for lookups that copy nothing.
+struct LabelKeyView {
+    std::string_view text;
+    int sizePx = 0, boxW = 0, boxH = 0;
+    bool bold = false, wrap = true, shrink = true;
+    Align align = Align::Centre;
+    LabelKeyView() = default;
+    LabelKeyView(const LabelKey& k) // NOLINT: a key is a view of itself
+        : text(k.text), sizePx(k.sizePx), boxW(k.boxW), boxH(k.boxH), bold(k.bold), wrap(k.wrap), shrink(k.shrink),
+          align(k.align) {}
+    bool operator==(const LabelKeyView&) const = default;
+};
+
 struct LabelKeyHash {
-    size_t operator()(const LabelKey& k) const;
+    using is_transparent = void;
+    size_t operator()(const LabelKeyView& k) const;
+    size_t operator()(const LabelKey& k) const { return (*this)(LabelKeyView(k)); }
+};
+
+struct LabelKeyEq {
+    using is_transparent = void;
+    bool operator()(const LabelKeyView& a, const LabelKeyView& b) const { return a == b; }
 };
 
 struct LabelTexture {
@@ -43,7 +64,7 @@ class LabelCache {
 public:
     LabelCache(SDL_Renderer* renderer, FontSet* fonts, size_t capacity = 1024, size_t maxBytes = 96u << 20);
     // The texture for key, made on a miss.
-    const LabelTexture* Get(const LabelKey& key);
+    const LabelTexture* Get(const LabelKeyView& key);
     size_t hits() const { return cache_.hits(); }
     size_t misses() const { return cache_.misses(); }
     size_t size() const { return cache_.size(); }
@@ -53,7 +74,7 @@ private:
     LabelTexture Make(const LabelKey& key);
     SDL_Renderer* renderer_;
     FontSet* fonts_;
-    LruCache<LabelKey, LabelTexture, LabelKeyHash> cache_;
+    LruCache<LabelKey, LabelTexture, LabelKeyHash, LabelKeyEq> cache_;
 };
 
 } // namespace ie::app

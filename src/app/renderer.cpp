@@ -411,7 +411,7 @@ int Renderer::DrawText(const std::string& text, const RectF& rect, const Xform& 
     if (text.empty() || color.a == 0) return 0;
     const float L = lb_.scale;
     const float k = xf.Scale() / L;
-    LabelKey key;
+    LabelKeyView key;
     key.text = text;
     key.sizePx = static_cast<int>(std::lround(sizeDesign * L));
     key.boxW = std::max(1, static_cast<int>(std::lround(rect.w * L)));

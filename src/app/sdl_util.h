@@ -30,13 +30,15 @@ SurfacePtr ToArgb(SDL_Surface* s);
 
 // Keeps at most `capacity` values; the least recently used goes first. Values are
 // weighed by `cost` too, so a few huge textures cannot pin the memory.
-template <class Key, class Value, class Hash = std::hash<Key>>
+template <class Key, class Value, class Hash = std::hash<Key>, class Eq = std::equal_to<Key>>
 class LruCache {
 public:
     LruCache(size_t capacity, size_t maxCost) : capacity_(capacity), maxCost_(maxCost) {}
 
-    // The value for key, marked as just used; nullptr when absent.
-    Value* Find(const Key& key) {
+    // The value for key, marked as just used; nullptr when absent. With a transparent hash
+    // and equality, K may be a view of the key (no copy to look up).
+    template <class K = Key>
+    Value* Find(const K& key) {
         auto it = index_.find(key);
         if (it == index_.end()) {
             ++misses_;
@@ -86,7 +88,7 @@ private:
     size_t cost_ = 0;
     size_t hits_ = 0, misses_ = 0;
     std::list<Entry> order_;
-    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash, Eq> index_;
 };
 
 } // namespace ie::app

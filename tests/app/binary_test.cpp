@@ -111,6 +111,18 @@ TEST_F(Binary, ScriptFromStandardInputAndScreenshotOnExit) {
     EXPECT_TRUE(std::filesystem::exists(Path("last.png")));
 }
 
+TEST_F(Binary, ADamagedSaveIsKeptAsideAndThePlayerIsTold) {
+    Write("save.db", std::string(8192, '\x5a'));
+    Result r = Headless("--screenshot-on-exit " + Path("told.png"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("damaged"), std::string::npos) << r.output;
+    bool keptAside = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        keptAside = keptAside || e.path().filename().string().rfind("save.db.damaged", 0) == 0;
+    EXPECT_TRUE(keptAside);
+    EXPECT_TRUE(std::filesystem::exists(Path("told.png")));
+}
+
 TEST_F(Binary, OneGamePerSave) {
     std::string err;
     auto lock = ie::SaveLock::Acquire(Path("save.db"), &err);
