@@ -50,7 +50,7 @@ const PanelTexts& Texts() {
 }
 
 void BuildScoreEntry(ie::Node& root) {
-    root.size = {600, Scrolllist::kEntryHeight};
+    root.size = {584, Scrolllist::kEntryHeight}; // room for the list's scroll bar
     root.SetWidget<ie::Image>(ui::color::Panel, ui::kButtonRadius);
 
     // 0: rank, with the crown as its second child.
@@ -64,18 +64,19 @@ void BuildScoreEntry(ie::Node& root) {
     ui::Icon(*head, "icon", kUnknownHead, 0, 0, 80, 80);
 
     // 2: name.
-    ie::Node* name = ui::Group(root, "Name", 182, 12, 262, 46);
-    auto* nameLabel = ui::Text(*name, "ScoreText", "", 0, 0, 262, 46, ui::text::Body, ui::color::Text, ie::Align::Left);
+    ie::Node* name = ui::Group(root, "Name", 182, 12, 236, 46);
+    auto* nameLabel = ui::Text(*name, "ScoreText", "", 0, 0, 236, 46, ui::text::Body, ui::color::Text, ie::Align::Left);
     nameLabel->bold = true;
     nameLabel->wrap = false;
 
     // 3: the short score.
-    ie::Node* score = ui::Group(root, "Score", 446, 0, 144, Scrolllist::kEntryHeight);
-    auto* kac = ui::Text(*score, "ScoreKac", "", 0, 0, 144, Scrolllist::kEntryHeight, ui::text::Body, ui::color::AccentDark, ie::Align::Right);
+    ie::Node* score = ui::Group(root, "Score", 420, 0, 150, Scrolllist::kEntryHeight);
+    auto* kac = ui::Text(*score, "ScoreKac", "", 0, 0, 150, Scrolllist::kEntryHeight, ui::text::Body, ui::color::AccentDark, ie::Align::Right);
     kac->bold = true;
+    kac->wrap = false; // "12.34*Million" shrinks to fit rather than break
 
     // 4: the second text, under the name.
-    auto* detail = ui::Text(root, "Detail", "", 182, 60, 262, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    auto* detail = ui::Text(root, "Detail", "", 182, 60, 236, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
     detail->wrap = false;
 }
 
@@ -119,7 +120,7 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
     ie::Label* loading = ui::Text(*frame, "LoadingText", texts.loading, 0, 340, 620, 60, ui::text::Heading, ui::color::TextMuted);
 
     ie::Node* offline = ui::Panel(*card, "NoConnection", 20, 220, 620, 800, ui::color::PanelAlt);
-    ui::Icon(*offline, "Icon", "antenna-bars", 230, 220, 160, 160);
+    ui::Icon(*offline, "Icon", "mobile-phone-off", 230, 220, 160, 160);
     auto* offTitle = ui::Text(*offline, "Title", texts.noConnection, 20, 410, 580, 60, ui::text::Heading, ui::color::Text);
     offTitle->bold = true;
     ui::Text(*offline, "Hint", texts.noConnectionHint, 40, 480, 540, 90, ui::text::Body, ui::color::TextMuted);
