@@ -197,7 +197,7 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
     buy->SetWidget<ie::Button>(ui::color::Btc, ui::kButtonRadius)->onClick = [upgrade] {
         const int before = GunUpgrade::Gunxnow;
         upgrade->DayUpgrade();
-        if (GunUpgrade::Gunxnow != before) SoundManager::CashSound(SoundManager::Clip("music/money"));
+        if (GunUpgrade::Gunxnow != before) SoundManager::CashSound(SoundManager::Clip("upgrade"));
     };
     ie::Label* caption = ui::Text(*buy, "Caption", t.upgrade, 10, 8, W - 200, 44, ui::text::Body,
                                   ui::color::TextOnDark);
