@@ -1,12 +1,55 @@
 #include "mail/Emailinbox.h"
 
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/arith.h"
+#include "core/infoManager.h"
+#include "platform/content.h"
+#include "platform/engine.h"
 #include "platform/field_registry.h"
+#include "ui/BackgroundAktif.h"
+
+using EPP = EncryptedPlayerPrefs;
 
 int Emailinbox::isSayisi = 0;
 int Emailinbox::SpamSayisi = 0;
 int Emailinbox::HackSayisi = 0;
 int Emailinbox::inbox = 0;
 int Emailinbox::ekstraemail = 0;
+int Emailinbox::gelentoplammail = 0;
+bool Emailinbox::spamgeldi = false;
+
+float Emailinbox::checktimer = 0.0f;
+bool Emailinbox::checklendi = false;
+float Emailinbox::RandomGonder = 0.0f;
+float Emailinbox::timergoster = 0.0f;
+bool Emailinbox::ikiliyapma = false;
+int Emailinbox::mailchance = 0;
+int Emailinbox::spamrandom = 0;
+int Emailinbox::spamyansiyan = 0;
+int Emailinbox::farkligonder = 0;
+
+namespace {
+
+int g_startMailChance = 0; // content/mail.json "mailchance"
+
+int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
+
+// Whole-number ranges of the new next-mail chance, by kind, at arrival and at rebuild.
+int ArrivalChance(mail::MailKind kind) {
+    switch (kind) {
+    case mail::MailKind::Job: return Draw(40, 109);
+    case mail::MailKind::Spam: return Draw(1, 109);
+    case mail::MailKind::Hacker: return Draw(25, 109);
+    case mail::MailKind::None: break;
+    }
+    return Emailinbox::mailchance;
+}
+
+int RebuildChance(mail::MailKind kind) { return kind == mail::MailKind::Hacker ? Draw(1, 109) : Draw(1, 99); }
+
+} // namespace
 
 void Emailinbox::ResetStatics() {
     isSayisi = 0;
@@ -14,6 +57,205 @@ void Emailinbox::ResetStatics() {
     HackSayisi = 0;
     inbox = 0;
     ekstraemail = 0;
+    gelentoplammail = 0;
+    spamgeldi = false;
+    checktimer = 0.0f;
+    checklendi = false;
+    RandomGonder = 0.0f;
+    timergoster = 0.0f;
+    ikiliyapma = false;
+    mailchance = 0;
+    spamrandom = 0;
+    spamyansiyan = 0;
+    farkligonder = 0;
+}
+
+bool Emailinbox::LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
+    ie::ContentFile file;
+    if (file.LoadText(json, sourceName)) {
+        const int chance = file.Int(file.root(), "mailchance", 0, 109);
+        if (file.ok()) {
+            g_startMailChance = chance;
+            return true;
+        }
+    }
+    if (error) *error = file.error();
+    return false;
+}
+
+bool Emailinbox::LoadContent(std::string* error) {
+    std::string text;
+    if (!ie::LoadContentFile("mail.json", &text, error)) return false;
+    return LoadContentText(text, "mail.json", error);
+}
+
+int Emailinbox::StartingMailChance() { return g_startMailChance; }
+
+int Emailinbox::Waiting() { return WrapAdd(WrapAdd(isSayisi, SpamSayisi), HackSayisi); }
+
+bool Emailinbox::Full() { return inbox >= WrapAdd(mail::kBaseCapacity, ekstraemail); }
+
+void Emailinbox::Recount() {
+    inbox = Waiting();
+    EPP::SetInt("SonMailKutusu", inbox);
+}
+
+void Emailinbox::Awake() {
+    // A new office visit: the timers start from zero.
+    checktimer = 0.0f;
+    checklendi = false;
+    RandomGonder = 0.0f;
+    timergoster = 0.0f;
+    ikiliyapma = false;
+    mailchance = g_startMailChance;
+    spamrandom = 0;
+    spamyansiyan = 0;
+    farkligonder = 0;
+}
+
+void Emailinbox::Start() {
+    // Drawn above the dim layer: an open mail sits over the dimmed office.
+    ie::Node* self = node();
+    if (ie::Node* parent = self->parent()) {
+        for (size_t i = static_cast<size_t>(self->siblingIndex()) + 1; i < parent->childCount(); ++i) {
+            ie::Node* sibling = parent->child(i);
+            if (sibling->GetBehaviour<BackgroundAktif>()) {
+                self->SetSiblingIndex(static_cast<int>(i));
+                break;
+            }
+        }
+    }
+
+    ekstraemail = EPP::GetInt("EkstraEmail");
+    gelentoplammail = EPP::GetInt("YapilanAnlikBasvuru");
+    RandomGonder = static_cast<float>(Draw(5, 15));
+    CleanUp();
+    Rebuild();
+}
+
+void Emailinbox::Rebuild() {
+    auto make = [this](mail::MailKind kind, int count) {
+        for (int i = 0; i < count; ++i) {
+            ie::Node* panel = SpawnPanel(kind);
+            if (!panel) return;
+            farkligonder = inbox > 0 ? Draw(0, inbox - 1) : 0;
+            panel->SetSiblingIndex(farkligonder);
+            mailchance = RebuildChance(kind);
+            if (kind == mail::MailKind::Job) spamgeldi = false;
+            if (kind == mail::MailKind::Spam) spamgeldi = true;
+        }
+    };
+    make(mail::MailKind::Job, isSayisi);
+    make(mail::MailKind::Spam, SpamSayisi);
+    make(mail::MailKind::Hacker, HackSayisi);
+    HidePanels();
+}
+
+ie::Node* Emailinbox::SpawnPanel(mail::MailKind kind) {
+    const char* path = kind == mail::MailKind::Job    ? kJobPrefab
+                       : kind == mail::MailKind::Spam ? kSpamPrefab
+                                                      : kHackPrefab;
+    return ie::Engine::Current().Spawn(path, node());
+}
+
+void Emailinbox::Update(float dt) {
+    checktimer += dt;
+    timergoster += dt;
+    if (checktimer > 1.0f && !checklendi) {
+        RandomGonder = static_cast<float>(Draw(5, 15));
+        ikiliyapma = false;
+        checklendi = true;
+    }
+    if (checktimer > RandomGonder - 1.0f) {
+        checklendi = false;
+        checktimer = 0.0f;
+        Recount();
+    }
+    if (timergoster > RandomGonder && !Full()) MailTick();
+    if (!GameManager::inboxopened) HidePanels();
+    CleanUp();
+}
+
+void Emailinbox::MailTick() {
+    timergoster = 0.0f;
+    spamrandom = Draw(0, 99);
+    spamyansiyan = WrapSub(spamrandom, Player::SpamFilterSkill);
+    if (ikiliyapma) return; // one arrival per check cycle
+    Arrive(mail::ChooseArrival(mailchance, spamyansiyan, spamgeldi, GameManager::_Level));
+    Recount();
+}
+
+void Emailinbox::Arrive(mail::MailKind kind) {
+    if (kind == mail::MailKind::None) return;
+    const bool showing = GameManager::inboxopened && AnyPanelShown();
+    ie::Node* panel = SpawnPanel(kind);
+    // While a mail is read, a new one waits its turn at the end of the list; into an open but
+    // empty inbox it comes into view.
+    if (panel && showing) panel->SetActive(false);
+    mailchance = ArrivalChance(kind);
+    if (kind == mail::MailKind::Job) spamgeldi = false;
+    if (kind == mail::MailKind::Spam) spamgeldi = true;
+    ikiliyapma = true;
+    switch (kind) {
+    case mail::MailKind::Job:
+        isSayisi = WrapAdd(isSayisi, 1);
+        EPP::SetInt("isMailSayisi", isSayisi);
+        break;
+    case mail::MailKind::Spam:
+        SpamSayisi = WrapAdd(SpamSayisi, 1);
+        EPP::SetInt("SpamMailSayisi", SpamSayisi);
+        break;
+    case mail::MailKind::Hacker:
+        HackSayisi = WrapAdd(HackSayisi, 1);
+        EPP::SetInt("HackMailSayisi", HackSayisi);
+        break;
+    case mail::MailKind::None: break;
+    }
+    gelentoplammail = WrapAdd(gelentoplammail, 1);
+    EPP::SetInt("YapilanAnlikBasvuru", gelentoplammail);
+    infoManager::information(2);
+}
+
+void Emailinbox::CleanUp() {
+    if (HackSayisi < 0) {
+        HackSayisi = 0;
+        EPP::SetInt("HackMailSayisi", 0);
+        RemoveTagged(kHackTag);
+    }
+    if (isSayisi < 0) {
+        isSayisi = 0;
+        EPP::SetInt("isMailSayisi", 0);
+        RemoveTagged(kJobTag);
+    }
+    if (SpamSayisi < 0) {
+        SpamSayisi = 0;
+        EPP::SetInt("SpamMailSayisi", 0);
+        RemoveTagged(kSpamTag);
+    }
+    if (inbox < 0) {
+        inbox = 0;
+        EPP::SetInt("SonMailKutusu", 0);
+    }
+}
+
+void Emailinbox::RemoveTagged(const char* tag) {
+    ie::Engine& engine = ie::Engine::Current();
+    for (const auto& child : node()->children())
+        if (child->tag == tag) {
+            child->SetActive(false); // gone from view in this frame
+            engine.Destroy(child.get());
+        }
+}
+
+void Emailinbox::HidePanels() {
+    for (const auto& child : node()->children())
+        if (child->activeSelf()) child->SetActive(false);
+}
+
+bool Emailinbox::AnyPanelShown() const {
+    for (const auto& child : node()->children())
+        if (child->activeSelf() && !child->destroyed()) return true;
+    return false;
 }
 
 IE_FIELD(Emailinbox, isSayisi);
@@ -21,3 +263,14 @@ IE_FIELD(Emailinbox, SpamSayisi);
 IE_FIELD(Emailinbox, HackSayisi);
 IE_FIELD(Emailinbox, inbox);
 IE_FIELD(Emailinbox, ekstraemail);
+IE_FIELD(Emailinbox, gelentoplammail);
+IE_FIELD(Emailinbox, spamgeldi);
+IE_FIELD(Emailinbox, checktimer);
+IE_FIELD(Emailinbox, checklendi);
+IE_FIELD(Emailinbox, RandomGonder);
+IE_FIELD(Emailinbox, timergoster);
+IE_FIELD(Emailinbox, ikiliyapma);
+IE_FIELD(Emailinbox, mailchance);
+IE_FIELD(Emailinbox, spamrandom);
+IE_FIELD(Emailinbox, spamyansiyan);
+IE_FIELD(Emailinbox, farkligonder);

@@ -1,16 +1,76 @@
-// The inbox: mails waiting, by kind, and the extra capacity bought.
+// The inbox on the office's container "Email": mails arrive one at a time on a randomised
+// timer while the office is open, each of a kind rolled against the spam filter, up to 15
+// plus the bought extra capacity. Only the counts are stored; every office start rebuilds
+// that many fresh panels. The container's children are the mail panels and nothing else.
 #pragma once
 
+#include <string>
+
+#include "mail/mail_rules.h"
 #include "platform/behaviour.h"
 
 class Emailinbox : public ie::Behaviour {
 public:
-    static int isSayisi;    ///< job mails waiting; "isMailSayisi"
-    static int SpamSayisi;  ///< spam mails waiting; "SpamMailSayisi"
-    static int HackSayisi;  ///< hacker mails waiting; "HackMailSayisi"
-    static int inbox;       ///< all mails waiting (the boot sets it to the sum of the three)
-    static int ekstraemail; ///< extra inbox capacity
+    // Shared counters; they outlive the office scene.
+    static int isSayisi;        ///< job mails waiting; "isMailSayisi"
+    static int SpamSayisi;      ///< spam mails waiting; "SpamMailSayisi"
+    static int HackSayisi;      ///< hacker mails waiting; "HackMailSayisi"
+    static int inbox;           ///< all mails at the last recount; "SonMailKutusu"
+    static int ekstraemail;     ///< extra inbox capacity; "EkstraEmail"
+    static int gelentoplammail; ///< running number of arrivals; "YapilanAnlikBasvuru"
+    static bool spamgeldi;      ///< the latest job-or-spam panel made was spam
 
-    // Puts every static above back to its program-start value.
+    // The controller's state. Kept static so scripts can read it, but it belongs to the
+    // inbox of the office shown now: every office start puts it back to zero.
+    static float checktimer;   ///< seconds into the current check cycle
+    static bool checklendi;    ///< this cycle's interval has been drawn
+    static float RandomGonder; ///< arrival interval, 5 to 15 s
+    static float timergoster;  ///< seconds since the last mail tick
+    static bool ikiliyapma;    ///< a mail arrived in this check cycle
+    static int mailchance;     ///< next-mail chance, drawn at each arrival
+    static int spamrandom;     ///< spam roll of the latest tick, 0 to 99
+    static int spamyansiyan;   ///< spamrandom minus the spam filter
+    static int farkligonder;   ///< list position of the latest rebuilt panel
+
+    // Panel resources and tags, by kind.
+    static constexpr const char* kJobPrefab = "mail/isEmailTemplate";
+    static constexpr const char* kSpamPrefab = "mail/spamEmailTemplate";
+    static constexpr const char* kHackPrefab = "mail/BlackEmailTemplate";
+    static constexpr const char* kJobTag = "isMaili";
+    static constexpr const char* kSpamTag = "spamMaili";
+    static constexpr const char* kHackTag = "hackMaili";
+
+    // content/mail.json: "mailchance", the starting next-mail chance, a whole number from
+    // 0 to 109 (0 makes the first arrival a job mail). Fails with a message naming the file
+    // and the field; until loaded the start value is 0.
+    static bool LoadContent(std::string* error);
+    static bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error);
+    static int StartingMailChance();
+
     static void ResetStatics();
+
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    // One mail tick: the spam roll and, unless this cycle had one, an arrival.
+    void MailTick();
+    // A mail of a kind arrives: a new panel at the end of the list, the counters, the toast.
+    void Arrive(mail::MailKind kind);
+    // Counts below zero back to zero, with every panel of that kind removed.
+    void CleanUp();
+    // inbox := the sum of the counts, stored.
+    static void Recount();
+
+    // The inbox holds as many mails as it can.
+    static bool Full();
+    // Total of the three counts (what the mail button shows).
+    static int Waiting();
+
+private:
+    void Rebuild();
+    ie::Node* SpawnPanel(mail::MailKind kind);
+    void RemoveTagged(const char* tag);
+    void HidePanels();
+    bool AnyPanelShown() const;
 };

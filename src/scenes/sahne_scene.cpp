@@ -3,6 +3,7 @@
 #include "core/GuncellemeProblemiSil.h"
 #include "core/clock_view.h"
 #include "core/info_view.h"
+#include "mail/mail_view.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
 #include "ui/SoundManager.h"
@@ -36,6 +37,7 @@ void BuildSahneScene(ie::Node& root) {
     // [slot: clock and levels]
     BuildClock(root); // the kept clock and levels, the day clock "DayClock"
     // [slot: inbox container "Email"]
+    BuildInbox(root); // the container "Email" and its mail panels
     // [slot: bottom bar]
     // [slot: dim layer]
     // [slot: panels: "Egitimler" training, job board, "LeaderBoard", "Menu" settings, day speed, hack panel]

@@ -1,12 +1,14 @@
 #include "scenes/scenes.h"
 
 #include "core/clock_view.h"
+#include "mail/mail_view.h"
 #include "platform/engine.h"
 #include "scenes/loading_scene.h"
 #include "scenes/sahne_scene.h"
 
 void RegisterGameScenes(ie::Engine& engine) {
     RegisterClockParts(engine); // the clock content and the toast prefab
+    RegisterMailPrefabs(engine); // the three mail panels
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Sahne", BuildSahneScene);
 }

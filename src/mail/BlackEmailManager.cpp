@@ -1,0 +1,106 @@
+#include "mail/BlackEmailManager.h"
+
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/ExtensionMethod.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "mail/Emailinbox.h"
+#include "mail/mail_rules.h"
+#include "mail/mail_texts.h"
+#include "platform/engine.h"
+#include "shop/CouponShopUi.h"
+#include "ui/Lang.h"
+
+using EPP = EncryptedPlayerPrefs;
+
+namespace {
+int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
+} // namespace
+
+void BlackEmailManager::Awake() {
+    MailPanel::Awake();
+    Roll();
+}
+
+void BlackEmailManager::Roll() {
+    Level = GameManager::_Level < 4 ? GameManager::_Level : WrapAdd(GameManager::_Level, Draw(-1, 1));
+    sanspayi = Draw(1, 99);
+    node()->pos = {0, 0};
+    Fill();
+}
+
+void BlackEmailManager::Fill() {
+    parasi = mail::HackUnits(GameManager::_Level, sanspayi);
+    parasiupgile = mail::HackPay(parasi, CouponShopUi::MailEarningCouponYuzde);
+    if (titleLabel) titleLabel->text = mail::HackerSubject(sanspayi);
+    if (textLabel) textLabel->text = Lang::Get().BlackMaili_1_Yazi();
+    if (levelLabel) levelLabel->text = mail::kHackerLevelText;
+    if (payLabel) payLabel->text = "$" + ExtensionMethod::formatStringWithDot(parasiupgile);
+}
+
+void BlackEmailManager::RefreshButtons() {
+    if (!acceptButton || !declineButton) return;
+    if (GameManager::isAlindimi) {
+        acceptButton->interactable = false;
+        SetHint(mail::MailString(mail::MailText::BusyHint));
+    } else if (GameManager::_Level < Level) {
+        acceptButton->interactable = false;
+        declineButton->interactable = true;
+        SetHint(mail::MailString(mail::MailText::LevelHint) + " " + std::to_string(Level));
+    } else {
+        acceptButton->interactable = true;
+        declineButton->interactable = true;
+        SetHint("");
+    }
+}
+
+void BlackEmailManager::Accept() {
+    if (answered() || GameManager::isAlindimi || GameManager::EmailAlindimi) return;
+    GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
+    EPP::SetInt("YapilanAnlikBasvuru", OpenApplications());
+    EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
+
+    EPP::SetInt("SonisParasi", parasiupgile);
+    EPP::SetInt("SonisUniti", parasi);
+    EPP::SetString("SonBaslik", titleLabel ? titleLabel->text : mail::HackerSubject(sanspayi));
+    EPP::SetInt("MailType", 7);
+
+    Emailinbox::HackSayisi = WrapSub(Emailinbox::HackSayisi, 1);
+    EPP::SetInt("HackMailSayisi", Emailinbox::HackSayisi);
+
+    GameManager::isAlindimi = true;
+    GameManager::EmailAlindimi = true;
+    EPP::SetInt("isAlindimi", 1);
+    EPP::SetInt("EmailAlindimi", 1);
+
+    Player::HackSkill = WrapAdd(EPP::GetInt("HackSkill"), 10);
+    EPP::SetInt("HackSkill", Player::HackSkill);
+
+    Leave(0.05f);
+    HideInboxChrome();
+
+    GameManager::HackStat = WrapAdd(GameManager::HackStat, 1);
+    EPP::SetInt("HackStat", GameManager::HackStat);
+    if (int64_t{GameManager::HackStat} > int64_t{EPP::GetInt("HackYakalanma")} + kFreeHacks) {
+        GameManager::injail = true;
+        EPP::SetInt("inJail", 1);
+        ie::Engine::Current().LoadScene("Hapishane");
+        GameManager::_Para = GameManager::_Para - GameManager::_Para / 3;
+        WriteMoney("YeniPara", GameManager::_Para);
+    }
+    PlayClick();
+}
+
+void BlackEmailManager::Decline() {
+    if (answered()) return;
+    Emailinbox::HackSayisi = WrapSub(Emailinbox::HackSayisi, 1);
+    EPP::SetInt("HackMailSayisi", Emailinbox::HackSayisi);
+    if (OnlyMailLeft()) HideInboxChrome();
+    PlayClick();
+    ShowNeighbour();
+    Leave(0.0f);
+}

@@ -1,0 +1,113 @@
+#include "mail/EmailManagerSelf.h"
+
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/ExtensionMethod.h"
+#include "core/GameManager.h"
+#include "core/arith.h"
+#include "mail/Emailinbox.h"
+#include "mail/mail_rules.h"
+#include "mail/mail_texts.h"
+#include "platform/services.h"
+#include "shop/CouponShopUi.h"
+#include "ui/Lang.h"
+
+using EPP = EncryptedPlayerPrefs;
+
+namespace {
+int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
+} // namespace
+
+void EmailManagerSelf::Awake() {
+    MailPanel::Awake();
+    Roll();
+}
+
+void EmailManagerSelf::Roll() {
+    sanspayi = Draw(1, 99);
+    Level = GameManager::_Level;
+    node()->pos = {0, 0};
+    baslik = Draw(1, mail::kJobCategories);
+    randomyazi = Draw(1, 3);
+    gonderenmail = Draw(1, mail::kSenderCount);
+    Fill();
+}
+
+void EmailManagerSelf::Fill() {
+    parasi = mail::JobUnits(Level, sanspayi);
+    parasiUpgile = mail::JobPay(parasi, CouponShopUi::MailEarningCouponYuzde);
+
+    const Lang& lang = Lang::Get();
+    const std::string title = mail::JobTitle(baslik);
+    if (titleLabel) titleLabel->text = title;
+    if (textLabel) {
+        const std::string key = "isMaili_" + std::to_string(baslik) + "_" + std::to_string(randomyazi);
+        auto id = Lang::Find(key);
+        textLabel->text = id ? lang[*id] : "";
+    }
+    if (categoryLabel) {
+        // The title stays the fixed English name; players of other languages see their own word below it.
+        auto id = Lang::Find("isMaili_" + std::to_string(baslik) + "_Baslik");
+        const std::string local = id ? lang[*id] : "";
+        categoryLabel->text = local == title ? "" : local;
+    }
+    const mail::Sender& sender = mail::JobSender(gonderenmail);
+    if (senderLabel) senderLabel->text = sender.address;
+    if (avatar) avatar->sprite = sender.avatar;
+    if (levelLabel) levelLabel->text = lang.Leveltext() + " " + std::to_string(Level);
+    if (payLabel) payLabel->text = "$" + ExtensionMethod::formatStringWithDot(parasiUpgile);
+    if (offerLabel) offerLabel->text = lang.BusinessOfferText();
+}
+
+void EmailManagerSelf::RefreshButtons() {
+    if (!acceptButton || !declineButton) return;
+    if (GameManager::isAlindimi) acceptButton->interactable = false;
+    if (GameManager::_Level < Level) {
+        acceptButton->interactable = false;
+        declineButton->interactable = true;
+    } else if (!GameManager::isAlindimi && !GameManager::EmailAlindimi) {
+        acceptButton->interactable = true;
+        declineButton->interactable = true;
+    }
+    if (GameManager::_Level < Level)
+        SetHint(mail::MailString(mail::MailText::LevelHint) + " " + std::to_string(Level));
+    else if (GameManager::isAlindimi)
+        SetHint(mail::MailString(mail::MailText::BusyHint));
+    else
+        SetHint("");
+}
+
+void EmailManagerSelf::Accept() {
+    if (answered() || GameManager::isAlindimi) return;
+    GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
+    EPP::SetInt("YapilanAnlikBasvuru", OpenApplications());
+    EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
+
+    EPP::SetInt("SonisParasi", parasiUpgile);
+    EPP::SetInt("SonisUniti", parasi);
+    EPP::SetString("SonBaslik", mail::JobTitle(baslik));
+    EPP::SetInt("MailType", baslik);
+
+    Emailinbox::isSayisi = WrapSub(Emailinbox::isSayisi, 1);
+    EPP::SetInt("isMailSayisi", Emailinbox::isSayisi);
+
+    GameManager::isAlindimi = true;
+    GameManager::EmailAlindimi = true;
+    EPP::SetInt("isAlindimi", 1);
+    EPP::SetInt("EmailAlindimi", 1);
+
+    Leave(0.01f);
+    HideInboxChrome();
+    PlayClick();
+}
+
+void EmailManagerSelf::Decline() {
+    if (answered()) return;
+    Emailinbox::isSayisi = WrapSub(Emailinbox::isSayisi, 1);
+    EPP::SetInt("isMailSayisi", Emailinbox::isSayisi);
+    if (OnlyMailLeft()) HideInboxChrome();
+    PlayClick();
+    ShowNeighbour();
+    Leave(0.0f);
+}

@@ -1,0 +1,129 @@
+#include "mail/MailPanel.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "mail/Emailinbox.h"
+#include "platform/engine.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/SoundManager.h"
+
+#if __has_include("mail/ilanManager.h")
+#include "mail/ilanManager.h"
+#define IE_HAS_JOB_BOARD 1
+#endif
+
+int MailPanel::OpenApplications() {
+#ifdef IE_HAS_JOB_BOARD
+    return ilanManager::yapilanbasvuru;
+#else
+    return 0; // no job board in this build: nothing applied for
+#endif
+}
+
+void MailPanel::Awake() {
+    if (ie::Node* parent = node()->parent()) _inbox = parent->GetBehaviour<Emailinbox>();
+}
+
+void MailPanel::OnEnable() {
+    shownIndex_ = shownCount_ = -1;
+    RefreshButtons();
+    RefreshCount();
+}
+
+void MailPanel::Update(float) {
+    if (answered_) return;
+    RefreshButtons();
+    RefreshCount();
+}
+
+void MailPanel::RefreshCount() {
+    if (!countLabel) return;
+    const int index = ListIndex(), count = ListCount();
+    if (index == shownIndex_ && count == shownCount_) return;
+    shownIndex_ = index;
+    shownCount_ = count;
+    countLabel->text = std::to_string(index + 1) + " / " + std::to_string(count);
+}
+
+void MailPanel::SetHint(const std::string& text) {
+    if (hintLabel && hintLabel->text != text) hintLabel->text = text;
+}
+
+namespace {
+
+bool IsMail(const ie::Node* n) {
+    if (n->destroyed()) return false;
+    const MailPanel* p = n->GetBehaviour<MailPanel>();
+    return p && !p->answered();
+}
+
+} // namespace
+
+int MailPanel::ListIndex() const {
+    const ie::Node* parent = node()->parent();
+    if (!parent) return 0;
+    int index = 0;
+    for (const auto& c : parent->children()) {
+        if (c.get() == node()) return index;
+        if (IsMail(c.get())) ++index;
+    }
+    return index;
+}
+
+int MailPanel::ListCount() const {
+    const ie::Node* parent = node()->parent();
+    if (!parent) return 0;
+    int count = 0;
+    for (const auto& c : parent->children())
+        if (IsMail(c.get()) || c.get() == node()) ++count;
+    return count;
+}
+
+bool MailPanel::OnlyMailLeft() const {
+    const ie::Node* parent = node()->parent();
+    if (!parent) return true;
+    for (const auto& c : parent->children())
+        if (c.get() != node() && IsMail(c.get())) return false;
+    return true;
+}
+
+void MailPanel::ShowNeighbour() {
+    const ie::Node* parent = node()->parent();
+    if (!parent) return;
+    ie::Node* before = nullptr;
+    ie::Node* after = nullptr;
+    bool passed = false;
+    for (const auto& c : parent->children()) {
+        if (c.get() == node()) {
+            passed = true;
+            continue;
+        }
+        if (!IsMail(c.get())) continue;
+        if (!passed) before = c.get();
+        else if (!after) after = c.get();
+    }
+    ie::Node* next = before ? before : after;
+    if (next) next->SetActive(true);
+}
+
+void MailPanel::HideInboxChrome() {
+    BackgroundAktif::Aktif = false;
+    GameManager::inboxopened = false;
+    ie::Engine& engine = ie::Engine::Current();
+    for (const char* name : {"EmailSagSol", "SagSol"})
+        if (ie::Node* arrows = engine.FindAny(name)) arrows->SetActive(false);
+}
+
+void MailPanel::Leave(float delay) {
+    answered_ = true;
+    node()->SetActive(false);
+    ie::Engine::Current().Destroy(node(), delay);
+}
+
+void MailPanel::PlayClick() { SoundManager::RandomizeSfx(SoundManager::Clip("click")); }
+
+void MailPanel::Close() {
+    HideInboxChrome();
+    PlayClick();
+}

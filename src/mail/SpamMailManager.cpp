@@ -1,0 +1,78 @@
+#include "mail/SpamMailManager.h"
+
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/arith.h"
+#include "mail/Emailinbox.h"
+#include "mail/mail_rules.h"
+#include "mail/mail_texts.h"
+#include "platform/services.h"
+#include "ui/Lang.h"
+
+using EPP = EncryptedPlayerPrefs;
+
+namespace {
+int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
+} // namespace
+
+void SpamMailManager::Awake() {
+    MailPanel::Awake();
+    Roll();
+}
+
+void SpamMailManager::Roll() {
+    iyikotu = Draw(1, 4);
+    randomyazi = Draw(1, 2);
+    node()->pos = {0, 0};
+    baslik = Draw(1, 4);
+    gonderenmail = Draw(1, mail::kSenderCount);
+    Fill();
+}
+
+void SpamMailManager::Fill() {
+    parasi = mail::SpamChange(GameManager::_Para, iyikotu);
+    const Lang& lang = Lang::Get();
+    const std::string stem = "SpamMaili_" + std::to_string(baslik);
+    if (titleLabel) {
+        auto id = Lang::Find(stem + "_Baslik");
+        titleLabel->text = id ? lang[*id] : "";
+    }
+    if (textLabel) {
+        auto id = Lang::Find(stem + "_" + std::to_string(randomyazi));
+        textLabel->text = id ? lang[*id] : "";
+    }
+    const mail::Sender& sender = mail::SpamSender(gonderenmail);
+    if (senderLabel) senderLabel->text = sender.address;
+    if (avatar) avatar->sprite = sender.avatar;
+}
+
+void SpamMailManager::RefreshButtons() {
+    // Once refused, the answer stays off until the office rebuilds the inbox.
+    if (GameManager::isAlindimi && acceptButton) acceptButton->interactable = false;
+    SetHint(acceptButton && !acceptButton->interactable ? mail::MailString(mail::MailText::BusyHint) : "");
+}
+
+void SpamMailManager::Answer() {
+    if (answered() || GameManager::isAlindimi) return;
+    GameManager::spamGeldi = true;
+    EPP::SetInt("SpamParasi", parasi);
+    Emailinbox::SpamSayisi = WrapSub(Emailinbox::SpamSayisi, 1);
+    EPP::SetInt("SpamMailSayisi", Emailinbox::SpamSayisi);
+    const bool last = OnlyMailLeft();
+    Leave(0.05f);
+    if (last) HideInboxChrome();
+    PlayClick();
+    ShowNeighbour();
+}
+
+void SpamMailManager::Delete() {
+    if (answered()) return;
+    Emailinbox::SpamSayisi = WrapSub(Emailinbox::SpamSayisi, 1);
+    EPP::SetInt("SpamMailSayisi", Emailinbox::SpamSayisi);
+    if (OnlyMailLeft()) HideInboxChrome();
+    else PlayClick();
+    ShowNeighbour();
+    Leave(0.0f);
+}
