@@ -48,6 +48,8 @@ const DaySpeedTexts& TextsFor(Language language) {
     return kEnglish;
 }
 
+constexpr float kPriceX = 168; ///< left of the price on the buy button
+
 std::string Seconds(float s, const DaySpeedTexts& t) {
     return std::to_string(static_cast<int>(s)) + " " + t.seconds;
 }
@@ -83,10 +85,13 @@ private:
                 if (ie::Node* p = pips->child(static_cast<size_t>(i)))
                     if (auto* img = p->As<ie::Image>()) img->color = i < level ? ui::color::Accent : ui::color::Bar;
         const bool maxed = level >= GunUpgrade::kMaxLevel;
-        std::string days = Seconds(GunveSaat::DayLength(level), t);
-        if (!maxed) days += "  \xE2\x86\x92  " + Seconds(GunveSaat::DayLength(level + 1), t); // an arrow
         if (ie::Node* d = card_->FindDescendant("DayLengthValue"))
-            if (auto* l = d->As<ie::Label>()) l->text = days;
+            if (auto* l = d->As<ie::Label>()) l->text = Seconds(GunveSaat::DayLength(level), t);
+        if (ie::Node* d = card_->FindDescendant("DayLengthNext")) {
+            d->SetActive(!maxed);
+            if (auto* l = d->As<ie::Label>()) l->text = maxed ? "" : Seconds(GunveSaat::DayLength(level + 1), t);
+        }
+        if (ie::Node* a = card_->FindDescendant("Arrow")) a->SetActive(!maxed);
         if (ie::Node* b = card_->FindChild("DaySpeedBuy")) {
             if (auto* button = b->As<ie::Button>()) {
                 const bool affordable = !maxed && GameManager::_Crystal >= upgrade_->fiyat;
@@ -95,6 +100,12 @@ private:
             if (ie::Node* cap = b->FindChild("Caption"))
                 if (auto* l = cap->As<ie::Label>()) l->text = maxed ? t.maxed : t.upgrade;
             if (ie::Node* coin = b->FindChild("Coin")) coin->SetActive(!maxed);
+            if (ie::Node* price = b->FindChild("Price")) {
+                // The price sits right of the coin; "MAX" has the button to itself.
+                price->pos.x = maxed ? 10.0f : kPriceX;
+                price->size.x = maxed ? b->size.x - 20.0f : b->size.x - kPriceX - 10.0f;
+                if (auto* l = price->As<ie::Label>()) l->align = maxed ? ie::Align::Centre : ie::Align::Left;
+            }
         }
         if (levelChanged)
             if (ie::Node* w = ie::Engine::Current().FindAny("DaySpeedButton"))
@@ -169,8 +180,8 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
     ie::Label* title = ui::Text(*head, "Title", t.title, 110, 20, W - 110 - 100, 80, ui::text::Title,
                                 ui::color::TextOnDark, ie::Align::Left);
     title->bold = true;
-    ui::TextButton(*head, "DaySpeedClose", "\xE2\x9C\x95", W - 88, 24, 68, 68, [upgrade] { upgrade->OpenNow(); },
-                   ui::color::AccentDark, ui::text::Heading);
+    ui::IconButton(*head, "DaySpeedClose", "cross-mark", "", W - 88, 24, 68, 68, [upgrade] { upgrade->OpenNow(); },
+                   ui::color::AccentDark);
 
     ui::Text(*card, "Subtitle", t.subtitle, 40, 140, W - 80, 90, ui::text::Body, ui::color::TextMuted);
 
@@ -188,9 +199,13 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
     ui::Icon(*day, "Icon", "alarm-clock", 20, 29, 72, 72);
     ui::Text(*day, "Caption", t.dayLength, 110, 14, W - 80 - 130, 44, ui::text::Body, ui::color::TextMuted,
              ie::Align::Left);
-    ie::Label* value = ui::Text(*day, "DayLengthValue", "", 110, 60, W - 80 - 130, 56, ui::text::Heading,
-                                ui::color::Text, ie::Align::Left);
+    ie::Label* value = ui::Text(*day, "DayLengthValue", "", 110, 60, 130, 56, ui::text::Heading, ui::color::Text,
+                                ie::Align::Left);
     value->bold = true;
+    ui::Icon(*day, "Arrow", "right-arrow", 246, 68, 40, 40);
+    ie::Label* next = ui::Text(*day, "DayLengthNext", "", 300, 60, 180, 56, ui::text::Heading, ui::color::Good,
+                               ie::Align::Left);
+    next->bold = true;
 
     // The buy button: caption over the price.
     ie::Node* buy = ui::Group(*card, "DaySpeedBuy", 90, 500, W - 180, 120);
@@ -202,9 +217,9 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
     ie::Label* caption = ui::Text(*buy, "Caption", t.upgrade, 10, 8, W - 200, 44, ui::text::Body,
                                   ui::color::TextOnDark);
     caption->bold = true;
-    ui::Icon(*buy, "Coin", "coin", 70, 56, 52, 52);
-    upgrade->_fiyat = ui::Text(*buy, "Price", "", 130, 54, W - 180 - 200, 56, ui::text::Heading,
-                               ui::color::TextOnDark);
+    ui::Icon(*buy, "Coin", "coin", kPriceX - 62, 56, 52, 52);
+    upgrade->_fiyat = ui::Text(*buy, "Price", "", kPriceX, 54, W - 180 - kPriceX - 10, 56, ui::text::Heading,
+                               ui::color::TextOnDark, ie::Align::Left);
     upgrade->_fiyat->bold = true;
 
     controllerNode->AddBehaviour<DaySpeedView>(upgrade, card);

@@ -14,7 +14,7 @@ class Engine;
 inline constexpr const char* kInfoPrefab = "info/info";
 inline constexpr float kToastScale = 0.79f;
 inline constexpr float kToastWidth = 720.0f, kToastHeight = 150.0f; ///< before the 0.79 scale
-inline constexpr float kToastTop = 236.0f; ///< the controller's top on the canvas, under the HUD
+inline constexpr float kToastTop = 284.0f; ///< the controller's top on the canvas, under the HUD
 
 void RegisterInfoPrefab(ie::Engine& engine);
 

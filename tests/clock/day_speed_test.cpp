@@ -91,13 +91,15 @@ TEST_F(DaySpeed, PanelOpensFromTheClockAndBuysByTaps) {
     EXPECT_FALSE(PanelOpen());
     ASSERT_TRUE(engine->Tap(engine->Find("DaySpeedButton")));
     EXPECT_TRUE(PanelOpen());
-    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthValue"), "140 s  \xE2\x86\x92  100 s");
+    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthValue"), "140 s");
+    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthNext"), "100 s");
 
     ASSERT_TRUE(engine->Tap(engine->Find("DaySpeedBuy")));
     engine->Frame(clock_test::kFrame);
     EXPECT_EQ(GunUpgrade::Gunxnow, 1);
     EXPECT_EQ(GameManager::_Crystal, 10);
-    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthValue"), "100 s  \xE2\x86\x92  80 s");
+    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthValue"), "100 s");
+    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthNext"), "80 s");
     EXPECT_EQ(Text("DaySpeedButton/Text"), "2x") << "the clock's speed label follows the purchase";
     EXPECT_EQ(GunveSaat::maxSaat, 140.0f) << "the day under way keeps its length";
 
