@@ -5,7 +5,7 @@
 #include "core/GunveSaat.h"
 
 void ExpandTimeSave::Update(float dt) {
-    if (GunveSaat::Paused()) return;
+    if (!GunveSaat::StepsFor(*this)) return;
     timer += dt;
     if (timer > kInterval) {
         EncryptedPlayerPrefs::SetInt("Exp", GameManager::_Exp);

@@ -7,7 +7,7 @@
 #include "core/infoManager.h"
 
 void Experience::Update(float) {
-    if (GunveSaat::Paused()) return;
+    if (!GunveSaat::StepsFor(*this)) return;
     Step();
 }
 

@@ -1,6 +1,19 @@
 #include "core/GameManager.h"
 
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GunveSaat.h"
+#include "core/Player.h"
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/infoManager.h"
+#include "platform/engine.h"
 #include "platform/field_registry.h"
+#include "rewards/RewardBonuses.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/SoundManager.h"
+#include "underworld/itemSahneAyarlamasi.h"
 
 double GameManager::_Para = 0.0;
 int GameManager::_Crystal = 0;
@@ -46,6 +59,7 @@ int GameManager::MarketLamaUpgrade = 0;
 int GameManager::MarketLamaBirim = 0;
 int GameManager::MarketSliconUpgrade = 0;
 int GameManager::MarketSliconBirim = 0;
+GameManager* GameManager::current = nullptr;
 
 void GameManager::ResetStatics() {
     _Para = 0.0;
@@ -92,6 +106,7 @@ void GameManager::ResetStatics() {
     MarketLamaBirim = 0;
     MarketSliconUpgrade = 0;
     MarketSliconBirim = 0;
+    current = nullptr;
 }
 
 IE_FIELD(GameManager, _Para);
@@ -138,3 +153,397 @@ IE_FIELD(GameManager, MarketLamaUpgrade);
 IE_FIELD(GameManager, MarketLamaBirim);
 IE_FIELD(GameManager, MarketSliconUpgrade);
 IE_FIELD(GameManager, MarketSliconBirim);
+
+// ---- the office controller ----------------------------------------------------------------
+
+namespace {
+
+using EPP = EncryptedPlayerPrefs;
+
+// The stored activity flags, written together with their fields.
+void StoreFlag(const char* key, bool* field, bool value) {
+    *field = value;
+    EPP::SetInt(key, value ? 1 : 0);
+}
+
+void ClearActivityFlags() {
+    StoreFlag("isAlindimi", &GameManager::isAlindimi, false);
+    StoreFlag("EmailAlindimi", &GameManager::EmailAlindimi, false);
+    StoreFlag("EgitimYapiliyor", &GameManager::EgitimYapiliyor, false);
+    StoreFlag("OyunYapiliyor", &GameManager::OyunYapiliyor, false);
+}
+
+// The skill a mail job of this category trains on; 0 for the others.
+int CategorySkill(int mailType) {
+    switch (mailType) {
+    case 1:
+    case 3: return Player::GameDevSkill;
+    case 2: return Player::DesignSkill;
+    case 4: return Player::ModellingSkill;
+    case 5: return Player::ManagementSkill;
+    case 6: return Player::MarketinSkill;
+    case 8: return Player::WebDesignSkill;
+    default: return 0;
+    }
+}
+
+// The seven skills a course can raise, by their store key. The key comes from the store, so
+// only these names may be written: anything else raises nothing.
+int* SkillField(const std::string& key) {
+    if (key == "GameDevSkill") return &Player::GameDevSkill;
+    if (key == "WebDesignSkill") return &Player::WebDesignSkill;
+    if (key == "ModellingSkill") return &Player::ModellingSkill;
+    if (key == "DesignSkill") return &Player::DesignSkill;
+    if (key == "ManagementSkill") return &Player::ManagementSkill;
+    if (key == "MarketingSkill") return &Player::MarketinSkill;
+    if (key == "HackSkill") return &Player::HackSkill;
+    return nullptr;
+}
+
+ie::Node* FindNamed(const char* name) {
+    ie::Engine* e = ie::Engine::CurrentOrNull();
+    return e ? e->FindAny(name) : nullptr;
+}
+
+} // namespace
+
+float GameManager::TapMaximum(bool firstAppTap, float currentMax) {
+    if (OyunYapiliyor) return firstAppTap ? static_cast<float>(EPP::GetInt("SonOyunMaliyeti")) * 1.2f : currentMax;
+    if (EgitimYapiliyor)
+        return static_cast<float>(WrapMul(EPP::GetInt("EgitimNumarasi"), WrapDiv(EPP::GetInt("SonEgitimFiyati"), 3)));
+    if (EmailAlindimi) {
+        if (EPP::GetInt("MailType") == 7) return static_cast<float>(WrapDiv(EPP::GetInt("SonisParasi"), 15));
+        return static_cast<float>(EPP::GetInt("SonisUniti")) / 2.5f;
+    }
+    return 0.0f;
+}
+
+int GameManager::TapProgress() {
+    int sum = WrapAdd(TouchPoint, Player::charspeed);
+    if (OyunYapiliyor) {
+        sum = WrapAdd(sum, Player::GameDevSkill);
+    } else if (EgitimYapiliyor) {
+        // tap power and character speed only
+    } else if (EmailAlindimi) {
+        const int type = EPP::GetInt("MailType");
+        sum = WrapAdd(sum, type == 7 ? Player::HackSkill : CategorySkill(type));
+        sum = WrapAdd(sum, GunveSaat::MailBoosterSpeed);
+    } else {
+        return 0;
+    }
+    return WrapMul(RewardBonuses::DoubleClickBonus, sum);
+}
+
+// Level 15 is not covered by the two steps; it takes the faster one, so the hacker speeds
+// up at the midpoint between the attacks at levels 10 and 20.
+int GameManager::HackRise(int level) { return level <= 14 ? 2 : 4; }
+
+void GameManager::Awake() { current = this; }
+
+void GameManager::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
+void GameManager::ResolveSceneObjects() {
+    auto slider = [](const char* name) -> ie::Slider* {
+        ie::Node* n = FindNamed(name);
+        return n ? n->As<ie::Slider>() : nullptr;
+    };
+    if (!isilerleme) isilerleme = slider("WorkBar");
+    if (!HackSlider) HackSlider = slider("HackSlider");
+    if (!HackPage) HackPage = FindNamed("HackPage");
+    if (!FireChar1) FireChar1 = FindNamed("FireChar1");
+    if (!FireBar) FireBar = FindNamed("FireBar");
+    if (!cancelsure) cancelsure = FindNamed("cancelsure");
+    if (!_SetNameUi) _SetNameUi = FindNamed("SetNameUi");
+    if (!_Balloon) _Balloon = FindNamed("Balloon");
+    if (!_BalloonGuide) _BalloonGuide = FindNamed("BalloonGuide");
+    if (!_FeedbackUi) _FeedbackUi = FindNamed("FeedbackUi");
+}
+
+void GameManager::Start() {
+    ResolveSceneObjects();
+    // 1. A new player gets an id and the name entry.
+    if (isim_Girilmismi == 0) {
+        ie::IRandom* random = ie::services().random;
+        Uniqueid = random ? random->Range(1, 999999998) : 1;
+        EPP::SetInt("PlayerUniqueid", Uniqueid);
+        if (_SetNameUi) _SetNameUi->SetActive(true);
+    }
+    // 2.
+    if (EPP::GetInt("TouchPoint") == 0) EPP::SetInt("TouchPoint", 1);
+    // 3.
+    BackgroundAktif::Aktif = false;
+    // 4. The bar of the activity in progress.
+    if (isilerleme) {
+        float max = isilerleme->maxValue;
+        if (EmailAlindimi) {
+            artici = EPP::GetInt("ArticiSave");
+            max = static_cast<float>(EPP::GetInt("SonisUniti")) / 2.5f;
+        }
+        if (OyunYapiliyor) {
+            artici = EPP::GetInt("ArticiSave");
+            max = static_cast<float>(EPP::GetInt("SonOyunMaliyeti")) * 1.2f;
+        }
+        if (EgitimYapiliyor) {
+            artici = EPP::GetInt("ArticiSave");
+            max = static_cast<float>(WrapMul(EPP::GetInt("SonEgitimFiyati"), EPP::GetInt("EgitimNumarasi")));
+        }
+        isilerleme->minValue = 0.0f;
+        isilerleme->maxValue = max;
+        if (isAlindimi) isilerleme->SetValue(static_cast<float>(artici));
+    }
+    // 5.
+    TouchPoint = EPP::GetInt("TouchPoint");
+    // 6.
+    SoundManager::SetMusicVolume(0.2f);
+    SoundManager::PauseMusic(false);
+    // 7.
+    if (EPP::GetInt("inJail") == 1) {
+        injail = true;
+        ie::Engine::Current().LoadScene("Hapishane");
+    }
+    // 8. The theme's music, once per run (later visits keep what plays).
+    if (!oyunbasi) {
+        const int theme = EPP::GetInt("GameTheme");
+        const std::string& song = theme == 1 ? HalloweenMusic : theme == 2 ? ChristmasMusic : AnaMusic;
+        SoundManager::BackgroundMusic({SoundManager::Clip(song)});
+    }
+    // 9.
+    EPP::SetInt("Exp", _Exp);
+    // 10.
+    if (_Balloon) _Balloon->SetActive(itemSahneAyarlamasi::balon == 1);
+    // 11.
+    StartRoutine(KarakterBul());
+}
+
+ie::Routine GameManager::KarakterBul() {
+    co_await ie::Wait(0.6f);
+    const std::string name = "MainKarakter" + std::to_string(EPP::GetInt("AktifChar"));
+    if (ie::Node* worker = ie::Engine::Current().Find(name)) KarakterAnimasyon = worker->animator();
+}
+
+ie::Routine GameManager::SpamLater() {
+    co_await ie::Wait(3.0f);
+    SpamYonet();
+}
+
+void GameManager::Update(float dt) {
+    // 1. The bar follows the counter; an answered spam mail pays out 3 s later.
+    if (isAlindimi && isilerleme) isilerleme->SetValue(static_cast<float>(artici));
+    if (spamGeldi) {
+        StartRoutine(SpamLater());
+        spamGeldi = false;
+    }
+    // 2. Fans drift away a little every day.
+    if (GunveSaat::saat == 0.0f && Fan >= 21) {
+        Fan -= Fan / 95;
+        WriteInt64("PlayerFan", Fan);
+    }
+    // 3. The rating prompt on reaching level 7; the extra point makes it once.
+    if (!Hacked && _Exp == 0 && _Level == 7) {
+        if (_FeedbackUi) _FeedbackUi->SetActive(EPP::GetInt("Feedlendi") == 0);
+        _Exp = WrapAdd(_Exp, 1);
+    }
+    // 4. The attack bar.
+    if (Hacked && !isAlindimi) {
+        if (!checkvalue) {
+            artici = 90;
+            if (HackSlider) HackSlider->SetValue(90.0f);
+            if (HackPage && !HackPage->activeSelf()) HackPage->SetActive(true);
+        } else {
+            if (HackSlider) HackSlider->SetValue(static_cast<float>(artici));
+            hacktimer += dt;
+        }
+        if (hacktimer > kHackRiseSeconds) {
+            artici = WrapAdd(artici, HackRise(_Level));
+            hacktimer = 0.0f;
+        }
+    }
+    // 5. The worker's tap heat and its fire.
+    if (isAlindimi) {
+        if (KarakterAnimasyon) {
+            KarakterAnimasyon->SetBool("Working", true);
+            if (KarakterAnimasyon->speed > kHeatRest) {
+                KarakterAnimasyon->speed -= kHeatCooling;
+                const float heat = KarakterAnimasyon->speed;
+                KarakterAnimasyon->SetBool("MiddleWork", heat > kHeatFireChar);
+                if (FireChar1) FireChar1->SetActive(heat > kHeatFireChar);
+                if (heat > kHeatFireBar) {
+                    if (FireBar) FireBar->SetActive(true);
+                    KarakterAnimasyon->SetBool("HardWork", true);
+                    artici = WrapAdd(artici, 1);
+                } else {
+                    KarakterAnimasyon->SetBool("HardWork", false);
+                    if (FireBar) FireBar->SetActive(false);
+                }
+            }
+        }
+    } else {
+        if (FireBar) FireBar->SetActive(false);
+        if (FireChar1) FireChar1->SetActive(false);
+        if (KarakterAnimasyon) {
+            KarakterAnimasyon->SetBool("Working", false);
+            KarakterAnimasyon->SetBool("MiddleWork", false);
+            KarakterAnimasyon->SetBool("HardWork", false);
+        }
+    }
+    // 6. The clicker machine.
+    if (isAlindimi && itemSahneAyarlamasi::Machines >= 1) {
+        if (isilerleme && isilerleme->value() >= isilerleme->maxValue) TouchScreen();
+        if (isilerleme && isilerleme->value() < 100.0f) TouchScreen();
+        autoclickertimer += dt;
+        if (autoclickertimer > 0.005f) {
+            autoclickertimer = 0.0f;
+            artici = WrapAdd(artici, WrapDiv(WrapAdd(Player::AutoClickerSkill, 1), 10));
+        }
+    }
+}
+
+void GameManager::TouchScreen() {
+    if (isAlindimi) {
+        EPP::SetInt("Exp", _Exp);
+        if (KarakterAnimasyon && KarakterAnimasyon->speed < kHeatCap) KarakterAnimasyon->speed += kHeatStep;
+        if (OyunYapiliyor || EgitimYapiliyor || EmailAlindimi) {
+            const bool firstAppTap = OyunYapiliyor && !oyuntikladim;
+            if (OyunYapiliyor) oyuntikladim = true;
+            const int progress = TapProgress();
+            if (isilerleme) isilerleme->maxValue = TapMaximum(firstAppTap, isilerleme->maxValue);
+            artici = WrapAdd(artici, progress);
+            EPP::SetInt("ArticiSave", artici);
+            if (isilerleme && isilerleme->value() >= isilerleme->maxValue) Complete();
+        }
+        if (static_cast<int>(EffectParent()->childCount()) <= kMaxEffects) CreateEffect();
+    }
+    if (Hacked && !isAlindimi) Defend();
+}
+
+void GameManager::Complete() {
+    // Which activity it was, before its flag is cleared.
+    const bool app = OyunYapiliyor, training = !app && EgitimYapiliyor, mail = !app && !training && EmailAlindimi;
+    if (mail) CreateJobEarned(); // while the full bar still shows
+    const float max = isilerleme ? isilerleme->maxValue : 0.0f;
+    _Exp = WrapAdd(_Exp, SaturateToInt32(max));
+    if (isilerleme) isilerleme->SetValue(0.0f);
+    artici = 0;
+    EPP::SetInt("ArticiSave", 0);
+    if (isilerleme) isilerleme->maxValue = 10000.0f;
+
+    if (app) {
+        oyuntikladim = false;
+        StoreFlag("isAlindimi", &isAlindimi, false);
+        StoreFlag("OyunYapiliyor", &OyunYapiliyor, false);
+        infoManager::information(14);
+        const std::string id = std::to_string(sonappid);
+        EPP::SetString("ApplicationName" + id, appname);
+        EPP::SetString("ApplicationType" + id, apptype);
+        EPP::SetString("Applicationicon" + id, appicon);
+        EPP::SetString("ApplicationCategory" + id, appcategory);
+        EPP::SetString("ApplicationPlatform" + id, appplatform);
+        EPP::SetString("ApplicationDikkat" + id, appDikkat);
+        _Yapilan_Oyun = WrapAdd(EPP::GetInt("YapilanToplamOyun"), 1);
+        EPP::SetInt("YapilanToplamOyun", _Yapilan_Oyun);
+        AktifOyun = WrapAdd(AktifOyun, 1);
+        EPP::SetInt("AktifOyun", AktifOyun);
+        EPP::SetString("GiderlerApp" + id, std::to_string(EPP::GetInt("SonOyunMaliyeti")));
+        EPP::SetInt("RealeseDateApp" + id, GunveSaat::DailyGun);
+        sonappid = WrapAdd(sonappid, 1);
+        EPP::SetInt("SonAppid", sonappid);
+        SetHeat(kHeatRest);
+        GrantReward(100, 120);
+    } else if (training) {
+        StoreFlag("isAlindimi", &isAlindimi, false);
+        StoreFlag("EgitimYapiliyor", &EgitimYapiliyor, false);
+        infoManager::information(15);
+        const std::string key = EPP::GetString("EgitimTipi");
+        if (int* skill = SkillField(key)) {
+            const int raised = WrapAdd(EPP::GetInt(key), 2);
+            EPP::SetInt(key, raised);
+            *skill = raised;
+        }
+        SetHeat(kHeatRest);
+        GrantReward(50, 20);
+    } else if (mail) {
+        _Para += static_cast<double>(EPP::GetInt("SonisParasi"));
+        WriteMoney("YeniPara", _Para);
+        StoreFlag("isAlindimi", &isAlindimi, false);
+        StoreFlag("EmailAlindimi", &EmailAlindimi, false);
+        infoManager::information(1);
+        GrantReward(20, 20);
+        SetHeat(kHeatRest);
+    }
+}
+
+void GameManager::ClearFight() {
+    EPP::SetInt("ArticiSave", 0);
+    if (HackSlider) HackSlider->maxValue = 200.0f;
+    checkvalue = false;
+    Hacked = false;
+    EPP::SetInt("Hacked", 0);
+    ClearActivityFlags();
+    SetHeat(kHeatRest);
+}
+
+void GameManager::Defend() {
+    checkvalue = true;
+    if (HackSlider) HackSlider->maxValue = 200.0f;
+    if (!hackisfix) {
+        ClearActivityFlags();
+        hackisfix = true;
+    }
+    artici = WrapSub(artici, 1);
+    EPP::SetInt("ArticiSave", artici);
+    const float shown = HackSlider ? HackSlider->value() : static_cast<float>(artici);
+    const float max = HackSlider ? HackSlider->maxValue : 200.0f;
+    if (shown < 1.0f) { // the player pushed the hacker out
+        artici = 0;
+        ClearFight();
+        infoManager::information(10);
+        if (HackSlider) HackSlider->SetValue(0.0f);
+        paracalindi = false;
+        hackisfix = false;
+        return; // the bar now shows 0: the loss test below cannot hold
+    }
+    if (shown >= max) { // the hacker got through
+        if (HackSlider) HackSlider->SetValue(0.0f);
+        artici = 0;
+        CreateJobEarned();
+        ClearFight();
+        infoManager::information(16);
+        hackisfix = false;
+        if (_Para > 0.0) {
+            _Para = _Para + _Para * -0.5;
+            WriteMoney("YeniPara", _Para);
+        }
+        paracalindi = true;
+    }
+}
+
+void GameManager::CancelJob() {
+    ClearActivityFlags();
+    artici = 0;
+    EPP::SetInt("ArticiSave", 0);
+    if (cancelsure) cancelsure->SetActive(false);
+}
+
+void GameManager::SureOpen() {
+    if (cancelsure) cancelsure->SetActive(!cancelsure->activeSelf());
+}
+
+void GameManager::SpamYonet() {
+    const int amount = EPP::GetInt("SpamParasi");
+    _Para += static_cast<double>(amount);
+    WriteMoney("YeniPara", _Para);
+    infoManager::information(amount > 0 ? 5 : amount < 0 ? 6 : 21);
+}
+
+void GameManager::GoBalloon() { ie::Engine::Current().LoadScene("MapBaloon"); }
+
+void GameManager::GoBalloonGuide() {
+    BackgroundAktif::Aktif = true;
+    if (_BalloonGuide) _BalloonGuide->SetActive(true);
+}
+
+void GameManager::CreateEffect() { ie::Engine::Current().Spawn(Effect, EffectParent()); }
+
+void GameManager::CreateJobEarned() { ie::Engine::Current().Spawn(JobEarned, EffectParent()); }

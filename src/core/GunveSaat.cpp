@@ -87,6 +87,12 @@ bool GunveSaat::AttacksIn(std::string_view scene) { return scene == "Sahne"; }
 
 bool GunveSaat::Paused() { return instance && !instance->running_; }
 
+bool GunveSaat::StepsFor(const ie::Behaviour& rider) {
+    const GunveSaat* own = rider.node() ? rider.node()->GetBehaviour<GunveSaat>() : nullptr;
+    if (own && own != instance) return false;
+    return !Paused();
+}
+
 void GunveSaat::Awake() {
     if (!ie::KeepSingleInstance(this, instance)) return;
     GunHiziCheck(); // before the office's displays read the day length

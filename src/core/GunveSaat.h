@@ -42,6 +42,9 @@ public:
     // True while the kept clock stands still (boot, jail, travel). Controllers on the
     // clock's node skip their frame then. False when there is no kept clock.
     static bool Paused();
+    // Whether a controller that rides on the clock's node (time stamps, saves, levels)
+    // takes its frame: not while the clock stands still, and never on a leftover copy.
+    static bool StepsFor(const ie::Behaviour& rider);
 
     static void ResetStatics();
 

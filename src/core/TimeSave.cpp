@@ -38,7 +38,7 @@ void TimeSave::Step() {
 }
 
 void TimeSave::Update(float) {
-    if (GunveSaat::Paused()) return;
+    if (!GunveSaat::StepsFor(*this)) return;
     Step();
 }
 

@@ -20,6 +20,9 @@
 #include "rewards/VideoRewardManager.h"
 #include "shop/CouponShopUi.h"
 #include "ui/BackgroundAktif.h"
+#include "ui/BottomButtons.h"
+#include "ui/LeftCanvasAreaStas.h"
+#include "ui/TopAreaText.h"
 #include "ui/CharacterChooser.h"
 #include "ui/GuideCreator.h"
 #include "ui/Lang.h"
@@ -46,6 +49,9 @@ void ResetAllGameState() {
     VideoRewardManager::ResetStatics();
     GuideCreator::ResetStatics();
     BackgroundAktif::ResetStatics();
+    BottomButtons::ResetStatics();
+    LeftCanvasAreaStas::ResetStatics();
+    TopAreaText::ResetStatics();
     CharacterChooser::ResetStatics();
     Lang::ResetStatics();
     SoundManager::ResetStatics();

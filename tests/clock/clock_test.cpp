@@ -264,3 +264,24 @@ TEST_F(ClockTest, TamperedSpeedLevelsGetTheNearestDayLength) {
     EXPECT_EQ(GunveSaat::DayLength(5), 40.0f);
     EXPECT_EQ(GunveSaat::DayLength(INT_MAX), 40.0f);
 }
+
+TEST_F(ClockTest, ALeftoverClockAfterAStateResetNeitherTicksNorLevels) {
+    Load("Sahne");
+    engine->Frame(kFrame);
+    ResetAllGameState(); // a new run on the same engine: the old clock node is still kept
+    Load("Mining");
+    Load("Sahne"); // makes a fresh clock
+    engine->Frame(kFrame);
+    ASSERT_NE(GunveSaat::instance, nullptr);
+    const float start = GunveSaat::saat;
+    Run(1.0);
+    EXPECT_NEAR(GunveSaat::saat - start, 1.0f, 0.02f) << "time counts once";
+
+    GameManager::_Exp = GameManager::_MaxExp + 1;
+    engine->Frame(kFrame);
+    ASSERT_EQ(GameManager::_Level, 2);
+    Run(1.0);
+    GameManager::_Exp = GameManager::_MaxExp + 1;
+    Run(1.0);
+    EXPECT_EQ(GameManager::_Level, 2) << "one level per 3.2 s, whatever copies exist";
+}
