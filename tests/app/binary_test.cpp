@@ -123,6 +123,24 @@ TEST_F(Binary, ADamagedSaveIsKeptAsideAndThePlayerIsTold) {
     EXPECT_TRUE(std::filesystem::exists(Path("told.png")));
 }
 
+TEST_F(Binary, TheWindowedGameRunsAndQuitsCleanly) {
+    // SDL's dummy video driver gives a window without a display; a TERM signal is a quit.
+    Result r = Game("--save " + Path("save.db") + " --config " + Path("empty.json") + " --screenshot-on-exit " +
+                    Path("window.png") + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid");
+    EXPECT_EQ(r.code, 0) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(Path("window.png"))) << r.output;
+    std::ifstream f(Path("window.png"), std::ios::binary);
+    char head[24] = {};
+    f.read(head, sizeof head);
+    auto be32 = [&](int at) {
+        return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+               (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+    };
+    int w = be32(16), h = be32(20); // the PNG header's size
+    EXPECT_GT(w, 100);
+    EXPECT_GT(h, w); // portrait
+}
+
 TEST_F(Binary, OneGamePerSave) {
     std::string err;
     auto lock = ie::SaveLock::Acquire(Path("save.db"), &err);
