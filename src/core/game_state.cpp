@@ -23,6 +23,9 @@
 #include "ui/BottomButtons.h"
 #include "ui/LeftCanvasAreaStas.h"
 #include "ui/TopAreaText.h"
+#include "ui/BottomButtons.h"
+#include "ui/LeftCanvasAreaStas.h"
+#include "ui/TopAreaText.h"
 #include "ui/CharacterChooser.h"
 #include "ui/GuideCreator.h"
 #include "ui/Lang.h"
@@ -49,6 +52,9 @@ void ResetAllGameState() {
     VideoRewardManager::ResetStatics();
     GuideCreator::ResetStatics();
     BackgroundAktif::ResetStatics();
+    BottomButtons::ResetStatics();
+    LeftCanvasAreaStas::ResetStatics();
+    TopAreaText::ResetStatics();
     BottomButtons::ResetStatics();
     LeftCanvasAreaStas::ResetStatics();
     TopAreaText::ResetStatics();

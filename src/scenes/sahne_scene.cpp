@@ -6,7 +6,10 @@
 #include "mail/mail_view.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
+#include "ui/LeftCanvasAreaStas.h"
 #include "ui/SoundManager.h"
+#include "ui/backgrounds.h"
+#include "ui/bottom_bar_view.h"
 #include "ui/settings_view.h"
 #include "ui/ui_kit.h"
 
@@ -29,8 +32,8 @@ void BuildSahneScene(ie::Node& root) {
     // Draw order is child order: background, office floor, bottom bar, dim layer, panels,
     // toasts. Each subsystem adds its part in its slot; keep the order.
     // [slot: background]
-    const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
-    ui::Group(root, "Background", 0, 0, W, H)->SetWidget<ie::Image>(ui::color::Background);
+    const float W = ie::kCanvasWidth;
+    ui::BuildOfficeBackground(root); // "Background" of the country, "ParticleBackground"
     // [slot: office floor, worker, work area, work bar, top bar]
     ui::Icon(root, "Office", "office-building", (W - 300) / 2, 420, 300, 300);
     BuildMusicBox(root, 34, 640); // the radio (settings)
@@ -39,7 +42,10 @@ void BuildSahneScene(ie::Node& root) {
     // [slot: inbox container "Email"]
     BuildInbox(root); // the container "Email" and its mail panels
     // [slot: bottom bar]
+    ui::BuildBottomBar(root); // "BottomButtons"; the task bar's controller on "TopArea"
+    ui::AttachTopAreaText(root);
     // [slot: dim layer]
+    ui::BuildDimLayer(root); // "BackgroundAktif"; "Email" moves above it; "EmailSagSol", "LlamaGiftPanel"
     // [slot: panels: "Egitimler" training, job board, "LeaderBoard", "Menu" settings, day speed, hack panel]
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
@@ -49,5 +55,6 @@ void BuildSahneScene(ie::Node& root) {
     // [slot: notifications]
     BuildNotifications(root); // the kept toast controller "infoManager"
     // [slot: persistent objects: head-up display, sound manager]
+    LeftCanvasAreaStas::Create(root); // the head-up display, kept across scenes from here on
     SoundManager::Create(root); // kept across scenes from the first office visit
 }

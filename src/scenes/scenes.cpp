@@ -4,9 +4,11 @@
 #include "mail/mail_view.h"
 #include "platform/engine.h"
 #include "scenes/loading_scene.h"
+#include "scenes/placeholder_scenes.h"
 #include "scenes/sahne_scene.h"
 
 void RegisterGameScenes(ie::Engine& engine) {
+    RegisterPlaceholderScenes(engine); // first, so the real screens registered below replace them
     RegisterClockParts(engine); // the clock content and the toast prefab
     RegisterMailPrefabs(engine); // the three mail panels
     engine.RegisterScene("Loading", BuildLoadingScene);

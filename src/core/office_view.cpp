@@ -1,0 +1,466 @@
+// The drawn office and its builders.
+#include "core/office_view.h"
+
+#include <array>
+#include <cstdio>
+
+#include "core/AnimationControlsSahne.h"
+#include "core/DestroyAfter.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/FalseSecondsLater.h"
+#include "core/GameManager.h"
+#include "platform/engine.h"
+#include "ui/Lang.h"
+#include "ui/ui_kit.h"
+#include "underworld/HackEffects.h"
+#include "underworld/hackUi.h"
+
+namespace {
+
+using EPP = EncryptedPlayerPrefs;
+
+// ---- texts ----------------------------------------------------------------------------
+
+constexpr size_t kTextCount = static_cast<size_t>(OfficeText::Count);
+using TextRow = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
+
+constexpr TextRow kTexts[] = {
+    /* CancelTitle */ {"Cancel this task?", "Отменить задание?", "Bu görev iptal edilsin mi?", "¿Cancelar esta tarea?"},
+    /* CancelBody */
+    {"All progress will be lost and you will get nothing for it.", "Весь прогресс пропадёт, и награды не будет.",
+     "Tüm ilerleme kaybolur ve karşılığında hiçbir şey alamazsın.",
+     "Perderás todo el progreso y no recibirás nada a cambio."},
+    /* CancelYes */ {"Yes, cancel", "Да, отменить", "Evet, iptal et", "Sí, cancelar"},
+    /* CancelNo */ {"Keep working", "Продолжить", "Çalışmaya devam", "Seguir trabajando"},
+    /* TapToWork */ {"Tap to work!", "Жми, чтобы работать!", "Çalışmak için dokun!", "¡Toca para trabajar!"},
+    /* HackTitle */ {"HACKER ATTACK!", "АТАКА ХАКЕРА!", "HACKER SALDIRISI!", "¡ATAQUE HACKER!"},
+    /* HackUnderAttack */
+    {"Your computer is under attack!", "Твой компьютер атакуют!", "Bilgisayarın saldırı altında!",
+     "¡Tu ordenador está bajo ataque!"},
+    /* HackBar */ {"Hack progress", "Взлом", "Hack ilerlemesi", "Progreso del hackeo"},
+    /* HackWinTitle */ {"Hacker defeated!", "Хакер повержен!", "Hacker yenildi!", "¡Hacker derrotado!"},
+    /* HackLoseTitle */ {"You got hacked!", "Тебя взломали!", "Hacklendin!", "¡Te han hackeado!"},
+    /* HackStolen */ {"stolen from your account", "украдено со счёта", "hesabından çalındı", "robado de tu cuenta"},
+    /* Close */ {"Close", "Закрыть", "Kapat", "Cerrar"},
+};
+static_assert(std::size(kTexts) == kTextCount, "one row per office text");
+
+// The strings live as long as the program; built once.
+const std::array<std::array<std::string, 4>, kTextCount>& TextTable() {
+    static const auto table = [] {
+        std::array<std::array<std::string, 4>, kTextCount> t;
+        for (size_t i = 0; i < kTextCount; ++i)
+            for (size_t l = 0; l < 4; ++l) t[i][l] = kTexts[i][l];
+        return t;
+    }();
+    return table;
+}
+
+// ---- cosmetic helpers ---------------------------------------------------------------------
+
+// Plays an emitter for a moment: one burst per tap.
+class EmitFor : public ie::Behaviour {
+public:
+    explicit EmitFor(float s) : seconds_(s) {}
+    void Start() override {
+        if (auto* p = node()->particles()) p->Play();
+    }
+    void Update(float dt) override {
+        time_ += dt;
+        if (time_ > seconds_)
+            if (auto* p = node()->particles()) p->Stop();
+    }
+
+private:
+    float seconds_;
+    float time_ = 0.0f;
+};
+
+// Drifts up and fades out over its life.
+class FloatUp : public ie::Behaviour {
+public:
+    FloatUp(float speed, float life) : speed_(speed), life_(life) {}
+    void Update(float dt) override {
+        time_ += dt;
+        node()->pos.y -= speed_ * dt;
+        const float left = time_ >= life_ ? 0.0f : 1.0f - time_ / life_;
+        const auto alpha = static_cast<unsigned char>(255.0f * std::min(1.0f, left * 2.0f));
+        if (auto* l = node()->As<ie::Label>()) l->color.a = alpha;
+        else if (auto* i = node()->As<ie::Image>()) i->color.a = alpha;
+    }
+
+private:
+    float speed_, life_;
+    float time_ = 0.0f;
+};
+
+// The newest tap's "+5" is the only one shown: older ones still rising are hidden.
+class TapPopup : public ie::Behaviour {
+public:
+    void Start() override {
+        ie::Node* effect = node()->parent();
+        ie::Node* holder = effect ? effect->parent() : nullptr;
+        if (!holder) return;
+        for (const auto& other : holder->children()) {
+            if (other.get() == effect) continue;
+            if (ie::Node* older = other->FindChild(node()->name()); older && older->activeSelf()) older->SetActive(false);
+        }
+    }
+};
+
+ie::ParticleEmitter* Emitter(ie::Node& n, const char* sprite, float rate, float life, ie::Vec2 vel, float spread) {
+    ie::ParticleEmitter* p = n.AddParticles();
+    p->sprite = sprite;
+    p->rate = rate;
+    p->lifetime = life;
+    p->velocity = vel;
+    p->spread = spread;
+    return p;
+}
+
+ie::Node* Animated(ie::Node* n, const char* clip, float speed = 1.0f) {
+    ie::Animator* a = n->AddAnimator();
+    a->state = clip;
+    a->speed = speed;
+    return n;
+}
+
+constexpr ie::Color kWall{226, 234, 246, 255};
+constexpr ie::Color kWallLow{208, 220, 238, 255};
+constexpr ie::Color kTrim{150, 112, 80, 255};
+constexpr ie::Color kFloor{201, 160, 116, 255};
+constexpr ie::Color kPlank{184, 143, 101, 255};
+constexpr ie::Color kWood{139, 94, 60, 255};
+constexpr ie::Color kWoodLight{166, 116, 76, 255};
+constexpr ie::Color kWoodDark{112, 74, 46, 255};
+constexpr ie::Color kClear{0, 0, 0, 0};
+
+ie::Node* Box(ie::Node& parent, const std::string& name, float x, float y, float w, float h, ie::Color c,
+              float radius = 0.0f) {
+    ie::Node* n = ui::Group(parent, name, x, y, w, h);
+    n->SetWidget<ie::Image>(c, radius);
+    return n;
+}
+
+// The room: a wall with a wide window (the country's backdrop behind the scene shows
+// through the glass), a wainscot and a wooden floor with a rug.
+constexpr float kWinX = 24, kWinY = 130, kWinW = 672, kWinH = 400;
+constexpr float kFloorTop = 600;
+
+void BuildRoom(ie::Node& office) {
+    const float W = office.size.x, H = office.size.y;
+    ie::Node* wall = ui::Group(office, "Wall", 0, 0, W, kFloorTop);
+    Box(*wall, "Top", 0, 0, W, kWinY, kWall);
+    Box(*wall, "Left", 0, kWinY, kWinX, kWinH, kWall);
+    Box(*wall, "Right", kWinX + kWinW, kWinY, W - kWinX - kWinW, kWinH, kWall);
+    Box(*wall, "Low", 0, kWinY + kWinH, W, kFloorTop - kWinY - kWinH, kWallLow);
+    Box(*wall, "Trim", 0, kFloorTop - 14, W, 14, kTrim);
+
+    ie::Node* window = ui::Group(office, "OfficeWindow", kWinX, kWinY, kWinW, kWinH);
+    Box(*window, "Glass", 0, 0, kWinW, kWinH, ie::Color{196, 224, 255, 46});
+    for (int i = 0; i < 2; ++i) {
+        ie::Node* shine = Box(*window, "Shine", 70.0f + i * 300, 40, 26, 300, ie::Color{255, 255, 255, 44}, 13);
+        shine->rotation = 24;
+    }
+    constexpr ie::Color kFrame{250, 251, 253, 255};
+    Box(*window, "FrameTop", -10, -10, kWinW + 20, 14, kFrame, 4);
+    Box(*window, "FrameLeft", -10, -10, 14, kWinH + 20, kFrame, 4);
+    Box(*window, "FrameRight", kWinW - 4, -10, 14, kWinH + 20, kFrame, 4);
+    Box(*window, "Mullion1", kWinW / 3 - 5, 0, 10, kWinH, kFrame);
+    Box(*window, "Mullion2", 2 * kWinW / 3 - 5, 0, 10, kWinH, kFrame);
+    Box(*window, "Sill", -18, kWinH - 4, kWinW + 36, 20, ie::Color{238, 242, 248, 255}, 6);
+
+    ie::Node* floor = Box(office, "Floor", 0, kFloorTop, W, H - kFloorTop, kFloor);
+    for (int i = 0; i < 5; ++i) Box(*floor, "Plank", 0, 52.0f + i * 66.0f, W, 4, kPlank);
+    ie::Node* rug = Box(office, "Rug", 90, 846, 540, 104, ie::Color{92, 122, 178, 255}, 52);
+    Box(*rug, "Border", 14, 10, 512, 84, ie::Color{120, 150, 204, 255}, 42);
+    Box(*rug, "Centre", 34, 24, 472, 56, ie::Color{92, 122, 178, 255}, 28);
+}
+
+void BuildFurniture(ie::Node& office) {
+    // A wall board where the radio stands, the cabinet and a plant on it.
+    Box(office, "RadioShelf", 18, 578, 144, 12, kWood, 4);
+    ui::Icon(office, "Cabinet", "file-cabinet", 606, 470, 114, 130);
+    ui::Icon(office, "Plant", "potted-plant", 616, 372, 96, 104);
+    ui::Icon(office, "Picture", "framed-picture", 150, 18, 110, 92);
+}
+
+void BuildDesk(ie::Node& office) {
+    ie::Node* desk = ui::Group(office, "Desk", 96, 626, 528, 220);
+    Box(*desk, "Front", 20, 28, 488, 160, kWoodLight, 10);
+    ie::Node* drawers = Box(*desk, "Drawers", 340, 40, 152, 136, kWood, 8);
+    for (int i = 0; i < 2; ++i) {
+        ie::Node* d = Box(*drawers, "Drawer", 10, 10.0f + i * 64, 132, 54, kWoodLight, 6);
+        Box(*d, "Handle", 46, 22, 40, 10, kWoodDark, 5);
+    }
+    Box(*desk, "LegL", 30, 186, 26, 34, kWoodDark, 4);
+    Box(*desk, "LegR", 472, 186, 26, 34, kWoodDark, 4);
+    Box(*desk, "Top", 0, 0, 528, 32, kWood, 8);
+    // On the desk: the computer and a cup.
+    ui::Icon(office, "Computer", "desktop-computer", 462, 470, 160, 160);
+    ui::Icon(office, "Coffee", "hot-beverage", 112, 574, 56, 56);
+}
+
+void BuildTaskBar(ie::Node& office, GameManager& gm, OfficeView& view) {
+    ie::Node* topArea = ui::Group(office, "TopArea", 0, 112, office.size.x, 140);
+    ie::Node* bar = ui::Panel(*topArea, "TaskBar", 16, 6, 688, 116);
+    view.taskBar = bar;
+    view.kindIcon = ui::Icon(*bar, "KindIcon", "briefcase", 14, 18, 80, 80);
+    ie::Label* title = ui::Text(*bar, "isBaslikUi", "", 106, 8, 494, 46, ui::text::Body, ui::color::Text, ie::Align::Left);
+    title->bold = true;
+    title->wrap = false;
+    ie::Slider* work = ui::Bar(*bar, "WorkBar", 106, 62, 494, 36, ui::color::Good);
+    work->maxValue = 10000.0f;
+    gm.isilerleme = work;
+    view.units = ui::Text(*bar, "WorkUnits", "", 106, 62, 494, 36, ui::text::Small, ui::color::Text);
+    view.units->bold = true;
+    view.units->wrap = false;
+
+    ie::Node* fireBar = ui::Group(*bar, "FireBar", 560, 34, 56, 66);
+    ui::Icon(*fireBar, "Flame", "fire", 0, 0, 56, 66);
+    Emitter(*ui::Group(*fireBar, "Sparks", 10, 10, 40, 40), "fire", 6, 0.7f, {-40, -120}, 40)->Play();
+    Animated(fireBar, "pulse", 3.0f);
+    fireBar->SetActive(false);
+    gm.FireBar = fireBar;
+
+    ie::Button* cancel = ui::IconButton(*bar, "CancelButton", "cross-mark", "", 618, 28, 60, 60,
+                                        [&gm] { gm.SureOpen(); }, ie::Color{253, 236, 236, 255});
+    cancel->cornerRadius = 30;
+}
+
+void BuildTapHint(ie::Node& office, OfficeView& view, LocalizedLabels& texts) {
+    ie::Node* hint = ui::Panel(office, "TapHint", 190, 868, 340, 60, ie::Color{34, 40, 52, 200}, 30);
+    ui::Icon(*hint, "Hand", "backhand-index-pointing-up", 14, 6, 48, 48);
+    ie::Label* l = ui::Text(*hint, "Text", "", 66, 6, 262, 48, ui::text::Small, ui::color::TextOnDark);
+    l->bold = true;
+    l->wrap = false;
+    texts.Add(l, OfficeText::TapToWork);
+    Animated(hint, "pulse", 0.8f);
+    hint->SetActive(false);
+    view.tapHint = hint;
+}
+
+void BuildBalloon(ie::Node& office, GameManager& gm) {
+    ie::Button* b = ui::IconButton(office, "Balloon", "balloon", "", 30, 4, 96, 120, [&gm] { gm.GoBalloon(); }, kClear);
+    b->node->SetActive(false); // shown when the balloon was bought
+    Animated(b->node, "bounce", 0.35f);
+    ie::Button* help = ui::IconButton(*b->node, "Guide", "red-question-mark", "", 70, 0, 40, 40,
+                                      [&gm] { gm.GoBalloonGuide(); }, ie::Color{255, 255, 255, 230});
+    help->cornerRadius = 20;
+}
+
+// ---- prefabs ------------------------------------------------------------------------------
+
+// Drawn behind the worker: bills and coins rain past him onto the floor.
+void BuildCashRain(ie::Node& root) {
+    root.SetRect(0, 0, ie::kCanvasWidth, 960);
+    ie::Node* bills = ui::Group(root, "Bills", 40, 250, 640, 88);
+    Emitter(*bills, "dollar-banknote", 22, 1.0f, {0, 400}, 70);
+    bills->AddBehaviour<EmitFor>(0.16f);
+    ie::Node* coins = ui::Group(root, "Coins", 80, 270, 560, 64);
+    Emitter(*coins, "coin", 16, 0.9f, {0, 430}, 80);
+    coins->AddBehaviour<EmitFor>(0.12f);
+    // "+5": what this tap added, beside the worker's head.
+    const int added = GameManager::TapProgress();
+    char text[24];
+    std::snprintf(text, sizeof text, "+%d", added);
+    ie::Label* plus = ui::Text(root, "Plus", added > 0 ? text : "", 440, 330, 170, 60, ui::text::Heading, ui::color::Money);
+    plus->bold = true;
+    plus->node->AddBehaviour<FloatUp>(110.0f, 0.7f);
+    plus->node->AddBehaviour<TapPopup>();
+    plus->node->AddBehaviour<FalseSecondsLater>()->seconds = 0.7f;
+    root.AddBehaviour<DestroyAfter>(1.6f);
+}
+
+void BuildJobEarned(ie::Node& root) {
+    root.SetRect(0, 0, ie::kCanvasWidth, 960);
+    ie::Node* bag = ui::Icon(root, "Money", "money-with-wings", 280, 170, 160, 160)->node;
+    Animated(bag, "pulse", 2.0f);
+    bag->AddBehaviour<FloatUp>(60.0f, 1.8f);
+    ie::Node* burst = ui::Group(root, "Burst", 250, 190, 220, 140);
+    Emitter(*burst, "coin", 70, 1.0f, {0, -140}, 280);
+    burst->AddBehaviour<EmitFor>(0.35f);
+    ie::Node* sparkles = ui::Group(root, "Sparkles", 160, 160, 400, 240);
+    Emitter(*sparkles, "sparkles", 24, 0.9f, {0, -60}, 120);
+    sparkles->AddBehaviour<EmitFor>(0.5f);
+    root.AddBehaviour<DestroyAfter>(2.2f);
+}
+
+constexpr const char* kWorkerIcons[] = {
+    "technologist",          // 0 basic
+    "woman-technologist",    // 1
+    "man-technologist",      // 2
+    "person-vampire",        // 3 Halloween
+    "santa-claus",           // 4 Christmas
+    "man-technologist-dark", // 5
+    "woman-technologist-medium", // 6
+    "ninja",                 // 7
+    "astronaut",             // 8
+    "man-superhero",         // 9
+    "woman-superhero",       // 10
+    "man-mage",              // 11
+};
+constexpr int kWorkerCount = static_cast<int>(std::size(kWorkerIcons));
+
+} // namespace
+
+// ---- public -------------------------------------------------------------------------------
+
+const std::string& OfficeString(OfficeText id, int languageNumber) {
+    const size_t lang = languageNumber >= 1 && languageNumber <= 4 ? static_cast<size_t>(languageNumber - 1) : 0;
+    return TextTable()[static_cast<size_t>(id)][lang];
+}
+
+const std::string& OfficeString(OfficeText id) { return OfficeString(id, Lang::Get().number()); }
+
+void LocalizedLabels::OnEnable() {
+    const int lang = Lang::Get().number();
+    for (const Entry& e : entries_)
+        if (e.label) e.label->text = OfficeString(e.id, lang);
+}
+
+const char* WorkerIcon(int character) {
+    return character >= 0 && character < kWorkerCount ? kWorkerIcons[character] : kWorkerIcons[0];
+}
+
+namespace {
+
+void FillWorker(ie::Node* worker, int character, float size) {
+    ie::Animator* anim = worker->AddAnimator();
+    anim->state = "idle";
+    anim->speed = GameManager::kHeatRest;
+    auto* controls = worker->AddBehaviour<AnimationControlsSahne>();
+    controls->animator = anim;
+    const char* icon = WorkerIcon(character);
+
+    // The hot streak: flames behind the worker and sparks rising.
+    ie::Node* fire = ui::Group(*worker, "FireChar1", 0, 0, size, size);
+    Animated(ui::Icon(*fire, "FlameL", "fire", -size * 0.12f, size * 0.02f, size * 0.5f, size * 0.62f)->node, "pulse", 2.5f);
+    Animated(ui::Icon(*fire, "FlameR", "fire", size * 0.62f, size * 0.02f, size * 0.5f, size * 0.62f)->node, "pulse", 3.1f);
+    Emitter(*ui::Group(*fire, "Sparks", size * 0.15f, size * 0.1f, size * 0.7f, size * 0.3f), "fire", 9, 0.8f,
+            {0, -170}, 50)
+        ->Play();
+    fire->SetActive(false);
+
+    ie::Node* working = ui::Group(*worker, "Working", 0, 0, size, size);
+    ui::Icon(*working, "Figure", icon, 0, 0, size, size);
+    Animated(ui::Icon(*working, "Spark", "sparkles", size * 0.78f, size * 0.08f, size * 0.16f, size * 0.16f)->node, "pulse",
+             4.0f);
+    ie::Node* idle = Animated(ui::Group(*worker, "Idle", 0, 0, size, size), "pulse", 0.35f);
+    ui::Icon(*idle, "Figure", icon, 0, 0, size, size);
+    ie::Node* once = Animated(ui::Group(*worker, "IdleOnce", 0, 0, size, size), "bounce", 1.0f);
+    ui::Icon(*once, "Figure", icon, 0, 0, size, size);
+    ui::Icon(*once, "Notes", "musical-notes", size * 0.74f, -size * 0.02f, size * 0.24f, size * 0.24f);
+    ie::Node* angry = ui::Group(*worker, "Angry", 0, 0, size, size);
+    ui::Icon(*angry, "Figure", icon, 0, 0, size, size);
+    ui::Icon(*angry, "Anger", "right-anger-bubble", size * 0.7f, 0, size * 0.26f, size * 0.26f);
+
+    controls->working = working;
+    controls->idleLoop = idle;
+    controls->idleOnce = once;
+    controls->angry = angry;
+    working->SetActive(false);
+    once->SetActive(false);
+    angry->SetActive(false);
+}
+
+} // namespace
+
+ie::Node* BuildWorker(ie::Node& parent, int character, float x, float y, float size) {
+    ie::Node* worker = ui::Group(parent, "MainKarakter" + std::to_string(character), x, y, size, size);
+    FillWorker(worker, character, size);
+    return worker;
+}
+
+GameManager* BuildOffice(ie::Node& scene) {
+    ie::Node* office = ui::Group(scene, "Office", 0, ui::kHudHeight, ie::kCanvasWidth,
+                                 ie::kCanvasHeight - ui::kHudHeight - ui::kBottomBarHeight);
+    auto* view = office->AddBehaviour<OfficeView>();
+    auto* texts = office->AddBehaviour<LocalizedLabels>();
+    BuildRoom(*office);
+
+    // The controller's node carries the effects.
+    auto gmNode = std::make_unique<ie::Node>("GameManager");
+    gmNode->SetRect(0, 0, office->size.x, office->size.y);
+    GameManager* gm = gmNode->AddBehaviour<GameManager>();
+    view->manager = gm;
+
+    ie::Button* area = ui::Group(*office, "WorkArea", 0, 0, office->size.x, office->size.y)->SetWidget<ie::Button>(kClear);
+    area->onClick = [gm] { gm->TouchScreen(); };
+
+    BuildFurniture(*office);
+    BuildBalloon(*office, *gm);
+    office->AddChild(std::move(gmNode)); // effects fall behind the worker
+    const int character = EPP::GetInt("AktifChar");
+    ie::Node* worker = BuildWorker(*office, character, 168, 338, 300);
+    gm->FireChar1 = worker->FindChild("FireChar1");
+    BuildDesk(*office);
+    BuildTapHint(*office, *view, *texts);
+    BuildTaskBar(*office, *gm, *view);
+    BuildHackGlitch(*office);
+    return gm;
+}
+
+void BuildOfficePanels(ie::Node& scene) {
+    ie::Node* card = ui::Modal(scene, "cancelsure", 580, 420);
+    ie::Node* layer = card->parent();
+    auto* texts = layer->AddBehaviour<LocalizedLabels>();
+    ui::Icon(*card, "Icon", "warning", 240, 24, 100, 100);
+    ie::Label* title = ui::Text(*card, "Title", "", 30, 132, 520, 56, ui::text::Heading, ui::color::Text);
+    title->bold = true;
+    texts->Add(title, OfficeText::CancelTitle);
+    texts->Add(ui::Text(*card, "Body", "", 40, 192, 500, 100, ui::text::Body, ui::color::TextMuted), OfficeText::CancelBody);
+    GameManager* gm = scene.GetBehaviourInChildren<GameManager>();
+    ie::Button* yes = ui::TextButton(*card, "Yes", "", 30, 318, 250, 76, [gm] { if (gm) gm->CancelJob(); }, ui::color::Bad);
+    texts->Add(ui::ButtonLabel(*yes->node), OfficeText::CancelYes);
+    ie::Button* no = ui::TextButton(*card, "No", "", 300, 318, 250, 76, [gm] { if (gm) gm->SureOpen(); });
+    texts->Add(ui::ButtonLabel(*no->node), OfficeText::CancelNo);
+    layer->SetActive(false);
+    if (gm) gm->cancelsure = layer;
+
+    ie::Node* hack = BuildHackPanel(scene);
+    if (gm) {
+        gm->HackPage = hack;
+        if (ie::Node* bar = hack->FindDescendant("HackSlider")) gm->HackSlider = bar->As<ie::Slider>();
+    }
+}
+
+void RegisterOfficePrefabs(ie::Engine& engine) {
+    engine.RegisterPrefab("Effect/CashYagmur", BuildCashRain);
+    engine.RegisterPrefab("Effect/EarnedJob", BuildJobEarned);
+    for (int n = 0; n < kWorkerCount; ++n)
+        engine.RegisterPrefab("Karakter/MainKarakter" + std::to_string(n),
+                              [n](ie::Node& root) {
+                                  root.SetRect(0, 0, 300, 300);
+                                  FillWorker(&root, n, 300);
+                              });
+}
+
+// ---- the office's own display ----------------------------------------------------------------
+
+void OfficeView::Update(float) {
+    const bool working = GameManager::isAlindimi;
+    // Shown while a task runs; the head-up controller of the top bar does the same.
+    if (taskBar && taskBar->activeSelf() != working) taskBar->SetActive(working);
+    if (tapHint) {
+        const float heat = manager && manager->KarakterAnimasyon ? manager->KarakterAnimasyon->speed : 0.0f;
+        const bool hint = working && heat < 1.0f && !GameManager::Hacked;
+        if (tapHint->activeSelf() != hint) tapHint->SetActive(hint);
+    }
+    if (!working || !manager) return;
+    const int kind = GameManager::OyunYapiliyor ? 1 : GameManager::EgitimYapiliyor ? 2 : 0;
+    if (kind != shownKind_ && kindIcon) {
+        shownKind_ = kind;
+        kindIcon->sprite = kind == 1 ? "video-game" : kind == 2 ? "books" : "briefcase";
+    }
+    const ie::Slider* bar = manager->isilerleme;
+    if (!bar || !units) return;
+    const int done = static_cast<int>(bar->value()), max = static_cast<int>(bar->maxValue);
+    if (done != shownDone_ || max != shownMax_) {
+        shownDone_ = done;
+        shownMax_ = max;
+        char text[40];
+        std::snprintf(text, sizeof text, "%d/%d", done, max);
+        units->text = text;
+    }
+}

@@ -1,0 +1,89 @@
+// The drawn office of "Sahne": wall and floor, the worker at the desk, the work area that
+// takes the taps, the current-task bar with the work bar and the cancel button, the fire of
+// a hot streak, the effects of a tap and of a finished job, and the attack's glitch.
+//
+// Node names others use: "WorkArea" (the tap area), "TopArea" (child 0 "TaskBar" is the
+// current-task bar; its label "isBaslikUi" is filled by the inbox), "WorkBar" (the work
+// bar), "CancelButton", "cancelsure" (the confirmation), "MainKarakter" + n (the worker),
+// "FireChar1", "FireBar", "Balloon", "GameManager" (the controller; effects spawn under it),
+// "OfficeWindow" (the window on the wall), "HackGlitch" (the attack's glitch overlay).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/widgets.h"
+
+namespace ie {
+class Engine;
+}
+class GameManager;
+
+// The office floor, in its slot of the office scene. Returns the controller.
+GameManager* BuildOffice(ie::Node& scene);
+
+// The office's panels, in the panels slot: the cancel confirmation and the hack panel.
+void BuildOfficePanels(ie::Node& scene);
+
+// The effects "Effect/CashYagmur" and "Effect/EarnedJob" and the worker templates
+// "Karakter/MainKarakter" + n.
+void RegisterOfficePrefabs(ie::Engine& engine);
+
+// The worker n under parent, named "MainKarakter" + n, at x, y with the given size: its
+// animator (speed is the tap heat), the working, idle, one-shot idle and angry figures, and
+// the fire shown on a hot streak ("FireChar1").
+ie::Node* BuildWorker(ie::Node& parent, int character, float x, float y, float size);
+
+// The icon of character n (the basic worker for numbers without one of their own).
+const char* WorkerIcon(int character);
+
+// Texts of the office that the shared table does not hold, in the four languages.
+enum class OfficeText {
+    CancelTitle,
+    CancelBody,
+    CancelYes,
+    CancelNo,
+    TapToWork,
+    HackTitle,
+    HackUnderAttack,
+    HackBar,
+    HackWinTitle,
+    HackLoseTitle,
+    HackStolen,
+    Close,
+    Count
+};
+const std::string& OfficeString(OfficeText id); ///< in the language chosen now
+const std::string& OfficeString(OfficeText id, int languageNumber); ///< "Dilimiz" 1 to 4
+
+// Puts texts on labels each time its node appears, so a language change shows at once.
+class LocalizedLabels : public ie::Behaviour {
+public:
+    void Add(ie::Label* label, OfficeText id) { entries_.push_back({label, id}); }
+    void OnEnable() override;
+
+private:
+    struct Entry {
+        ie::Label* label;
+        OfficeText id;
+    };
+    std::vector<Entry> entries_;
+};
+
+// The office's own display: the task kind's icon, the units done, the tap hint and the
+// task bar's visibility while no head-up controller shows it.
+class OfficeView : public ie::Behaviour {
+public:
+    GameManager* manager = nullptr;
+    ie::Node* taskBar = nullptr;
+    ie::Image* kindIcon = nullptr;
+    ie::Label* units = nullptr;
+    ie::Node* tapHint = nullptr;
+
+    void Update(float dt) override;
+
+private:
+    int shownDone_ = -1, shownMax_ = -1;
+    int shownKind_ = -1;
+};

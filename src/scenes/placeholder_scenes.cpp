@@ -1,0 +1,220 @@
+#include "scenes/placeholder_scenes.h"
+
+#include <array>
+#include <functional>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/GunveSaat.h"
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "ui/Lang.h"
+#include "ui/SoundManager.h"
+#include "ui/backgrounds.h"
+#include "ui/bottom_bar_view.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+using TextFn = std::function<std::string(const Lang&, int)>;
+
+TextFn Nav(NavText id) {
+    return [id](const Lang&, int lang) { return NavString(id, lang); };
+}
+TextFn FromLang(LangId id) {
+    return [id](const Lang& l, int) { return l[id]; };
+}
+
+enum class Backdrop { Plain, HereCountry, NextCountry };
+
+struct Screen {
+    const char* scene;
+    const char* icon;
+    const char* left;  ///< a smaller picture over the disc's left side
+    const char* right; ///< and its right side
+    ie::Color top, low; ///< backdrop colours when plain
+    TextFn title, line;
+    Backdrop backdrop;
+};
+
+const std::array<Screen, 11>& Screens() {
+    static const std::array<Screen, 11> screens{{
+        {"CreateGames", "joystick", "artist-palette", "hammer-and-wrench", {94, 72, 190, 255}, {168, 140, 240, 255},
+         Nav(NavText::TitleStudio), Nav(NavText::LineStudio), Backdrop::Plain},
+        {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
+         FromLang(LangId::GamesCreatedGamesTitle), Nav(NavText::LineGames), Backdrop::Plain},
+        {"Freelancers", "busts-in-silhouette", "technologist", "money-bag", {30, 132, 96, 255}, {120, 206, 160, 255},
+         Nav(NavText::TitleFreelancers), Nav(NavText::LineFreelancers), Backdrop::Plain},
+        {"invest", "chart-increasing", "bank", "dollar-banknote", {24, 110, 140, 255}, {110, 196, 214, 255},
+         Nav(NavText::TitleInvest), Nav(NavText::LineInvest), Backdrop::Plain},
+        {"Mining", "pick", "coin", "gem-stone", {120, 84, 40, 255}, {222, 172, 96, 255}, Nav(NavText::TitleMining),
+         Nav(NavText::LineMining), Backdrop::Plain},
+        {"eShop", "shopping-cart", "shopping-bags", "wrapped-gift", {196, 60, 100, 255}, {250, 150, 170, 255},
+         FromLang(LangId::ShopMap), Nav(NavText::LineShop), Backdrop::Plain},
+        {"BlackMarket", "ninja", "locked", "coin", {28, 28, 44, 255}, {84, 70, 120, 255}, Nav(NavText::TitleBlackMarket),
+         Nav(NavText::LineBlackMarket), Backdrop::Plain},
+        {"Map", "world-map", "round-pushpin", "house", {0, 0, 0, 255}, {0, 0, 0, 255}, FromLang(LangId::CityMapText),
+         Nav(NavText::LineMap), Backdrop::HereCountry},
+        {"MapBaloon", "globe-showing-europe-africa", "balloon", "compass", {0, 0, 0, 255}, {0, 0, 0, 255},
+         Nav(NavText::TitleWorldMap), FromLang(LangId::Balonguidetitle), Backdrop::HereCountry},
+        {"BaloonReset", "balloon", "luggage", "passport-control", {0, 0, 0, 255}, {0, 0, 0, 255},
+         Nav(NavText::TitleBalloonTrip), Nav(NavText::LineBalloonTrip), Backdrop::NextCountry},
+        {"StartOver", "counterclockwise-arrows-button", "sunrise", "sparkles", {40, 70, 140, 255}, {120, 160, 230, 255},
+         FromLang(LangId::ResetGameText), Nav(NavText::LineStartOver), Backdrop::Plain},
+    }};
+    return screens;
+}
+
+void Click() { SoundManager::RandomizeSfx(SoundManager::Clip("click")); }
+
+void Go(const char* scene) {
+    Click();
+    ie::Engine::Current().LoadScene(scene);
+}
+
+int NextPlace() { return (GameManager::_MapPlace + 1 + ui::kCountryCount) % ui::kCountryCount; }
+
+ie::Color Mix(ie::Color a, ie::Color b, float t) {
+    auto m = [t](unsigned char x, unsigned char y) {
+        return static_cast<unsigned char>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t +
+                                          0.5f);
+    };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
+}
+
+void PlainBackdrop(ie::Node& root, const Screen& s) {
+    const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
+    ie::Node* back = ui::Group(root, "Background", 0, 0, W, H);
+    constexpr int kBands = 12;
+    for (int i = 0; i < kBands; ++i) {
+        float t = static_cast<float>(i) / (kBands - 1);
+        ui::Group(*back, "Band" + std::to_string(i), 0, H * i / kBands, W, H / kBands + 1)
+            ->SetWidget<ie::Image>(Mix(s.top, s.low, t));
+    }
+    const ie::Color glow{255, 255, 255, 26};
+    ui::Group(*back, "Glow0", -140, 160, 380, 380)->SetWidget<ie::Image>(glow, 190);
+    ui::Group(*back, "Glow1", 470, 420, 320, 320)->SetWidget<ie::Image>(glow, 160);
+    ui::Group(*back, "Glow2", 40, 1000, 260, 260)->SetWidget<ie::Image>(glow, 130);
+}
+
+// A chip on the card: a picture and a short text ("You are here: Greece").
+void InfoChip(ie::Node& card, const char* name, const char* icon, const std::string& text, float y) {
+    const float w = card.size.x - 80;
+    ie::Node* chip = ui::Panel(card, name, 40, y, w, 64, ui::color::PanelAlt, 32);
+    ui::Icon(*chip, "Icon", icon, 14, 8, 48, 48);
+    ie::Label* l = ui::Text(*chip, "Text", text, 74, 4, w - 90, 56, ui::text::Body, ui::color::Text, ie::Align::Left);
+    l->bold = true;
+    l->wrap = false;
+}
+
+constexpr float kExtrasTop = 610;
+
+// How tall the screen's extra row is (0 when it has none).
+float ExtrasHeight(const std::string& name) {
+    if (name == "Games") return 84;
+    if (name == "Map") return 150;
+    if (name == "MapBaloon") return 144;
+    if (name == "BaloonReset") return 64;
+    return 0;
+}
+
+void Extras(ie::Node& card, const Screen& s, const Lang& lang, int langNo) {
+    const std::string name = s.scene;
+    const float y = kExtrasTop;
+    if (name == "Games") {
+        ui::TextButton(card, "NewGameButton", NavString(NavText::NewGame, langNo), 140, y, card.size.x - 280, 84, [] {
+            EncryptedPlayerPrefs::SetInt("Exp", GameManager::_Exp);
+            EncryptedPlayerPrefs::SetInt("SaatKac", GunveSaat::saat_int);
+            Go("CreateGames");
+        }, ui::color::Good);
+    } else if (name == "Map") {
+        // The places of the city that lead somewhere already.
+        struct Place {
+            const char* node;
+            const char* icon;
+            LangId text;
+            const char* scene;
+        };
+        static constexpr Place kPlaces[] = {{"HomeButton", "house", LangId::HomeMap, "Sahne"},
+                                            {"ShopButton", "shopping-cart", LangId::ShopMap, "eShop"},
+                                            {"InvestButton", "bank", LangId::investMap, "invest"}};
+        const float bw = 160, gap = 30, x0 = (card.size.x - 3 * bw - 2 * gap) / 2;
+        for (size_t i = 0; i < std::size(kPlaces); ++i) {
+            const Place& p = kPlaces[i];
+            const char* scene = p.scene;
+            ie::Button* b = ui::IconButton(card, p.node, p.icon, lang[p.text], x0 + static_cast<float>(i) * (bw + gap), y,
+                                           bw, 150, [scene] { Go(scene); }, ui::color::PanelAlt);
+            b->outline = ui::color::Outline;
+            b->outlineWidth = 2;
+        }
+    } else if (name == "MapBaloon") {
+        InfoChip(card, "HereChip", "round-pushpin",
+                 NavString(NavText::YouAreHere, langNo) + ": " + ui::CountryName(GameManager::_MapPlace, langNo), y);
+        InfoChip(card, "NextChip", "balloon",
+                 NavString(NavText::NextStop, langNo) + ": " + ui::CountryName(NextPlace(), langNo), y + 80);
+    } else if (name == "BaloonReset") {
+        InfoChip(card, "NextChip", "balloon",
+                 NavString(NavText::NextStop, langNo) + ": " + ui::CountryName(NextPlace(), langNo), y);
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& PlaceholderSceneNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const Screen& s : Screens()) n.emplace_back(s.scene);
+        return n;
+    }();
+    return names;
+}
+
+void RegisterPlaceholderScenes(ie::Engine& engine) {
+    for (const std::string& name : PlaceholderSceneNames())
+        if (!engine.HasScene(name)) engine.RegisterScene(name, [name](ie::Node& root) { BuildPlaceholderScene(name, root); });
+}
+
+void BuildPlaceholderScene(const std::string& name, ie::Node& root) {
+    const Screen* found = nullptr;
+    for (const Screen& s : Screens())
+        if (name == s.scene) found = &s;
+    if (!found) return;
+    const Screen& s = *found;
+    const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
+    const Lang& lang = Lang::Get();
+    const int langNo = lang.number();
+
+    switch (s.backdrop) {
+    case Backdrop::Plain: PlainBackdrop(root, s); break;
+    case Backdrop::HereCountry: ui::BuildCountryBackdrop(root, GameManager::_MapPlace, 0, 0, W, H); break;
+    case Backdrop::NextCountry: ui::BuildCountryBackdrop(root, NextPlace(), 0, 0, W, H); break;
+    }
+
+    // The card, centred below the head-up display; as tall as what it holds.
+    constexpr float kCardW = 640;
+    const float extras = ExtrasHeight(name);
+    const float cardH = kExtrasTop + (extras > 0 ? extras + 40 : 0) + 96 + 40;
+    const float cardY = ui::kHudHeight + (H - ui::kHudHeight - cardH) / 2;
+    ie::Node* card = ui::Panel(root, "Card", (W - kCardW) / 2, cardY, kCardW, cardH, ie::Color{255, 255, 255, 244}, 30);
+    card->As<ie::Image>()->outlineWidth = 0;
+    ie::Color disc = s.backdrop == Backdrop::Plain ? Mix(s.low, ie::Color{255, 255, 255, 255}, 0.7f)
+                                                   : ie::Color{226, 238, 252, 255};
+    ie::Node* art = ui::Group(*card, "Art", (kCardW - 320) / 2, 36, 320, 320);
+    art->SetWidget<ie::Image>(disc, 160);
+    ie::Node* icon = ui::Icon(*art, "Icon", s.icon, 50, 50, 220, 220)->node;
+    icon->AddAnimator()->state = "pulse";
+    ui::Icon(*card, "Left", s.left, 70, 250, 110, 110);
+    ui::Icon(*card, "Right", s.right, kCardW - 180, 250, 110, 110);
+
+    ie::Label* title = ui::Text(*card, "Title", s.title(lang, langNo), 30, 380, kCardW - 60, 70, ui::text::Title,
+                                ui::color::Text);
+    title->bold = true;
+    title->wrap = false;
+    ui::Text(*card, "Line", s.line(lang, langNo), 50, 460, kCardW - 100, 130, ui::text::Body, ui::color::TextMuted);
+    Extras(*card, s, lang, langNo);
+
+    ie::Button* back = ui::TextButton(*card, "BackButton", NavString(NavText::Back, langNo), 110, cardH - 136,
+                                      kCardW - 220, 96, [] { Go("Sahne"); });
+    back->outline = ui::color::AccentDark;
+    back->outlineWidth = 3;
+}

@@ -1,0 +1,233 @@
+#include "ui/BottomButtons.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/GunveSaat.h"
+#include "mail/Emailinbox.h"
+#include "platform/engine.h"
+#include "platform/field_registry.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/SoundManager.h"
+
+std::string BottomButtons::shownInbox;
+int BottomButtons::shownEmail = 0;
+
+void BottomButtons::ResetStatics() {
+    shownInbox.clear();
+    shownEmail = 0;
+}
+
+namespace {
+
+ie::Node* FindPanel(ie::Node* given, const char* name) {
+    if (given) return given;
+    ie::Engine* e = ie::Engine::CurrentOrNull();
+    return e ? e->FindAny(name) : nullptr;
+}
+
+void Load(const char* scene) { ie::Engine::Current().LoadScene(scene); }
+
+} // namespace
+
+BottomButtons* BottomButtons::Find() {
+    ie::Engine* e = ie::Engine::CurrentOrNull();
+    ie::Node* n = e ? e->FindAny("BottomButtons") : nullptr;
+    return n ? n->GetBehaviour<BottomButtons>() : nullptr;
+}
+
+int BottomButtons::InboxCount() {
+    int64_t sum = static_cast<int64_t>(Emailinbox::isSayisi) + Emailinbox::SpamSayisi + Emailinbox::HackSayisi;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+void BottomButtons::Start() {
+    EmailBox = FindPanel(EmailBox, "Email");
+    AppSystems = FindPanel(AppSystems, "AppSystems");
+    EmailSagSol = FindPanel(EmailSagSol, "EmailSagSol");
+    Egitimler = FindPanel(Egitimler, "Egitimler");
+    LeaderBoard = FindPanel(LeaderBoard, "LeaderBoard");
+    Menu = FindPanel(Menu, "Menu");
+    LamaGift = FindPanel(LamaGift, "LlamaGiftPanel");
+    if (!_click) _click = SoundManager::Clip("click");
+    Show(EmailSagSol, false);
+    Update(0.0f);
+}
+
+void BottomButtons::Update(float) {
+    int count = InboxCount();
+    if (inboxkactext) {
+        std::string text = std::to_string(count);
+        if (text != shownCount_) {
+            shownCount_ = text;
+            inboxkactext->text = text;
+        }
+        if (shownInbox != text) shownInbox = text;
+    }
+    shownEmail = emailnum;
+    if (inboxBadge && inboxBadge->activeSelf() != (count != 0)) inboxBadge->SetActive(count != 0);
+}
+
+void BottomButtons::Click() { SoundManager::RandomizeSfx(_click); }
+
+void BottomButtons::Dim() { BackgroundAktif::Aktif = true; }
+
+void BottomButtons::Show(ie::Node* panel, bool on) {
+    if (panel && panel->activeSelf() != on) panel->SetActive(on);
+}
+
+void BottomButtons::SaveClock() {
+    EncryptedPlayerPrefs::SetInt("Exp", GameManager::_Exp);
+    EncryptedPlayerPrefs::SetInt("SaatKac", GunveSaat::saat_int);
+}
+
+// ---- inbox --------------------------------------------------------------------------------
+
+void BottomButtons::Emailinboxopen() {
+    Click();
+    // Without mail panels there is nothing to show, and a dimmed screen with nothing to
+    // close would trap the player.
+    if (!EmailBox || EmailBox->childCount() == 0) return;
+    emailnum = 0;
+    Show(EmailBox, true);
+    Show(EmailBox->child(0), true);
+    Show(EmailSagSol, true);
+    GameManager::inboxopened = true;
+    Show(Egitimler, false);
+    Show(LeaderBoard, false);
+    Dim();
+}
+
+void BottomButtons::EmailSag() {
+    Click();
+    if (!EmailBox) return;
+    const int count = static_cast<int>(EmailBox->childCount());
+    if (emailnum < count - 1) {
+        Show(EmailBox->child(static_cast<size_t>(std::max(emailnum, 0))), false);
+        emailnum = std::max(emailnum, 0) + 1;
+        Show(EmailBox->child(static_cast<size_t>(emailnum)), true);
+    }
+    Show(EmailSagSol, true);
+    GameManager::inboxopened = true;
+}
+
+void BottomButtons::EmailSol() {
+    Click();
+    if (!EmailBox) return;
+    const int count = static_cast<int>(EmailBox->childCount());
+    if (emailnum > 0) {
+        // A mail answered meanwhile may have left the shown index past the end.
+        if (emailnum < count) Show(EmailBox->child(static_cast<size_t>(emailnum)), false);
+        emailnum = std::min(emailnum, count) - 1;
+        if (emailnum >= 0) Show(EmailBox->child(static_cast<size_t>(emailnum)), true);
+        emailnum = std::max(emailnum, 0);
+    }
+    Show(EmailSagSol, true);
+    GameManager::inboxopened = true;
+}
+
+void BottomButtons::Emailinboxclose() {
+    Click();
+    Show(EmailSagSol, false);
+    GameManager::inboxopened = false;
+    BackgroundAktif::Aktif = false;
+}
+
+// ---- panels -------------------------------------------------------------------------------
+
+void BottomButtons::LeaderBoardPage() {
+    Click();
+    Show(LeaderBoard, true);
+    Show(Egitimler, false);
+    Dim();
+}
+
+void BottomButtons::EgitimlerPage() {
+    Click();
+    Show(Egitimler, true);
+    Show(LeaderBoard, false);
+    Dim();
+}
+
+void BottomButtons::MenuBut() {
+    Click();
+    Dim();
+    Show(Menu, true);
+}
+
+void BottomButtons::BoosterOpen() {
+    Click();
+    Dim();
+    Show(Egitimler, false);
+    Show(LeaderBoard, false);
+    Show(Menu, false);
+}
+
+void BottomButtons::TimerOpen() {
+    Click();
+    if (EncryptedPlayerPrefs::GetInt("ZmnTommy") == 3) return;
+    Dim();
+    Show(Egitimler, false);
+    Show(LeaderBoard, false);
+    Show(Menu, false);
+}
+
+void BottomButtons::LamaGiftOpen() {
+    Click();
+    Show(Egitimler, false);
+    Show(LeaderBoard, false);
+    Show(Menu, false);
+    Show(LamaGift, true);
+    Dim();
+}
+
+// ---- screens ------------------------------------------------------------------------------
+
+void BottomButtons::Createapp() {
+    Click();
+    Load("CreateGames");
+    SaveClock();
+}
+
+void BottomButtons::Statsapp() {
+    Click();
+    Load("Games");
+    SaveClock();
+}
+
+void BottomButtons::GameDev() {
+    Click();
+    Load("Games");
+}
+
+void BottomButtons::HireCalisanPage() {
+    Click();
+    Load("Freelancers");
+}
+
+void BottomButtons::MiningPage() {
+    Click();
+    Load("Mining");
+}
+
+void BottomButtons::Map() {
+    Click();
+    Load("Map");
+}
+
+void BottomButtons::investSimdilikPage() {
+    Click();
+    Load("invest");
+}
+
+void BottomButtons::ShopOpen() {
+    Click();
+    Load("eShop");
+    EncryptedPlayerPrefs::SetInt("shoptiklandi", 1);
+}
+
+IE_FIELD(BottomButtons, shownInbox);
+IE_FIELD(BottomButtons, shownEmail);

@@ -1,0 +1,40 @@
+#include "ui/CloseButton.h"
+
+#include <utility>
+
+#include "platform/widgets.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/ClosebuttonBaska.h"
+#include "ui/SoundManager.h"
+#include "ui/ui_kit.h"
+
+void CloseButton::Start() {
+    auto* button = node()->As<ie::Button>();
+    if (!button) return;
+    previous_ = std::move(button->onClick);
+    button->onClick = [this] { Close(); };
+}
+
+void CloseButton::Close() {
+    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    if (ie::Node* panel = node()->parent()) panel->SetActive(false);
+    BackgroundAktif::Aktif = false;
+    if (previous_) previous_();
+}
+
+namespace ui {
+
+ie::Node* AddCloseButton(ie::Node& panel, bool withClick, std::function<void()> onClosed) {
+    constexpr float kSize = 64;
+    ie::Node* n = Group(panel, "CloseButton", panel.size.x - kSize - 14, 14, kSize, kSize);
+    auto* b = n->SetWidget<ie::Button>(color::Panel, kSize / 2);
+    b->outline = color::Outline;
+    b->outlineWidth = 3;
+    b->onClick = std::move(onClosed); // runs after the panel is hidden
+    Icon(*n, "Icon", "cross-mark", 16, 16, kSize - 32, kSize - 32);
+    if (withClick) n->AddBehaviour<CloseButton>();
+    else n->AddBehaviour<ClosebuttonBaska>();
+    return n;
+}
+
+} // namespace ui

@@ -1,0 +1,17 @@
+#include "ui/ClosebuttonBaska.h"
+
+#include "platform/widgets.h"
+#include "ui/BackgroundAktif.h"
+
+void ClosebuttonBaska::Start() {
+    auto* button = node()->As<ie::Button>();
+    if (!button) return;
+    previous_ = std::move(button->onClick);
+    button->onClick = [this] { Close(); };
+}
+
+void ClosebuttonBaska::Close() {
+    if (ie::Node* panel = node()->parent()) panel->SetActive(false);
+    BackgroundAktif::Aktif = false;
+    if (previous_) previous_();
+}

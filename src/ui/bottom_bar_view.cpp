@@ -1,0 +1,274 @@
+#include "ui/bottom_bar_view.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "ui/AcmaDahada.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/BottomButtons.h"
+#include "ui/CloseButton.h"
+#include "ui/Lang.h"
+#include "ui/TopAreaText.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+// English, Russian, Turkish, Spanish.
+using Row = std::array<const char*, 4>;
+constexpr std::array<Row, static_cast<size_t>(NavText::Count)> kTexts{{
+    {"Mail", "Почта", "Posta", "Correo"},
+    {"Team", "Команда", "Ekip", "Equipo"},
+    {"Courses", "Курсы", "Kurslar", "Cursos"},
+    {"Mining", "Майнинг", "Maden", "Minería"},
+    {"Map", "Карта", "Harita", "Mapa"},
+    {"Games", "Игры", "Oyunlar", "Juegos"},
+    {"Gift", "Подарок", "Hediye", "Regalo"},
+    {"Ranks", "Рейтинг", "Sıralama", "Ranking"},
+    {"Back to office", "В офис", "Ofise dön", "Volver a la oficina"},
+    {"OK", "ОК", "Tamam", "Vale"},
+    {"Llama Gift", "Подарок ламы", "Lama Hediyesi", "Regalo de la llama"},
+    {"New game", "Новая игра", "Yeni oyun", "Nuevo juego"},
+    {"Next stop", "Следующая остановка", "Sonraki durak", "Próxima parada"},
+    {"You are here", "Вы здесь", "Buradasın", "Estás aquí"},
+    {"Game Studio", "Игровая студия", "Oyun Stüdyosu", "Estudio de juegos"},
+    {"Freelancers", "Фрилансеры", "Freelancerlar", "Freelancers"},
+    {"Investments", "Инвестиции", "Yatırımlar", "Inversiones"},
+    {"Crypto Mining", "Криптомайнинг", "Kripto Madenciliği", "Minería cripto"},
+    {"Black Market", "Чёрный рынок", "Karaborsa", "Mercado negro"},
+    {"World Map", "Карта мира", "Dünya Haritası", "Mapa del mundo"},
+    {"Balloon Trip", "Путешествие на шаре", "Balon Yolculuğu", "Viaje en globo"},
+    {"Pick a platform, a category and a name, then build your own game with every tap.",
+     "Выберите платформу, жанр и название — и создавайте свою игру каждым нажатием.",
+     "Bir platform, kategori ve isim seç, sonra her dokunuşla kendi oyununu geliştir.",
+     "Elige una plataforma, una categoría y un nombre, y crea tu propio juego con cada toque."},
+    {"Your released games earn money every day. Follow their downloads, reviews and income here.",
+     "Выпущенные игры приносят деньги каждый день. Здесь видны их загрузки, отзывы и доход.",
+     "Yayınladığın oyunlar her gün para kazandırır. İndirmelerini, yorumlarını ve gelirlerini buradan takip et.",
+     "Tus juegos publicados ganan dinero cada día. Sigue aquí sus descargas, reseñas e ingresos."},
+    {"Hire freelancers and train them up: they earn money for you every few seconds.",
+     "Нанимайте фрилансеров и повышайте их уровень — они приносят вам деньги каждые несколько секунд.",
+     "Freelancer tut ve onları geliştir: birkaç saniyede bir senin için para kazanırlar.",
+     "Contrata freelancers y mejóralos: ganan dinero para ti cada pocos segundos."},
+    {"Put your money into the city's businesses and collect their earnings every day.",
+     "Вкладывайте деньги в бизнес города и получайте прибыль каждый день.",
+     "Paranı şehrin işletmelerine yatır, kazançlarını her gün topla.",
+     "Invierte tu dinero en los negocios de la ciudad y cobra sus ganancias cada día."},
+    {"Mining machines produce BTC every game day. Buy more and upgrade them to earn faster.",
+     "Майнинг-установки добывают BTC каждый игровой день. Покупайте и улучшайте их, чтобы зарабатывать быстрее.",
+     "Madencilik makineleri her oyun günü BTC üretir. Daha hızlı kazanmak için yenilerini al ve geliştir.",
+     "Las máquinas de minería producen BTC cada día de juego. Compra más y mejóralas para ganar más rápido."},
+    {"Programs, office items, clickers and time boosts to make your work faster.",
+     "Программы, вещи для офиса, кликеры и ускорители времени — чтобы работать быстрее.",
+     "İşini hızlandıracak programlar, ofis eşyaları, tıklayıcılar ve zaman hızlandırıcılar.",
+     "Programas, objetos para la oficina, clickers y aceleradores de tiempo para trabajar más rápido."},
+    {"Rare items and upgrades, paid only in BTC. Don't tell anyone you were here.",
+     "Редкие предметы и улучшения только за BTC. Никому не говорите, что были здесь.",
+     "Sadece BTC ile satılan nadir eşyalar ve geliştirmeler. Burada olduğunu kimseye söyleme.",
+     "Objetos raros y mejoras que solo se pagan en BTC. No le digas a nadie que estuviste aquí."},
+    {"Walk around your city: go home, visit the shop, invest your money or dance at the club.",
+     "Прогуляйтесь по городу: загляните домой, в магазин, вложите деньги или потанцуйте в клубе.",
+     "Şehrini gez: eve dön, mağazaya uğra, paranı yatır ya da kulüpte dans et.",
+     "Recorre tu ciudad: vuelve a casa, pasa por la tienda, invierte tu dinero o baila en la discoteca."},
+    {"Pack your bags: the balloon takes you to the next country, where a new start awaits.",
+     "Собирайте вещи: воздушный шар отвезёт вас в новую страну, где всё начнётся заново.",
+     "Bavulunu hazırla: balon seni yeni bir başlangıcın beklediği bir sonraki ülkeye götürecek.",
+     "Haz las maletas: el globo te lleva al siguiente país, donde te espera un nuevo comienzo."},
+    {"Start the whole game again from the very first day.", "Начните всю игру заново с самого первого дня.",
+     "Tüm oyuna en baştan, ilk günden yeniden başla.", "Empieza toda la partida de nuevo desde el primer día."},
+    {"Tap the llama to fill its bar and open a gift of money, reputation and coupons. A new gift comes every hour.",
+     "Нажимайте на ламу, чтобы заполнить шкалу и открыть подарок: деньги, репутацию и купоны. Новый подарок — каждый час.",
+     "Çubuğu doldurmak için lamaya dokun ve para, itibar ve kupon dolu hediyeni aç. Her saat yeni bir hediye gelir.",
+     "Toca la llama para llenar su barra y abre un regalo con dinero, reputación y cupones. Cada hora llega uno nuevo."},
+}};
+
+// Every row filled in all four languages (a missing row would be a null text).
+constexpr bool AllFilled() {
+    for (const Row& r : kTexts)
+        for (const char* t : r)
+            if (t == nullptr || t[0] == '\0') return false;
+    return true;
+}
+static_assert(AllFilled(), "every navigation text needs all four languages");
+
+const std::array<std::array<std::string, 4>, static_cast<size_t>(NavText::Count)>& Table() {
+    static const auto table = [] {
+        std::array<std::array<std::string, 4>, static_cast<size_t>(NavText::Count)> t;
+        for (size_t i = 0; i < kTexts.size(); ++i)
+            for (size_t l = 0; l < 4; ++l) t[i][l] = kTexts[i][l];
+        return t;
+    }();
+    return table;
+}
+
+struct BarButton {
+    const char* name;
+    const char* icon;
+    ie::Color tile;
+    void (BottomButtons::*action)();
+};
+
+// In the order the guides address them.
+const std::array<BarButton, ui::kBarButtons> kButtons{{
+    {"MailButton", "e-mail", {222, 236, 255, 255}, &BottomButtons::Emailinboxopen},
+    {"FreelancersButton", "busts-in-silhouette", {226, 245, 230, 255}, &BottomButtons::HireCalisanPage},
+    {"TrainingButton", "graduation-cap", {255, 241, 216, 255}, &BottomButtons::EgitimlerPage},
+    {"MiningButton", "pick", {238, 234, 226, 255}, &BottomButtons::MiningPage},
+    {"MapButton", "world-map", {222, 245, 244, 255}, &BottomButtons::Map},
+    {"ShopButton", "shopping-cart", {255, 230, 236, 255}, &BottomButtons::ShopOpen},
+    {"GamesButton", "video-game", {236, 230, 255, 255}, &BottomButtons::Statsapp},
+    {"LlamaButton", "llama", {255, 238, 224, 255}, &BottomButtons::LamaGiftOpen},
+    {"ScoresButton", "trophy", {255, 247, 210, 255}, &BottomButtons::LeaderBoardPage},
+}};
+
+// Keeps the captions in the language chosen now: a change in the settings shows at once.
+class BarCaptions : public ie::Behaviour {
+public:
+    std::vector<ie::Label*> captions;
+    void Start() override { Refresh(); }
+    void Update(float) override {
+        if (Lang::currentLang != shown_) Refresh();
+    }
+
+private:
+    void Refresh() {
+        shown_ = Lang::currentLang;
+        for (size_t i = 0; i < captions.size(); ++i) captions[i]->text = BarCaption(static_cast<int>(i));
+    }
+    const Lang* shown_ = nullptr;
+};
+
+int CurrentLanguage() {
+    const Lang* lang = Lang::currentLang ? Lang::currentLang : &Lang::Get();
+    return lang->number();
+}
+
+} // namespace
+
+const std::string& NavString(NavText id, int languageNumber) {
+    size_t lang = languageNumber >= 1 && languageNumber <= 4 ? static_cast<size_t>(languageNumber - 1) : 0;
+    return Table()[static_cast<size_t>(id)][lang];
+}
+
+const std::string& NavString(NavText id) { return NavString(id, CurrentLanguage()); }
+
+std::string BarCaption(int button) {
+    static constexpr NavText kOwn[ui::kBarButtons] = {NavText::CaptionMail,   NavText::CaptionTeam,
+                                                      NavText::CaptionCourses, NavText::CaptionMining,
+                                                      NavText::CaptionMap,    NavText::Count,
+                                                      NavText::CaptionGames,  NavText::CaptionGift,
+                                                      NavText::CaptionRanks};
+    if (button < 0 || button >= ui::kBarButtons) return "";
+    int lang = CurrentLanguage();
+    if (button == 5) return Lang::Of(static_cast<Language>(lang)).ShopMap();
+    return NavString(kOwn[button], lang);
+}
+
+namespace ui {
+
+BottomButtons* BuildBottomBar(ie::Node& scene) {
+    const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
+    const float top = H - kBottomBarHeight;
+
+    // The bar's card: a soft shadow, then a white sheet whose lower corners run off the canvas.
+    Group(scene, "BottomBarShadow", 0, top - 10, W, 40)->SetWidget<ie::Image>(ie::Color{20, 30, 60, 28}, 22);
+    ie::Node* sheet = Panel(scene, "BottomBar", 0, top - 4, W, kBottomBarHeight + 40, color::Panel, 26);
+    sheet->As<ie::Image>()->outlineWidth = 0;
+
+    ie::Node* bar = Group(scene, "BottomButtons", 0, top, W, kBottomBarHeight);
+    auto* controller = bar->AddBehaviour<BottomButtons>();
+    auto* captions = bar->AddBehaviour<BarCaptions>();
+
+    constexpr float kSlot = 78, kButtonW = 74, kButtonH = 122;
+    const float x0 = (W - kSlot * kBarButtons) / 2 + (kSlot - kButtonW) / 2;
+    for (int i = 0; i < kBarButtons; ++i) {
+        const BarButton& def = kButtons[static_cast<size_t>(i)];
+        ie::Node* n = Group(*bar, def.name, x0 + kSlot * static_cast<float>(i), 10, kButtonW, kButtonH);
+        auto* b = n->SetWidget<ie::Button>(def.tile, kButtonRadius);
+        auto action = def.action;
+        b->onClick = [controller, action] { (controller->*action)(); };
+        Icon(*n, "Icon", def.icon, (kButtonW - 54) / 2, 12, 54, 54);
+        ie::Label* caption = Text(*n, "Caption", BarCaption(i), 2, 74, kButtonW - 4, 38, 17, color::Text);
+        caption->bold = true;
+        caption->wrap = false;
+        captions->captions.push_back(caption);
+    }
+
+    // The inbox count on the mail button.
+    ie::Node* mail = bar->child(0);
+    ie::Node* badge = Group(*mail, "InboxBadge", kButtonW - 30, -6, 34, 34);
+    auto* disc = badge->SetWidget<ie::Image>(color::Bad, 17);
+    disc->outline = {255, 255, 255, 255};
+    disc->outlineWidth = 3;
+    ie::Label* count = Text(*badge, "Count", "0", 2, 2, 30, 30, 18, color::TextOnDark);
+    count->bold = true;
+    count->wrap = false;
+    controller->inboxkactext = count;
+    controller->inboxBadge = badge;
+
+    // The shop's marker until the shop was opened once.
+    ie::Node* shop = bar->child(5);
+    ie::Node* marker = Icon(*shop, "ShopNew", "new-button", kButtonW - 32, -8, 38, 38)->node;
+    marker->AddAnimator()->state = "pulse";
+    shop->AddBehaviour<AcmaDahada>()->marker = marker;
+    return controller;
+}
+
+ie::Node* BuildDimLayer(ie::Node& scene) {
+    const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
+    BackgroundAktif::Aktif = false; // a new office has no panel open yet
+
+    ie::Node* layer = Group(scene, "BackgroundAktif", 0, 0, W, H);
+    ie::Node* overlay = Group(*layer, "Overlay", 0, 0, W, H);
+    auto* dim = overlay->SetWidget<ie::Image>(color::Dim);
+    dim->raycastTarget = true; // taps meant for what lies below stop here
+    overlay->SetActive(false);
+    layer->AddBehaviour<BackgroundAktif>()->overlay = overlay;
+
+    // The open mail lies above the dimming.
+    if (ie::Node* email = scene.FindChild("Email")) email->SetAsLastSibling();
+
+    // The inbox arrows at the sides of the mail, half over its edges.
+    ie::Node* arrows = Group(scene, "EmailSagSol", 0, 0, W, H);
+    auto arrow = [&](const char* name, const char* icon, float x, void (BottomButtons::*action)()) {
+        ie::Node* n = Group(*arrows, name, x, 610, 76, 76);
+        auto* b = n->SetWidget<ie::Button>(ie::Color{255, 255, 255, 245}, 38);
+        b->outline = color::Accent;
+        b->outlineWidth = 3;
+        b->onClick = [action] {
+            if (BottomButtons* bar = BottomButtons::Find()) (bar->*action)();
+        };
+        Icon(*n, "Icon", icon, 14, 14, 48, 48);
+    };
+    arrow("Sol", "left-arrow", 2, &BottomButtons::EmailSol);
+    arrow("Sag", "right-arrow", W - 78, &BottomButtons::EmailSag);
+    arrows->SetActive(false);
+
+    // The llama gift panel until the rewards arrive with their own.
+    constexpr float kW = 600, kH = 700;
+    ie::Node* panel = Panel(scene, "LlamaGiftPanel", (W - kW) / 2, 250, kW, kH);
+    Group(*panel, "Glow", (kW - 340) / 2, 40, 340, 340)->SetWidget<ie::Image>(ie::Color{255, 236, 196, 255}, 170);
+    ie::Node* llama = Icon(*panel, "Llama", "llama", (kW - 260) / 2, 70, 260, 260)->node;
+    llama->AddAnimator()->state = "bounce";
+    Icon(*panel, "Gift", "wrapped-gift", kW - 200, 250, 110, 110);
+    Icon(*panel, "Sparkles", "sparkles", 80, 60, 80, 80);
+    ie::Label* title = Text(*panel, "Title", NavString(NavText::LlamaTitle), 30, 400, kW - 60, 60, text::Title, color::Text);
+    title->bold = true;
+    title->wrap = false;
+    Text(*panel, "Text", NavString(NavText::LineLlama), 40, 470, kW - 80, 110, text::Body, color::TextMuted);
+    ie::Button* ok = TextButton(*panel, "OkButton", NavString(NavText::Ok), (kW - 240) / 2, kH - 110, 240, 80, {});
+    ok->node->AddBehaviour<CloseButton>(); // hides the panel like its corner button
+    AddCloseButton(*panel, true);
+    panel->SetActive(false);
+    return layer;
+}
+
+void AttachTopAreaText(ie::Node& scene) {
+    ie::Node* top = scene.FindDescendant("TopArea");
+    if (top && !top->GetBehaviour<TopAreaText>()) top->AddBehaviour<TopAreaText>();
+}
+
+} // namespace ui

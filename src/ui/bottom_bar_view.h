@@ -1,0 +1,73 @@
+// The office's bottom bar, its dim layer, the inbox arrows and the llama gift panel, and
+// the navigation texts the shared table does not hold.
+//
+// Node names others use: "BottomButtons" (the bar; children 0..8 are the buttons),
+// "BackgroundAktif" (the dim layer, child "Overlay"), "EmailSagSol" (the inbox arrows,
+// children "Sol" and "Sag"), "LlamaGiftPanel", "InboxBadge" (the count on the mail button),
+// "ShopNew" (the shop button's marker).
+#pragma once
+
+#include <string>
+
+#include "platform/node.h"
+
+class BottomButtons;
+
+// Texts of the navigation screens, in the four languages.
+enum class NavText {
+    CaptionMail,
+    CaptionTeam,
+    CaptionCourses,
+    CaptionMining,
+    CaptionMap,
+    CaptionGames,
+    CaptionGift,
+    CaptionRanks,
+    Back,
+    Ok,
+    LlamaTitle,
+    NewGame,
+    NextStop,
+    YouAreHere,
+    TitleStudio,
+    TitleFreelancers,
+    TitleInvest,
+    TitleMining,
+    TitleBlackMarket,
+    TitleWorldMap,
+    TitleBalloonTrip,
+    LineStudio,
+    LineGames,
+    LineFreelancers,
+    LineInvest,
+    LineMining,
+    LineShop,
+    LineBlackMarket,
+    LineMap,
+    LineBalloonTrip,
+    LineStartOver,
+    LineLlama,
+    Count
+};
+const std::string& NavString(NavText id);                      ///< in the language chosen now
+const std::string& NavString(NavText id, int languageNumber);  ///< "Dilimiz" 1 to 4
+
+// The nine captions of the bar, by button position, in the language chosen now.
+std::string BarCaption(int button);
+
+namespace ui {
+
+constexpr int kBarButtons = 9;
+
+// The bar in its slot: a soft panel and "BottomButtons" with the nine buttons.
+BottomButtons* BuildBottomBar(ie::Node& scene);
+
+// The dim layer in its slot, then what must lie above it: the inbox container "Email" (when
+// the scene has one it moves up here, so the open mail is not dimmed), the inbox arrows and
+// the llama gift panel. Clears a dimming left over from another screen.
+ie::Node* BuildDimLayer(ie::Node& scene);
+
+// Moves the current-task bar's controller onto "TopArea" when the office has one.
+void AttachTopAreaText(ie::Node& scene);
+
+} // namespace ui

@@ -1,0 +1,134 @@
+// The attack's glitch over the office.
+#include "underworld/HackEffects.h"
+
+#include <vector>
+
+#include "core/GameManager.h"
+#include "platform/engine.h"
+#include "ui/ui_kit.h"
+
+float GlitchRandom::Unit() {
+    s_ ^= s_ >> 12;
+    s_ ^= s_ << 25;
+    s_ ^= s_ >> 27;
+    return static_cast<float>((s_ * 0x2545F4914F6CDD1Dull) >> 40) / static_cast<float>(1u << 24);
+}
+
+namespace {
+
+// Scrolling scanlines, flickering, with a tear band that jumps about.
+class GlitchScanlines : public ie::Behaviour {
+public:
+    std::vector<ie::Node*> lines;
+    std::vector<ie::Node*> tears;
+    ie::Image* tint = nullptr;
+    float spacing = 40.0f;
+
+    void Update(float dt) override {
+        scroll_ += dt * 90.0f;
+        if (scroll_ >= spacing) scroll_ -= spacing;
+        for (size_t i = 0; i < lines.size(); ++i) lines[i]->pos.y = static_cast<float>(i) * spacing + scroll_;
+        flicker_ += dt;
+        if (flicker_ < 0.06f) return;
+        flicker_ = 0.0f;
+        const float h = node()->size.y;
+        for (ie::Node* t : tears) {
+            t->pos.y = rng_.Range(0.0f, h - 40.0f);
+            t->size.y = rng_.Range(8.0f, 34.0f);
+            t->pos.x = rng_.Range(-60.0f, 20.0f);
+            t->SetActive(rng_.Unit() < 0.6f);
+        }
+        if (tint) tint->color.a = static_cast<unsigned char>(rng_.Range(24.0f, 64.0f));
+    }
+
+private:
+    GlitchRandom rng_{0x51ED2701u};
+    float scroll_ = 0.0f, flicker_ = 0.0f;
+};
+
+// Colour blocks that jump every few frames, and the office shaking under them.
+class GlitchBlocks : public ie::Behaviour {
+public:
+    std::vector<ie::Node*> blocks;
+    ie::Node* shake = nullptr;
+
+    void OnEnable() override {
+        if (shake) base_ = shake->pos;
+        timer_ = 1.0f;
+    }
+    void OnDisable() override {
+        if (shake) shake->pos = base_;
+    }
+    void Update(float dt) override {
+        timer_ += dt;
+        if (timer_ < 0.07f) return;
+        timer_ = 0.0f;
+        const float w = node()->size.x, h = node()->size.y;
+        for (ie::Node* b : blocks) {
+            b->SetActive(rng_.Unit() < 0.45f);
+            b->size = {rng_.Range(60.0f, 300.0f), rng_.Range(10.0f, 46.0f)};
+            b->pos = {rng_.Range(-20.0f, w - 40.0f), rng_.Range(0.0f, h - 20.0f)};
+        }
+        if (shake) shake->pos = {base_.x + rng_.Range(-9.0f, 9.0f), base_.y + rng_.Range(-4.0f, 4.0f)};
+    }
+
+private:
+    GlitchRandom rng_{0xB10C5u};
+    ie::Vec2 base_;
+    float timer_ = 0.0f;
+};
+
+} // namespace
+
+void HackEffects::Start() {
+    if (!_HackUi)
+        if (ie::Engine* e = ie::Engine::CurrentOrNull()) _HackUi = e->FindAny("HackPage");
+}
+
+void HackEffects::Update(float) {
+    if (!_analog || !_digital) return;
+    const bool panel = _HackUi && _HackUi->activeInHierarchy();
+    if (panel && GameManager::Hacked && !_analog->activeSelf() && !GameManager::isAlindimi) {
+        _analog->SetActive(true);
+        _digital->SetActive(true);
+    }
+    if (!GameManager::Hacked && _analog->activeSelf() && !GameManager::isAlindimi) {
+        _analog->SetActive(false);
+        _digital->SetActive(false);
+    }
+}
+
+ie::Node* BuildHackGlitch(ie::Node& office) {
+    const float w = office.size.x, h = office.size.y;
+    ie::Node* glitch = ui::Group(office, "HackGlitch", 0, 0, w, h);
+    glitch->clipChildren = true;
+    auto* fx = glitch->AddBehaviour<HackEffects>();
+
+    ie::Node* analog = ui::Group(*glitch, "Analog", 0, 0, w, h);
+    auto* lines = analog->AddBehaviour<GlitchScanlines>();
+    lines->tint = analog->SetWidget<ie::Image>(ie::Color{255, 0, 70, 40});
+    for (float y = 0; y < h + lines->spacing; y += lines->spacing)
+        lines->lines.push_back(ui::Group(*analog, "Line", 0, y, w, 4));
+    for (ie::Node* l : lines->lines) l->SetWidget<ie::Image>(ie::Color{0, 255, 140, 46});
+    for (int i = 0; i < 3; ++i) {
+        ie::Node* t = ui::Group(*analog, "Tear", 0, 0, w + 80, 20);
+        t->SetWidget<ie::Image>(i == 1 ? ie::Color{0, 230, 255, 70} : ie::Color{255, 40, 90, 70});
+        lines->tears.push_back(t);
+    }
+
+    ie::Node* digital = ui::Group(*glitch, "Digital", 0, 0, w, h);
+    auto* blocks = digital->AddBehaviour<GlitchBlocks>();
+    blocks->shake = &office;
+    const ie::Color colours[] = {{255, 30, 80, 120}, {0, 255, 120, 110}, {0, 220, 255, 110}, {20, 10, 30, 150}};
+    for (int i = 0; i < 12; ++i) {
+        ie::Node* b = ui::Group(*digital, "Block", 0, 0, 100, 20);
+        b->SetWidget<ie::Image>(colours[i % 4]);
+        blocks->blocks.push_back(b);
+    }
+
+    fx->_analog = analog;
+    fx->_digital = digital;
+    analog->SetActive(false);
+    digital->SetActive(false);
+    return glitch;
+}
