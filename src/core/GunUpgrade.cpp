@@ -10,7 +10,7 @@
 int GunUpgrade::Gunxnow = 0;
 
 namespace {
-int g_basePrice = 50;
+GunUpgrade::Content g_content;
 }
 
 void GunUpgrade::ResetStatics() {
@@ -20,9 +20,16 @@ void GunUpgrade::ResetStatics() {
 bool GunUpgrade::LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
     ie::ContentFile file;
     if (file.LoadText(json, sourceName)) {
-        const int base = file.Int(file.root(), "dayUpgradeBasePrice", 1, 1000000);
+        Content c;
+        c.dayUpgradeBasePrice = file.Int(file.root(), "dayUpgradeBasePrice", 1, 1000000);
+        const ie::ContentValue& booster = file.Object(file.root(), "mailBooster");
         if (file.ok()) {
-            g_basePrice = base;
+            c.boosterSeconds = static_cast<float>(file.Int(booster, "seconds", 1, 3600));
+            c.boosterTapBonus = file.Int(booster, "tapBonus", 0, 1000000);
+            c.boosterTapBonusPerLevel = file.Int(booster, "tapBonusPerLevel", 0, 10000);
+        }
+        if (file.ok()) {
+            g_content = c;
             return true;
         }
     }
@@ -36,7 +43,7 @@ bool GunUpgrade::LoadContent(std::string* error) {
     return LoadContentText(text, "clock.json", error);
 }
 
-int GunUpgrade::ContentBasePrice() { return g_basePrice; }
+const GunUpgrade::Content& GunUpgrade::LoadedContent() { return g_content; }
 
 int GunUpgrade::Price(int base, int level) { return WrapAdd(base, WrapMul(base, WrapMul(level, level))); }
 

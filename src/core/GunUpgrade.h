@@ -13,11 +13,19 @@ public:
     static int Gunxnow; ///< day-speed level; "ZmnTommy"
     static constexpr int kMaxLevel = 4;
 
-    // The content: "dayUpgradeBasePrice" of clock.json, a whole number of BTC from 1 to
-    // 1000000. Load fails with a message naming the file and the field.
+    // The content of clock.json: the base price, and the shop's mail booster (how long it
+    // runs and what it adds to each mail-job tap). Load fails with a message naming the
+    // file and the field, and then changes nothing.
+    struct Content {
+        int dayUpgradeBasePrice = 50; ///< BTC, 1 to 1000000
+        float boosterSeconds = 120;   ///< "mailBooster.seconds", 1 to 3600
+        int boosterTapBonus = 10;     ///< "mailBooster.tapBonus", 0 to 1000000
+        int boosterTapBonusPerLevel = 2; ///< "mailBooster.tapBonusPerLevel", 0 to 10000
+    };
     static bool LoadContent(std::string* error);
     static bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error);
-    static int ContentBasePrice(); ///< the loaded base price (50 until loaded)
+    static const Content& LoadedContent();
+    static int ContentBasePrice() { return LoadedContent().dayUpgradeBasePrice; }
 
     // Price of the level after `level`: base + base x level x level.
     static int Price(int base, int level);

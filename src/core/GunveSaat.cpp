@@ -79,6 +79,23 @@ void GunveSaat::ClampCrystal() {
     }
 }
 
+void GunveSaat::MailBoosterStep(float dt) {
+    if (!MailBoosterActive) {
+        MailBoosterSpeed = 0;
+        return;
+    }
+    const GunUpgrade::Content& c = GunUpgrade::LoadedContent();
+    MailBoosterTime += dt;
+    if (MailBoosterTime >= c.boosterSeconds) {
+        MailBoosterActive = false;
+        MailBoosterTime = 0.0f;
+        MailBoosterSpeed = 0;
+        return;
+    }
+    const int level = GameManager::_Level > 0 ? GameManager::_Level : 0;
+    MailBoosterSpeed = WrapAdd(c.boosterTapBonus, WrapMul(c.boosterTapBonusPerLevel, level));
+}
+
 bool GunveSaat::RunsIn(std::string_view scene) {
     return scene != "Loading" && scene != "Hapishane" && scene != "BaloonReset" && scene != "StartOver";
 }
@@ -115,6 +132,7 @@ void GunveSaat::Update(float dt) {
     if (!running_) return;
     GunSaat(dt, attacksHere_);
     ClampCrystal();
+    MailBoosterStep(dt);
 }
 
 IE_FIELD(GunveSaat, DailyGun);

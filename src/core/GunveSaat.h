@@ -19,7 +19,7 @@ public:
     static float maxSaat;          ///< day length in seconds
     static int hackday;            ///< level-ups since the last attack check; "HackDay"
     static bool MailBoosterActive; ///< a mail booster from the shop runs
-    static float MailBoosterTime;  ///< its remaining time
+    static float MailBoosterTime;  ///< seconds it has run
     static int MailBoosterSpeed;   ///< what it adds to each mail-job tap
 
     static GunveSaat* instance;    ///< the kept clock, null before the office made one
@@ -35,6 +35,9 @@ public:
     static void GunSaat(float dt, bool attacksHere = true);
     static void AttackCheck();
     static void ClampCrystal();
+    // The shop's mail booster: while active it adds to each mail-job tap, and it ends after
+    // its time (content/clock.json "mailBooster").
+    static void MailBoosterStep(float dt);
 
     // Scenes in which the clock runs, and in which an attack may start.
     static bool RunsIn(std::string_view scene);

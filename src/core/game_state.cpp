@@ -14,15 +14,13 @@
 #include "core/infoManager.h"
 #include "core/lvlCheker.h"
 #include "invest/OfflineinvestEarnings.h"
+#include "leaderboard/HSController.h"
 #include "mail/Emailinbox.h"
 #include "platform/field_registry.h"
 #include "rewards/RewardBonuses.h"
 #include "rewards/VideoRewardManager.h"
 #include "shop/CouponShopUi.h"
 #include "ui/BackgroundAktif.h"
-#include "ui/BottomButtons.h"
-#include "ui/LeftCanvasAreaStas.h"
-#include "ui/TopAreaText.h"
 #include "ui/BottomButtons.h"
 #include "ui/LeftCanvasAreaStas.h"
 #include "ui/TopAreaText.h"
@@ -55,11 +53,9 @@ void ResetAllGameState() {
     BottomButtons::ResetStatics();
     LeftCanvasAreaStas::ResetStatics();
     TopAreaText::ResetStatics();
-    BottomButtons::ResetStatics();
-    LeftCanvasAreaStas::ResetStatics();
-    TopAreaText::ResetStatics();
     CharacterChooser::ResetStatics();
     Lang::ResetStatics();
+    HSController::ResetStatics();
     SoundManager::ResetStatics();
     MenuSettings::ResetStatics();
     ChangeBackgroundMusicUi::ResetStatics();

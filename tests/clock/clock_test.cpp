@@ -285,3 +285,29 @@ TEST_F(ClockTest, ALeftoverClockAfterAStateResetNeitherTicksNorLevels) {
     Run(1.0);
     EXPECT_EQ(GameManager::_Level, 2) << "one level per 3.2 s, whatever copies exist";
 }
+
+TEST_F(ClockTest, TheMailBoosterAddsToTapsForItsTimeThenEnds) {
+    Load("Sahne");
+    GameManager::_Level = 5;
+    Run(1);
+    EXPECT_EQ(GunveSaat::MailBoosterSpeed, 0);
+
+    // The shop starts it.
+    GunveSaat::MailBoosterActive = true;
+    GunveSaat::MailBoosterTime = 0.0f;
+    Run(1);
+    EXPECT_EQ(GunveSaat::MailBoosterSpeed, 10 + 2 * 5);
+    EXPECT_NEAR(GunveSaat::MailBoosterTime, 1.0f, 0.02f);
+
+    // It stands still with the clock (the jail) and goes on afterwards.
+    Load("Loading");
+    Run(50);
+    EXPECT_NEAR(GunveSaat::MailBoosterTime, 1.0f, 0.05f);
+    Load("Sahne");
+    Run(118.5);
+    EXPECT_TRUE(GunveSaat::MailBoosterActive);
+    Run(1);
+    EXPECT_FALSE(GunveSaat::MailBoosterActive);
+    EXPECT_EQ(GunveSaat::MailBoosterSpeed, 0);
+    EXPECT_EQ(GunveSaat::MailBoosterTime, 0.0f);
+}

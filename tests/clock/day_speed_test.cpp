@@ -117,26 +117,33 @@ TEST_F(DaySpeed, PanelDoesNotOpenAtTheTopLevel) {
 }
 
 TEST(DaySpeedContent, BadFilesAreRefusedNamingTheFileAndField) {
-    const std::pair<const char*, const char*> bad[] = {
-        {R"({"dayUpgradeBasePrice": 0})", "dayUpgradeBasePrice"},
-        {R"({"dayUpgradeBasePrice": -50})", "dayUpgradeBasePrice"},
-        {R"({"dayUpgradeBasePrice": 12.5})", "dayUpgradeBasePrice"},
-        {R"({"dayUpgradeBasePrice": "50"})", "dayUpgradeBasePrice"},
-        {R"({"dayUpgradeBasePrice": 2000000})", "dayUpgradeBasePrice"},
-        {R"({})", "dayUpgradeBasePrice"},
+    const std::string booster = R"("mailBooster": {"seconds": 120, "tapBonus": 10, "tapBonusPerLevel": 2})";
+    auto file = [&booster](const std::string& price) { return "{\"dayUpgradeBasePrice\": " + price + ", " + booster + "}"; };
+    const std::pair<std::string, const char*> bad[] = {
+        {file("0"), "dayUpgradeBasePrice"},
+        {file("-50"), "dayUpgradeBasePrice"},
+        {file("12.5"), "dayUpgradeBasePrice"},
+        {file("\"50\""), "dayUpgradeBasePrice"},
+        {file("2000000"), "dayUpgradeBasePrice"},
+        {"{" + booster + "}", "dayUpgradeBasePrice"},
+        {R"({"dayUpgradeBasePrice": 50})", "mailBooster"},
+        {R"({"dayUpgradeBasePrice": 50, "mailBooster": {"seconds": 0, "tapBonus": 1, "tapBonusPerLevel": 1}})",
+         "mailBooster.seconds"},
+        {R"({"dayUpgradeBasePrice": 50, "mailBooster": {"seconds": 120, "tapBonusPerLevel": 1}})", "tapBonus"},
         {R"({"dayUpgradeBasePrice": 50)", "clock.json"},
         {R"([50])", "clock.json"},
     };
-    for (auto [json, field] : bad) {
+    for (const auto& [json, field] : bad) {
         SCOPED_TRACE(json);
         std::string error;
         EXPECT_FALSE(GunUpgrade::LoadContentText(json, "clock.json", &error));
         EXPECT_NE(error.find("clock.json"), std::string::npos) << error;
         EXPECT_NE(error.find(field), std::string::npos) << error;
         EXPECT_EQ(GunUpgrade::ContentBasePrice(), 50) << "a refused file changes nothing";
+        EXPECT_EQ(GunUpgrade::LoadedContent().boosterSeconds, 120.0f);
     }
     std::string error;
-    ASSERT_TRUE(GunUpgrade::LoadContentText(R"({"dayUpgradeBasePrice": 75})", "clock.json", &error)) << error;
+    ASSERT_TRUE(GunUpgrade::LoadContentText(file("75"), "clock.json", &error)) << error;
     EXPECT_EQ(GunUpgrade::ContentBasePrice(), 75);
     EXPECT_EQ(GunUpgrade::Price(75, 2), 375);
     ASSERT_TRUE(GunUpgrade::LoadContent(&error)) << error; // the shipped file
