@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "ui/MenuSettings.h"
 #include "ui/SoundManager.h"
+#include "ui/ui_kit.h"
 
 std::string NameSettingS::CleanName(std::string_view typed) {
     auto space = [](char c) { return c == ' ' || c == '\t'; };
@@ -28,11 +29,16 @@ void NameSettingS::OnEnable() {
     if (language) language->SetValue(MenuSettings::StoredLanguageIndex(), /*notify=*/false);
     if (language) language->onValueChanged = [this](int) { Languager(); };
     if (input) input->characterLimit = kMaxCharacters;
-    if (confirm) confirm->interactable = input && Acceptable(input->text);
+    RefreshConfirm();
 }
 
-void NameSettingS::Update(float) {
-    if (confirm) confirm->interactable = input && Acceptable(input->text);
+void NameSettingS::Update(float) { RefreshConfirm(); }
+
+void NameSettingS::RefreshConfirm() {
+    if (!confirm) return;
+    confirm->interactable = input && Acceptable(input->text);
+    // Grey until the name is long enough, so the rule shows before anyone taps.
+    confirm->color = confirm->interactable ? ui::color::Good : ie::Color{170, 178, 190, 255};
 }
 
 void NameSettingS::Languager() {

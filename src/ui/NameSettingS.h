@@ -29,4 +29,7 @@ public:
     static std::string CleanName(std::string_view typed);
     static size_t CodePoints(std::string_view utf8);
     static bool Acceptable(std::string_view typed); ///< CleanName has more than 2 characters
+
+private:
+    void RefreshConfirm();
 };

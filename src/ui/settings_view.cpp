@@ -67,10 +67,14 @@ ie::Label* OwnLabel(ie::Node& parent, const std::string& name, SettingsText id, 
 ie::Button* IconTextButton(ie::Node& parent, const std::string& name, const std::string& sprite, float x, float y,
                            float w, float h, std::function<void()> onClick, ie::Color c) {
     ie::Button* b = ui::TextButton(parent, name, "", x, y, w, h, std::move(onClick), c);
-    const float icon = h * 0.62f;
-    ui::Icon(*b->node, "Icon", sprite, 16, (h - icon) / 2, icon, icon);
+    const float badge = h * 0.66f, icon = badge * 0.74f;
+    // A light disc behind the icon keeps it readable on any button colour.
+    ie::Node* disc = ui::Panel(*b->node, "Badge", 14, (h - badge) / 2, badge, badge, ie::Color{255, 255, 255, 235},
+                               badge / 2);
+    disc->As<ie::Image>()->outlineWidth = 0;
+    ui::Icon(*disc, "Icon", sprite, (badge - icon) / 2, (badge - icon) / 2, icon, icon);
     ie::Label* l = ui::ButtonLabel(*b->node);
-    l->node->SetRect(16 + icon + 10, 4, w - icon - 42, h - 8);
+    l->node->SetRect(14 + badge + 8, 4, w - badge - 36, h - 8);
     return b;
 }
 
@@ -153,6 +157,7 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
 
     ie::Button* rate = IconTextButton(*card, "RateUs", "glowing-star", 20, 644, 290, 96, [menu] { menu->RateUs(); },
                                       ui::color::Gold);
+    ui::ButtonLabel(*rate->node)->color = ui::color::Text; // dark on gold reads better
     LangText::Bind(ui::ButtonLabel(*rate->node), [] { return Lang::Get().RateUs(); });
     ie::Button* other = IconTextButton(*card, "OtherGame", "joystick", 330, 644, 290, 96,
                                        [menu] { menu->YeniOyunabak(); }, ui::color::Accent);
@@ -181,7 +186,7 @@ ie::Node* BuildNameEntry(ie::Node& parent) {
     ie::Node* layer = card->parent();
     auto* entry = layer->AddBehaviour<NameSettingS>();
 
-    ui::Icon(*card, "Icon", "name-badge", (W - 110) / 2, 26, 110, 110);
+    ui::Icon(*card, "Icon", "waving-hand", (W - 110) / 2, 26, 110, 110);
     OwnLabel(*card, "Title", SettingsText::NameTitle, 30, 146, W - 60, 64, ui::text::Title)->bold = true;
 
     ie::Node* field = ui::Group(*card, "NameInput", 40, 228, W - 80, 92);
