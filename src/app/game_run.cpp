@@ -79,7 +79,7 @@ std::unique_ptr<GameRun> GameRun::Create(const AppOptions& options, std::string*
     if (run->config_.Has("headless.seed")) {
         auto v = ParseUint64(run->config_.GetString("headless.seed"));
         if (!v) {
-            *error = "--set headless.seed: not a whole number from 0";
+            *error = "setting headless.seed: not a whole number from 0";
             return nullptr;
         }
         seed = *v;
@@ -88,7 +88,7 @@ std::unique_ptr<GameRun> GameRun::Create(const AppOptions& options, std::string*
     if (options.headless && run->config_.Has("headless.start")) {
         start = ParseDateTime(run->config_.GetString("headless.start"));
         if (!start) {
-            *error = "--set headless.start: not a date and time (2026-12-23T09:15:00Z)";
+            *error = "setting headless.start: not a date and time such as 2026-12-23T09:15:00Z";
             return nullptr;
         }
     }
