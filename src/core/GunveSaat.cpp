@@ -110,9 +110,11 @@ bool GunveSaat::StepsFor(const ie::Behaviour& rider) {
     return !Paused();
 }
 
-void GunveSaat::Awake() {
-    if (!ie::KeepSingleInstance(this, instance)) return;
-    GunHiziCheck(); // before the office's displays read the day length
+void GunveSaat::Awake() { ie::KeepSingleInstance(this, instance); }
+
+void GunveSaat::Start() {
+    // Kept across scenes, the clock starts before the office's displays read the day length.
+    if (instance == this) GunHiziCheck();
 }
 
 void GunveSaat::OnDestroy() {

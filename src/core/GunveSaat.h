@@ -52,6 +52,7 @@ public:
     static void ResetStatics();
 
     void Awake() override;
+    void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
 
