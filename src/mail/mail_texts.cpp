@@ -64,8 +64,7 @@ constexpr Row kTexts[] = {
      "Yasa dışı iş: fazlası seni hapse götürür.", "Trabajo ilegal: si haces muchos, irás a la cárcel."}, // HackerWarning
     {"Finish your current task first.", "Сначала закончите текущую задачу.", "Önce şu anki işini bitir.",
      "Primero termina tu tarea actual."},                                                              // BusyHint
-    {"Reach this level to accept.", "Нужен этот уровень, чтобы принять.", "Kabul etmek için bu seviyeye ulaş.",
-     "Alcanza este nivel para aceptar."},                                                              // LevelHint
+    {"Level needed:", "Требуется уровень:", "Gereken seviye:", "Nivel necesario:"},                       // LevelHint
 };
 static_assert(std::size(kTexts) == static_cast<size_t>(MailText::Count), "one row per mail text");
 

@@ -32,7 +32,7 @@ enum class MailText {
     SpamGamble,   ///< what answering a spam mail does
     HackerWarning, ///< banner on a hacker mail
     BusyHint,     ///< accept refused: another task runs
-    LevelHint,    ///< accept refused: the mail's level is above the player's
+    LevelHint,    ///< accept refused: the mail's level, which follows, is above the player's
     Count
 };
 

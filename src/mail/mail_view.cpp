@@ -23,6 +23,7 @@ using mail::MailText;
 constexpr float kW = 680;
 constexpr float kH = ui::kContentBottom - ui::kContentTop; // 940
 constexpr float kM = 24;                                   // side margin
+constexpr float kTextInset = 72;                           // side margin of the mail's text
 constexpr float kHeaderH = 100;
 constexpr float kSenderX = 124, kSenderY = 168;
 
@@ -32,6 +33,8 @@ struct Theme {
     ie::Color title, body, muted, divider;
     ie::Color banner, bannerText;
     ie::Color strip, chip, chipText;
+    ie::Color bodyBox;
+    ie::Color pay;
     ie::Color avatarBack;
     ie::Color accept, decline, declineText;
     const char* headerIcon;
@@ -44,6 +47,8 @@ constexpr Theme kJobTheme{
     ui::color::Text, ui::color::Text, ui::color::TextMuted, ui::color::Outline,
     {0, 0, 0, 0}, ui::color::Accent,
     ui::color::PanelAlt, {226, 236, 252, 255}, ui::color::AccentDark,
+    {249, 250, 253, 255},
+    ui::color::Money,
     {228, 236, 248, 255},
     ui::color::Good, {253, 236, 236, 255}, ui::color::Bad,
     "inbox-tray", "briefcase",
@@ -56,6 +61,8 @@ constexpr Theme kSpamTheme{
     {196, 40, 40, 255}, ui::color::Text, {150, 110, 60, 255}, {240, 214, 170, 255},
     {255, 230, 186, 255}, {160, 80, 0, 255},
     {255, 241, 214, 255}, {255, 226, 160, 255}, {150, 70, 0, 255},
+    {255, 246, 228, 255},
+    ui::color::Money,
     {255, 232, 190, 255},
     ui::color::Warn, {236, 232, 226, 255}, {90, 84, 76, 255},
     "warning", "warning",
@@ -68,6 +75,8 @@ constexpr Theme kHackTheme{
     {90, 240, 140, 255}, {200, 210, 220, 255}, {120, 136, 150, 255}, {44, 52, 64, 255},
     {70, 18, 24, 255}, {255, 120, 120, 255},
     {32, 36, 48, 255}, {70, 18, 24, 255}, {255, 90, 90, 255},
+    {26, 29, 40, 255},
+    {90, 240, 140, 255},
     {36, 40, 54, 255},
     {26, 130, 76, 255}, {52, 56, 70, 255}, {200, 206, 216, 255},
     "skull", "skull-and-crossbones",
@@ -128,6 +137,8 @@ ie::Node* SenderAndBackdrop(ie::Node& root, MailPanel& panel, const Theme& t, co
     Line(*d, "ToMe", MailString(MailText::ToMe), kSenderX, 210, kW - kSenderX - kM, 32, ui::text::Small, t.muted);
     ui::Group(*d, "Divider", kM, 262, kW - 2 * kM, 2)->SetWidget<ie::Image>(t.divider);
 
+    // The message body's box; the arrows at the sides rest on its edges, clear of the text.
+    ui::Panel(*d, "BodyBox", kM, 374, kW - 2 * kM, 246, t.bodyBox, 16)->As<ie::Image>()->outlineWidth = 0;
     // The strip that carries level and pay (children 6 and 7 draw on it).
     ui::Panel(*d, "Strip", kM, 636, kW - 2 * kM, 112, t.strip, 16)->As<ie::Image>()->outlineWidth = 0;
     return d;
@@ -138,7 +149,8 @@ void Subject(ie::Node& root, MailPanel& panel, const Theme& t) {
                             true);
     title->wrap = false;
     panel.titleLabel = title;
-    ie::Label* text = Line(root, "Text", "", kM, 378, kW - 2 * kM, 246, ui::text::Body, t.body);
+    // The inbox arrows sit over the panel's side edges at mid-height: the text keeps clear of them.
+    ie::Label* text = Line(root, "Text", "", kTextInset, 390, kW - 2 * kTextInset, 218, ui::text::Body, t.body);
     text->valign = ie::VAlign::Top;
     panel.textLabel = text;
 }
@@ -167,7 +179,7 @@ void LevelAndPay(ie::Node& root, ie::Node& backdrop, ie::Label*& level, ie::Labe
     ui::Icon(*chip, "Icon", chipIcon, 12, 11, 50, 50);
     level = Line(root, "Level", "", 108, 656, 196, 72, ui::text::Body, t.chipText, ie::Align::Left, true);
     level->wrap = false;
-    pay = Line(root, "Pay", "", 330, 676, kW - kM - 16 - 330, 60, ui::text::Title, ui::color::Money, ie::Align::Right,
+    pay = Line(root, "Pay", "", 330, 676, kW - kM - 16 - 330, 60, ui::text::Title, t.pay, ie::Align::Right,
                true);
     pay->wrap = false;
 }
