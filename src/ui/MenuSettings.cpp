@@ -58,6 +58,7 @@ void MenuSettings::OnEnable() {
 
 void MenuSettings::Sync() {
     if (language) language->SetValue(StoredLanguageIndex(), /*notify=*/false);
+    applied_ = language ? language->value() : -1;
     if (music) music->SetIsOn(EncryptedPlayerPrefs::GetInt("Music", 0) == 0, false);
     if (effects) effects->SetIsOn(EncryptedPlayerPrefs::GetInt("Eff", 0) == 0, false);
     if (videos) videos->SetIsOn(EncryptedPlayerPrefs::GetInt("RewardadsON", 0) == 0, false);
@@ -93,8 +94,11 @@ void MenuSettings::Rewardo(bool on) {
 }
 
 void MenuSettings::Languager() {
-    if (!language) return;
+    if (!language || language->value() == applied_) return; // runs every frame: read the store only on a change
     StoreLanguage(language->value());
+    // Refused before the first-start set-up: the list shows what the game really uses.
+    applied_ = StoredLanguageIndex();
+    if (language->value() != applied_) language->SetValue(applied_, /*notify=*/false);
 }
 
 void MenuSettings::RateUs() {

@@ -62,6 +62,7 @@ public:
 
 private:
     void Sync(); ///< controls from the store, without firing the handlers
+    int applied_ = -1; ///< the drop-down entry last stored or shown
 };
 
 // Keeps a label's text in the current language: set now and again whenever

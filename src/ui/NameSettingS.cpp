@@ -42,7 +42,10 @@ void NameSettingS::RefreshConfirm() {
 }
 
 void NameSettingS::Languager() {
-    if (language) MenuSettings::StoreLanguage(language->value());
+    if (!language) return;
+    MenuSettings::StoreLanguage(language->value());
+    const int used = MenuSettings::StoredLanguageIndex(); // refused before the first-start set-up
+    if (language->value() != used) language->SetValue(used, /*notify=*/false);
 }
 
 void NameSettingS::SetName() {

@@ -185,6 +185,17 @@ TEST_F(MenuSettingsTest, WithMusicOffTheOfficeChoosesItsSongSilentlyAndTheSwitch
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Music"), 0);
 }
 
+TEST_F(MenuSettingsTest, ARefusedPickSnapsTheListBack) {
+    MenuSettings* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EncryptedPlayerPrefs::SetInt("OyunailkGirismi", 0); // as before the first-start set-up
+    menu->language->SetValue(2);
+    Frames(2);
+    EXPECT_EQ(menu->language->value(), 0);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Dilimiz"), 1);
+    EXPECT_EQ(engine->FindPath("Menu/Card/MusicRow/Label")->As<ie::Label>()->text, "Music");
+}
+
 TEST_F(MenuSettingsTest, StoreButtonsOpenTheirPages) {
     ASSERT_NE(OpenMenu(), nullptr);
     ASSERT_TRUE(Tap("Menu/Card/RateUs"));
