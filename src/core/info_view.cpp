@@ -21,13 +21,13 @@ void BuildToast(ie::Node& root) {
     card->outline = ui::color::Accent;
     card->outlineWidth = 5.0f;
     // Child 0: the text.
-    ie::Label* text = ui::Text(root, "Text", "", 160, 12, kToastWidth - 160 - 36, kToastHeight - 24, 40,
+    ie::Label* text = ui::Text(root, "Text", "", 150, 8, kToastWidth - 150 - 36, kToastHeight - 16, 40,
                                ui::color::Text, ie::Align::Left);
     text->bold = true;
     // The kind's badge with its icon.
-    ie::Node* badge = ui::Group(root, "Badge", 30, (kToastHeight - 104) / 2, 104, 104);
-    badge->SetWidget<ie::Image>(ui::color::Accent, 52.0f);
-    ui::Icon(*badge, "Icon", "information", 17, 17, 70, 70);
+    ie::Node* badge = ui::Group(root, "Badge", 28, (kToastHeight - 96) / 2, 96, 96);
+    badge->SetWidget<ie::Image>(ui::color::Accent, 48.0f);
+    ui::Icon(*badge, "Icon", "information", 15, 15, 66, 66);
 }
 
 } // namespace

@@ -13,8 +13,10 @@ class Engine;
 
 inline constexpr const char* kInfoPrefab = "info/info";
 inline constexpr float kToastScale = 0.79f;
-inline constexpr float kToastWidth = 720.0f, kToastHeight = 150.0f; ///< before the 0.79 scale
-inline constexpr float kToastTop = 284.0f; ///< the controller's top on the canvas, under the HUD
+inline constexpr float kToastWidth = 720.0f, kToastHeight = 130.0f; ///< before the 0.79 scale
+// The controller's top on the canvas: toasts sit under the HUD, the day clock and the task
+// bar, above the worker.
+inline constexpr float kToastTop = 400.0f;
 
 void RegisterInfoPrefab(ie::Engine& engine);
 
