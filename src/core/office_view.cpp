@@ -1,6 +1,7 @@
 // The drawn office and its builders.
 #include "core/office_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -27,19 +28,19 @@ using TextRow = std::array<const char*, 4>; // English, Russian, Turkish, Spanis
 constexpr TextRow kTexts[] = {
     /* CancelTitle */ {"Cancel this task?", "Отменить задание?", "Bu görev iptal edilsin mi?", "¿Cancelar esta tarea?"},
     /* CancelBody */
-    {"All progress will be lost and you will get nothing for it.", "Весь прогресс пропадёт, и награды не будет.",
+    {"All progress will be lost and you will get nothing for it.", "Весь прогресс пропадёт, и вы ничего за него не получите.",
      "Tüm ilerleme kaybolur ve karşılığında hiçbir şey alamazsın.",
      "Perderás todo el progreso y no recibirás nada a cambio."},
     /* CancelYes */ {"Yes, cancel", "Да, отменить", "Evet, iptal et", "Sí, cancelar"},
     /* CancelNo */ {"Keep working", "Продолжить", "Çalışmaya devam", "Seguir trabajando"},
-    /* TapToWork */ {"Tap to work!", "Жми, чтобы работать!", "Çalışmak için dokun!", "¡Toca para trabajar!"},
+    /* TapToWork */ {"Tap to work!", "Нажимайте, чтобы работать!", "Çalışmak için dokun!", "¡Toca para trabajar!"},
     /* HackTitle */ {"HACKER ATTACK!", "АТАКА ХАКЕРА!", "HACKER SALDIRISI!", "¡ATAQUE HACKER!"},
     /* HackUnderAttack */
-    {"Your computer is under attack!", "Твой компьютер атакуют!", "Bilgisayarın saldırı altında!",
+    {"Your computer is under attack!", "Ваш компьютер атакуют!", "Bilgisayarın saldırı altında!",
      "¡Tu ordenador está bajo ataque!"},
-    /* HackBar */ {"Hack progress", "Взлом", "Hack ilerlemesi", "Progreso del hackeo"},
+    /* HackBar */ {"Hack progress", "Ход взлома", "Hack ilerlemesi", "Progreso del hackeo"},
     /* HackWinTitle */ {"Hacker defeated!", "Хакер повержен!", "Hacker yenildi!", "¡Hacker derrotado!"},
-    /* HackLoseTitle */ {"You got hacked!", "Тебя взломали!", "Hacklendin!", "¡Te han hackeado!"},
+    /* HackLoseTitle */ {"You got hacked!", "Вас взломали!", "Hacklendin!", "¡Te han hackeado!"},
     /* HackStolen */ {"stolen from your account", "украдено со счёта", "hesabından çalındı", "robado de tu cuenta"},
     /* Close */ {"Close", "Закрыть", "Kapat", "Cerrar"},
 };
@@ -216,12 +217,13 @@ void BuildTaskBar(ie::Node& office, GameManager& gm, OfficeView& view) {
     view.units->bold = true;
     view.units->wrap = false;
 
-    ie::Node* fireBar = ui::Group(*bar, "FireBar", 560, 34, 56, 66);
-    ui::Icon(*fireBar, "Flame", "fire", 0, 0, 56, 66);
-    Emitter(*ui::Group(*fireBar, "Sparks", 10, 10, 40, 40), "fire", 6, 0.7f, {-40, -120}, 40)->Play();
+    ie::Node* fireBar = ui::Group(*bar, "FireBar", 80, 50, 52, 60);
+    ui::Icon(*fireBar, "Flame", "fire", 0, 0, 52, 60);
+    Emitter(*ui::Group(*fireBar, "Sparks", 8, 6, 36, 36), "fire", 6, 0.6f, {-60, -90}, 40)->Play();
     Animated(fireBar, "pulse", 3.0f);
     fireBar->SetActive(false);
     gm.FireBar = fireBar;
+    view.fireBar = fireBar;
 
     ie::Button* cancel = ui::IconButton(*bar, "CancelButton", "cross-mark", "", 618, 28, 60, 60,
                                         [&gm] { gm.SureOpen(); }, ie::Color{253, 236, 236, 255});
@@ -440,8 +442,6 @@ void RegisterOfficePrefabs(ie::Engine& engine) {
 
 void OfficeView::Update(float) {
     const bool working = GameManager::isAlindimi;
-    // Shown while a task runs; the head-up controller of the top bar does the same.
-    if (taskBar && taskBar->activeSelf() != working) taskBar->SetActive(working);
     if (tapHint) {
         const float heat = manager && manager->KarakterAnimasyon ? manager->KarakterAnimasyon->speed : 0.0f;
         const bool hint = working && heat < 1.0f && !GameManager::Hacked;
@@ -455,6 +455,12 @@ void OfficeView::Update(float) {
     }
     const ie::Slider* bar = manager->isilerleme;
     if (!bar || !units) return;
+    // The bar's flame rides the end of the fill.
+    if (fireBar && fireBar->activeSelf() && bar->node) {
+        const ie::Node& b = *bar->node;
+        const float x = b.pos.x + b.size.x * std::clamp(bar->Normalized(), 0.0f, 1.0f) - fireBar->size.x / 2;
+        fireBar->pos.x = std::clamp(x, b.pos.x - 20, b.pos.x + b.size.x - fireBar->size.x + 10);
+    }
     const int done = static_cast<int>(bar->value()), max = static_cast<int>(bar->maxValue);
     if (done != shownDone_ || max != shownMax_) {
         shownDone_ = done;

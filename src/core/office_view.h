@@ -71,8 +71,8 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The office's own display: the task kind's icon, the units done, the tap hint and the
-// task bar's visibility while no head-up controller shows it.
+// The office's own display: the task kind's icon, the units done, the flame riding the work
+// bar and the tap hint. (TopAreaText shows and hides the task bar.)
 class OfficeView : public ie::Behaviour {
 public:
     GameManager* manager = nullptr;
@@ -80,6 +80,7 @@ public:
     ie::Image* kindIcon = nullptr;
     ie::Label* units = nullptr;
     ie::Node* tapHint = nullptr;
+    ie::Node* fireBar = nullptr;
 
     void Update(float dt) override;
 

@@ -18,7 +18,7 @@ void Show(ie::Node* n, bool on) {
     if (n && n->activeSelf() != on) n->SetActive(on);
 }
 
-constexpr ie::Color kDark{30, 22, 42, 242};
+constexpr ie::Color kDark{30, 22, 42, 255};
 constexpr ie::Color kHackRed{236, 64, 84, 255};
 constexpr ie::Color kTint{70, 0, 24, 80};
 
@@ -177,34 +177,34 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     hu->hacklangs = fight;
 
     // The prompt.
-    ie::Node* prompt = DarkPanel(*page, "ekranadokun", 36, 612, 648, 300);
+    ie::Node* prompt = DarkPanel(*page, "ekranadokun", 36, 600, 648, 290);
     Animated(ui::Icon(*prompt, "Hand", "backhand-index-pointing-up", 270, 14, 108, 108)->node, "bounce", 1.6f);
-    hu->_clickforfight = ui::Text(*prompt, "Text", "", 26, 128, 596, 156, ui::text::Body, ui::color::TextOnDark);
+    hu->_clickforfight = ui::Text(*prompt, "Text", "", 26, 124, 596, 150, ui::text::Body, ui::color::TextOnDark);
     hu->ekranadokun = prompt;
 
     // Result views, each closed with its button.
-    ie::Node* winView = ui::Panel(*page, "win", 60, 150, 600, 560);
+    ie::Node* winView = ui::Panel(*page, "win", 60, 250, 600, 540);
     ui::Icon(*winView, "Shield", "shield", 210, 30, 180, 180);
     Animated(ui::Icon(*winView, "Stars", "sparkles", 380, 30, 80, 80)->node, "pulse", 1.5f);
     ie::Label* winTitle = ui::Text(*winView, "Title", "", 30, 226, 540, 64, ui::text::Title, ui::color::Good);
     winTitle->bold = true;
     texts->Add(winTitle, OfficeText::HackWinTitle);
-    hu->_winmoneyaltyazi = ui::Text(*winView, "Text", "", 30, 300, 540, 110, ui::text::Body, ui::color::TextMuted);
-    ie::Button* closeWin = ui::TextButton(*winView, "Close", "", 175, 446, 250, 80, [hu] { hu->Close(); });
+    hu->_winmoneyaltyazi = ui::Text(*winView, "Text", "", 30, 296, 540, 110, ui::text::Body, ui::color::TextMuted);
+    ie::Button* closeWin = ui::TextButton(*winView, "Close", "", 175, 430, 250, 80, [hu] { hu->Close(); });
     texts->Add(ui::ButtonLabel(*closeWin->node), OfficeText::Close);
     hu->win = winView;
 
-    ie::Node* loseView = ui::Panel(*page, "lose", 60, 130, 600, 640);
-    Animated(ui::Icon(*loseView, "Money", "money-with-wings", 210, 26, 180, 180)->node, "bounce", 0.8f);
-    ie::Label* loseTitle = ui::Text(*loseView, "Title", "", 30, 216, 540, 64, ui::text::Title, ui::color::Bad);
+    ie::Node* loseView = ui::Panel(*page, "lose", 60, 240, 600, 580);
+    Animated(ui::Icon(*loseView, "Money", "money-with-wings", 225, 20, 150, 150)->node, "bounce", 0.8f);
+    ie::Label* loseTitle = ui::Text(*loseView, "Title", "", 30, 176, 540, 62, ui::text::Title, ui::color::Bad);
     loseTitle->bold = true;
     texts->Add(loseTitle, OfficeText::HackLoseTitle);
-    hu->kaybedilenpara = ui::Text(*loseView, "Lost", "", 30, 288, 540, 84, 56, ui::color::Bad);
+    hu->kaybedilenpara = ui::Text(*loseView, "Lost", "", 30, 240, 540, 76, 56, ui::color::Bad);
     hu->kaybedilenpara->bold = true;
-    ie::Label* stolen = ui::Text(*loseView, "Stolen", "", 30, 370, 540, 40, ui::text::Small, ui::color::TextMuted);
+    ie::Label* stolen = ui::Text(*loseView, "Stolen", "", 30, 314, 540, 38, ui::text::Small, ui::color::TextMuted);
     texts->Add(stolen, OfficeText::HackStolen);
-    hu->_losemoneyaltyazi = ui::Text(*loseView, "Text", "", 30, 420, 540, 80, ui::text::Body, ui::color::Text);
-    ie::Button* closeLose = ui::TextButton(*loseView, "Close", "", 175, 524, 250, 80, [hu] { hu->Close(); });
+    hu->_losemoneyaltyazi = ui::Text(*loseView, "Text", "", 30, 358, 540, 76, ui::text::Body, ui::color::Text);
+    ie::Button* closeLose = ui::TextButton(*loseView, "Close", "", 175, 470, 250, 80, [hu] { hu->Close(); });
     texts->Add(ui::ButtonLabel(*closeLose->node), OfficeText::Close);
     hu->lose = loseView;
 
