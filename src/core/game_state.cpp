@@ -16,6 +16,7 @@
 #include "invest/OfflineinvestEarnings.h"
 #include "leaderboard/HSController.h"
 #include "mail/Emailinbox.h"
+#include "mail/ilanManager.h"
 #include "platform/field_registry.h"
 #include "rewards/RewardBonuses.h"
 #include "rewards/VideoRewardManager.h"
@@ -30,6 +31,7 @@
 #include "ui/ChangeBackgroundMusicUi.h"
 #include "ui/MenuSettings.h"
 #include "ui/SoundManager.h"
+#include "underworld/JailClicker.h"
 #include "underworld/itemSahneAyarlamasi.h"
 
 void ResetAllGameState() {
@@ -45,6 +47,8 @@ void ResetAllGameState() {
     CouponShopUi::ResetStatics();
     RewardBonuses::ResetStatics();
     Emailinbox::ResetStatics();
+    ilanManager::ResetStatics();
+    JailClicker::ResetStatics();
     itemSahneAyarlamasi::ResetStatics();
     OfflineinvestEarnings::ResetStatics();
     VideoRewardManager::ResetStatics();

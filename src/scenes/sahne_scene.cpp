@@ -4,6 +4,8 @@
 #include "core/clock_view.h"
 #include "core/info_view.h"
 #include "mail/mail_view.h"
+#include "mail/jobboard_view.h"
+#include "mail/training_view.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
 #include "ui/LeftCanvasAreaStas.h"
@@ -47,6 +49,9 @@ void BuildSahneScene(ie::Node& root) {
     // [slot: dim layer]
     ui::BuildDimLayer(root); // "BackgroundAktif"; "Email" moves above it; "EmailSagSol", "LlamaGiftPanel"
     // [slot: panels: "Egitimler" training, job board, "LeaderBoard", "Menu" settings, day speed, hack panel]
+    BuildTrainingPanel(root); // "Egitimler", the courses and the skills
+    BuildJobBoard(root); // "JobBoard" with "ilanManager"; opened by "JobBoardButton"
+    BuildJobBoardButton(root, 596, 1012); // the round "Jobs" button, bottom right of the office
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
     // [slot: name entry]

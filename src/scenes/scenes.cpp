@@ -3,6 +3,8 @@
 #include "core/clock_view.h"
 #include "mail/mail_view.h"
 #include "platform/engine.h"
+#include "scenes/gameover_scene.h"
+#include "scenes/jail_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/sahne_scene.h"
@@ -13,4 +15,6 @@ void RegisterGameScenes(ie::Engine& engine) {
     RegisterMailPrefabs(engine); // the three mail panels
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Sahne", BuildSahneScene);
+    RegisterJailScene(engine); // "Hapishane" and its tap effect
+    RegisterGameOverScene(engine); // "GameOver", reached from the jail's give-up button
 }

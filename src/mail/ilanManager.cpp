@@ -1,0 +1,81 @@
+#include "mail/ilanManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "mail/Tekil_ilan.h"
+#include "mail/jobboard_view.h"
+#include "platform/engine.h"
+#include "platform/field_registry.h"
+#include "ui/Lang.h"
+
+using EPP = EncryptedPlayerPrefs;
+
+bool ilanManager::ilkilanlar = false;
+int ilanManager::yapilanbasvuru = 0;
+
+void ilanManager::ResetStatics() {
+    ilkilanlar = false;
+    yapilanbasvuru = 0;
+}
+
+IE_FIELD(ilanManager, ilkilanlar);
+IE_FIELD(ilanManager, yapilanbasvuru);
+
+std::string ilanManager::CountText(int open) {
+    return JobBoardString(JobBoardText::CountPrefix) + std::to_string(open);
+}
+
+void ilanManager::Start() {
+    if (!yapilanbasvurutext) {
+        ie::Node* label = ie::Engine::Current().FindAny("BasvuruText");
+        yapilanbasvurutext = label ? label->As<ie::Label>() : nullptr;
+    }
+    // The first ten once per run. The office is built anew on every visit, so a board that
+    // comes up empty on a later visit gets its ten again rather than staying blank.
+    if (!ilkilanlar || AdvertCount() == 0) {
+        for (int i = 0; i < kFirstAdverts; ++i) CreateAdvert();
+        ilkilanlar = true;
+    }
+    Relayout();
+}
+
+void ilanManager::Update(float) {
+    int open = EPP::GetInt("YapilanAnlikBasvuru");
+    if (open < 0) {
+        EPP::SetInt("YapilanAnlikBasvuru", 0);
+        open = 0;
+    }
+    const int language = Lang::Get().number();
+    if (yapilanbasvurutext && (open != shownCount_ || language != shownLanguage_)) {
+        yapilanbasvurutext->text = CountText(open);
+        shownCount_ = open;
+        shownLanguage_ = language;
+    }
+}
+
+void ilanManager::CreateAdvert() {
+    ie::Engine::Current().Spawn(_ilanObject, node());
+    Relayout();
+}
+
+int ilanManager::AdvertCount() const {
+    int n = 0;
+    for (auto& c : node()->children())
+        if (!c->destroyed()) ++n;
+    return n;
+}
+
+void ilanManager::Relayout() {
+    int i = 0;
+    for (auto& c : node()->children()) {
+        if (c->destroyed()) continue;
+        c->pos = {0, static_cast<float>(i) * kRowHeight};
+        ++i;
+    }
+    node()->size.y = static_cast<float>(i) * kRowHeight;
+    if (_rect) {
+        if (auto* list = _rect->As<ie::ScrollList>()) list->scroll = std::min(list->scroll, list->MaxScroll());
+    }
+}

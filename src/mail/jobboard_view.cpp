@@ -1,0 +1,171 @@
+// The job board, drawn with the UI kit: a panel with a header, the count and a scrolling
+// list of advert cards; and the office button that opens it.
+#include "mail/jobboard_view.h"
+
+#include <array>
+#include <string>
+
+#include "mail/Tekil_ilan.h"
+#include "mail/ilanManager.h"
+#include "platform/engine.h"
+#include "ui/BackgroundAktif.h"
+#include "ui/Lang.h"
+#include "ui/MenuSettings.h"
+#include "ui/SoundManager.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+using Row = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
+
+constexpr Row kTexts[] = {
+    /* Title */ {"Job Board", "Доска вакансий", "İş İlanları", "Bolsa de empleo"},
+    /* Button */ {"Jobs", "Вакансии", "İlanlar", "Empleos"},
+    /* CountPrefix */ {"Job applications : 3/", "Заявки на работу : 3/", "iş başvurusu : 3/", "Solicitudes de empleo : 3/"},
+    /* Hint */
+    {"You can keep up to three applications open.", "Открытыми могут быть не больше трёх заявок.",
+     "Aynı anda en fazla üç başvurun açık olabilir.", "Puedes tener hasta tres solicitudes abiertas."},
+    /* Apply */ {"Apply", "Откликнуться", "Başvur", "Postular"},
+    /* Applied */ {"Applied", "Отправлено", "Başvuruldu", "Enviada"},
+    /* LevelPrefix */ {"Level ", "Уровень ", "Seviye ", "Nivel "},
+    /* DaysSuffix */ {" Days", " дн.", " Gün", " días"},
+};
+static_assert(std::size(kTexts) == static_cast<size_t>(JobBoardText::Count), "one row per job board text");
+
+constexpr float kPanelW = 688;
+constexpr float kListW = 656;
+constexpr float kCardH = 120;
+
+void BuildAdvert(ie::Node& root) {
+    // The root is the card; its parts keep the child positions the controller expects
+    // (0 title, 1 days, 2 level, 3 fee, 4 apply, 5 taken marker, 6 picture).
+    root.SetRect(0, 0, kListW, kCardH);
+    auto* card = root.SetWidget<ie::Image>(ui::color::Panel, ui::kRadius);
+    card->outline = ui::color::Outline;
+    card->outlineWidth = 2;
+
+    ie::Label* title = ui::Text(root, "Baslik", "", 108, 10, 330, 48, 28, ui::color::Text, ie::Align::Left);
+    title->bold = true;
+    ui::Text(root, "Gunler", "", 108, 64, 150, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    ui::Text(root, "Level", "", 262, 64, 176, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    ie::Label* fee = ui::Text(root, "Parasi", "", 446, 10, 196, 46, 30, ui::color::Money, ie::Align::Right);
+    fee->bold = true;
+    ui::TextButton(root, "Kabulet", "", 446, 62, 196, 48, {}, ui::color::Accent, ui::text::Small);
+    ie::Node* taken = ui::Group(root, "Taken", 446, 62, 196, 48);
+    taken->SetWidget<ie::Image>(ui::color::Good, ui::kButtonRadius);
+    ui::Icon(*taken, "Check", "check-mark-button", 10, 8, 32, 32);
+    ie::Label* done = ui::Text(*taken, "Text", "", 46, 4, 144, 40, ui::text::Small, ui::color::TextOnDark);
+    done->bold = true;
+    LangText::Bind(done, [] { return JobBoardString(JobBoardText::Applied); });
+    ui::Icon(root, "Icon", "briefcase", 16, 20, 80, 80);
+    root.AddBehaviour<Tekil_ilan>();
+}
+
+// Shows its button only while no other panel dims the office, so the button never floats
+// above a panel's dimmed background.
+class JobBoardButtonHolder : public ie::Behaviour {
+public:
+    ie::Node* button = nullptr;
+    void Update(float) override {
+        if (!button) return;
+        const bool show = !BackgroundAktif::Aktif;
+        if (button->activeSelf() != show) button->SetActive(show);
+    }
+};
+
+ie::Node* FindNode(const char* name) {
+    ie::Engine* e = ie::Engine::CurrentOrNull();
+    return e ? e->FindAny(name) : nullptr;
+}
+
+} // namespace
+
+const std::string& JobBoardString(JobBoardText id, int language) {
+    static const auto table = [] {
+        std::array<std::array<std::string, 4>, static_cast<size_t>(JobBoardText::Count)> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            for (size_t k = 0; k < 4; ++k) t[i][k] = kTexts[i][k];
+        return t;
+    }();
+    const auto i = static_cast<size_t>(id);
+    const auto lang = static_cast<size_t>(language >= 1 && language <= 4 ? language - 1 : 0);
+    static const std::string empty;
+    return i < table.size() ? table[i][lang] : empty;
+}
+
+const std::string& JobBoardString(JobBoardText id) { return JobBoardString(id, Lang::Get().number()); }
+
+void RegisterJobBoardPrefabs(ie::Engine& engine) {
+    if (!engine.HasPrefab("ilan/ilan")) engine.RegisterPrefab("ilan/ilan", BuildAdvert);
+}
+
+void OpenJobBoard() {
+    ie::Node* board = FindNode("JobBoard");
+    if (!board) return;
+    for (const char* other : {"Egitimler", "LeaderBoard", "Menu"})
+        if (ie::Node* n = FindNode(other)) n->SetActive(false);
+    board->SetActive(true);
+    BackgroundAktif::Aktif = true;
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+}
+
+void CloseJobBoard() {
+    if (ie::Node* board = FindNode("JobBoard")) board->SetActive(false);
+    BackgroundAktif::Aktif = false;
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+}
+
+ilanManager* BuildJobBoard(ie::Node& scene) {
+    if (ie::Engine* e = ie::Engine::CurrentOrNull()) RegisterJobBoardPrefabs(*e);
+    const float H = ui::kContentBottom - ui::kContentTop;
+    ie::Node* panel = ui::Panel(scene, "JobBoard", (ie::kCanvasWidth - kPanelW) / 2, ui::kContentTop, kPanelW, H);
+    panel->As<ie::Image>()->raycastTarget = true; // taps on the panel stay on it
+
+    ie::Node* band = ui::Panel(*panel, "Header", 0, 0, kPanelW, 96, ui::color::Header);
+    band->As<ie::Image>()->outlineWidth = 0;
+    ui::Icon(*band, "Icon", "clipboard", 22, 14, 68, 68);
+    ie::Label* title = ui::Text(*band, "Title", "", 104, 8, kPanelW - 210, 80, ui::text::Heading, ui::color::TextOnDark,
+                                ie::Align::Left);
+    title->bold = true;
+    LangText::Bind(title, [] { return JobBoardString(JobBoardText::Title); });
+    ui::IconButton(*panel, "JobBoardClose", "cross-mark", "", kPanelW - 84, 14, 68, 68, [] { CloseJobBoard(); },
+                   ui::color::Panel);
+
+    ie::Label* count = ui::Text(*panel, "BasvuruText", "", 24, 106, kPanelW - 48, 40, ui::text::Body, ui::color::Text,
+                                ie::Align::Left);
+    count->bold = true;
+    ie::Label* hint = ui::Text(*panel, "Hint", "", 24, 146, kPanelW - 48, 32, ui::text::Tiny, ui::color::TextMuted,
+                               ie::Align::Left);
+    LangText::Bind(hint, [] { return JobBoardString(JobBoardText::Hint); });
+
+    const float listTop = 190;
+    ie::Node* listNode = ui::Group(*panel, "JobList", (kPanelW - kListW) / 2, listTop, kListW, H - listTop - 16);
+    auto* list = listNode->SetWidget<ie::ScrollList>();
+    list->color = ie::Color{0, 0, 0, 0};
+    listNode->clipChildren = true;
+    ie::Node* content = ui::Group(*listNode, "ilanManager", 0, 0, kListW, 0);
+    auto* manager = content->AddBehaviour<ilanManager>();
+    manager->_rect = listNode;
+    manager->yapilanbasvurutext = count;
+
+    panel->SetActive(false); // the office's job board button shows it
+    return manager;
+}
+
+ie::Node* BuildJobBoardButton(ie::Node& parent, float x, float y) {
+    ie::Node* holder = ui::Group(parent, "JobBoardButtonHolder", x, y, 112, 112);
+    ie::Button* b = ui::IconButton(*holder, "JobBoardButton", "clipboard", "", 0, 0, 112, 112, [] { OpenJobBoard(); },
+                                   ui::color::Panel);
+    b->outline = ui::color::Outline;
+    b->outlineWidth = 2;
+    b->cornerRadius = 56;
+    if (ie::Node* icon = b->node->FindChild("Icon")) icon->SetRect(26, 8, 60, 60);
+    // The caption sits on a band across the lower part of the round button.
+    ie::Node* band = ui::Group(*b->node, "CaptionBand", 4, 76, 104, 30);
+    band->SetWidget<ie::Image>(ui::color::Header, 10);
+    ie::Label* caption = ui::Text(*band, "Caption", "", 2, 1, 100, 28, ui::text::Tiny, ui::color::TextOnDark);
+    caption->bold = true;
+    LangText::Bind(caption, [] { return JobBoardString(JobBoardText::Button); });
+    holder->AddBehaviour<JobBoardButtonHolder>()->button = b->node;
+    return b->node;
+}

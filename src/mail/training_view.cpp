@@ -1,0 +1,122 @@
+// The courses panel, drawn with the UI kit: a header, the skills strip and seven course cards.
+#include "mail/training_view.h"
+
+#include <array>
+#include <string>
+
+#include "mail/ActiveSkillsText.h"
+#include "mail/EgitimSatilAl.h"
+#include "mail/GameDevEgitimButton.h"
+#include "platform/engine.h"
+#include "ui/Lang.h"
+#include "ui/MenuSettings.h"
+#include "ui/ui_kit.h"
+
+namespace {
+
+using Row = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
+
+constexpr Row kTexts[] = {
+    /* YourSkills */ {"Your skills", "Ваши навыки", "Yeteneklerin", "Tus habilidades"},
+    /* Hint */
+    {"A course raises its skill by 2 once you finish it at your desk.",
+     "Курс повышает навык на 2, когда вы пройдёте его за рабочим столом.",
+     "Bir ders, masanda bitirdiğinde yeteneğini 2 artırır.",
+     "Un curso sube su habilidad en 2 cuando lo terminas en tu escritorio."},
+};
+static_assert(std::size(kTexts) == static_cast<size_t>(TrainingText::Count), "one row per training text");
+
+constexpr float kPanelW = 688;
+constexpr float kCardW = 656, kCardH = 84, kGap = 8;
+constexpr float kStripTop = 148, kStripH = 120;
+constexpr float kCardsTop = kStripTop + kStripH + 12;
+
+const char* SkillIcon(const char* key) {
+    for (const Course& c : kCourses)
+        if (std::string(c.skillKey) == key) return c.icon;
+    return "star";
+}
+
+// One row of the course list: picture, title with the level, the gain, the price pill.
+void BuildCourseCard(ie::Node& panel, const Course& course, int index) {
+    const float y = kCardsTop + index * (kCardH + kGap);
+    ie::Node* card = ui::Group(panel, std::string("Course") + std::to_string(index), (kPanelW - kCardW) / 2, y, kCardW,
+                               kCardH);
+    auto* b = card->SetWidget<ie::Button>(ui::color::Panel, ui::kButtonRadius);
+    b->outline = ui::color::Outline;
+    b->outlineWidth = 2;
+    auto* button = card->AddBehaviour<GameDevEgitimButton>();
+    button->SkillName = course.skillKey;
+    button->Baslik = course.baslik;
+
+    button->Tittle = ui::Text(*card, "Tittle", "", 90, 6, 390, 40, 26, ui::color::Text, ie::Align::Left);
+    button->Tittle->bold = true;
+    button->Tittle->wrap = false;
+    button->Skill = ui::Text(*card, "Skill", "", 90, 46, 390, 30, ui::text::Tiny + 2, ui::color::Good, ie::Align::Left);
+    button->Skill->bold = true;
+    button->Skill->wrap = false;
+    ie::Node* pill = ui::Group(*card, "PricePill", kCardW - 14 - 150, (kCardH - 44) / 2, 150, 44);
+    button->PriceBack = pill->SetWidget<ie::Image>(ui::color::Good, 22);
+    button->Price = ui::Text(*pill, "Price", "", 8, 2, 134, 40, ui::text::Body, ui::color::TextOnDark);
+    button->Price->bold = true;
+    ui::Icon(*card, "Icon", course.icon, 14, 10, 64, 64);
+}
+
+void BuildSkillsStrip(ie::Node& panel) {
+    ie::Node* box = ui::Panel(panel, "ActiveSkills", 16, kStripTop, kPanelW - 32, kStripH, ui::color::PanelAlt, 14);
+    auto* skills = box->AddBehaviour<ActiveSkillsText>();
+    ie::Label* caption = ui::Text(*box, "Caption", "", 16, 2, 400, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    caption->bold = true;
+    LangText::Bind(caption, [] { return TrainingString(TrainingText::YourSkills); });
+    for (int i = 0; i < static_cast<int>(ActiveSkillsText::kKeys.size()); ++i) {
+        const char* key = ActiveSkillsText::kKeys[static_cast<size_t>(i)];
+        ie::Node* chip = ui::Panel(*box, key, 12 + i * 90.0f, 36, 84, 76, ui::color::Panel, 12);
+        ui::Icon(*chip, "Icon", SkillIcon(key), 22, 4, 40, 40);
+        ie::Label* value = ui::Text(*chip, "Value", "0", 4, 44, 76, 30, ui::text::Body, ui::color::Text);
+        value->bold = true;
+        *skills->LabelFor(i) = value;
+    }
+}
+
+} // namespace
+
+const std::string& TrainingString(TrainingText id) {
+    static const auto table = [] {
+        std::array<std::array<std::string, 4>, static_cast<size_t>(TrainingText::Count)> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            for (size_t k = 0; k < 4; ++k) t[i][k] = kTexts[i][k];
+        return t;
+    }();
+    const auto i = static_cast<size_t>(id);
+    const auto lang = static_cast<size_t>(Lang::Get().number() - 1);
+    static const std::string empty;
+    return i < table.size() && lang < 4 ? table[i][lang] : empty;
+}
+
+EgitimSatilAl* BuildTrainingPanel(ie::Node& scene) {
+    const float H = ui::kContentBottom - ui::kContentTop;
+    ie::Node* panel = ui::Panel(scene, "Egitimler", (ie::kCanvasWidth - kPanelW) / 2, ui::kContentTop, kPanelW, H);
+    panel->As<ie::Image>()->raycastTarget = true; // taps on the panel stay on it
+    auto* shop = panel->AddBehaviour<EgitimSatilAl>();
+
+    // Children 0 to 6 are the course cards, in the order of the course table.
+    for (int i = 0; i < kCourseCount; ++i) BuildCourseCard(*panel, kCourses[static_cast<size_t>(i)], i);
+
+    ie::Node* band = ui::Panel(*panel, "Header", 0, 0, kPanelW, 96, ui::color::Header);
+    band->As<ie::Image>()->outlineWidth = 0;
+    ui::Icon(*band, "Icon", "graduation-cap", 22, 14, 68, 68);
+    ie::Label* title = ui::Text(*band, "Title", "", 104, 8, kPanelW - 210, 80, ui::text::Heading, ui::color::TextOnDark,
+                                ie::Align::Left);
+    title->bold = true;
+    LangText::Bind(title, LangId::CoursesAndTrainingsText);
+    ui::IconButton(*panel, "EgitimlerClose", "cross-mark", "", kPanelW - 84, 14, 68, 68, [shop] { shop->Close(); },
+                   ui::color::Panel);
+    ie::Label* hint = ui::Text(*panel, "Hint", "", 24, 100, kPanelW - 48, 44, ui::text::Tiny, ui::color::TextMuted);
+    LangText::Bind(hint, [] { return TrainingString(TrainingText::Hint); });
+
+    BuildSkillsStrip(*panel);
+    shop->_active = panel->FindChild("ActiveSkills")->GetBehaviour<ActiveSkillsText>();
+
+    panel->SetActive(false); // the bottom bar's training button shows it
+    return shop;
+}

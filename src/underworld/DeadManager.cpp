@@ -1,0 +1,86 @@
+#include "underworld/DeadManager.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "platform/engine.h"
+#include "ui/SoundManager.h"
+
+using EPP = EncryptedPlayerPrefs;
+
+void StartOverWipe() {
+    if (ie::Engine* engine = ie::Engine::CurrentOrNull()) {
+        std::vector<ie::Node*> kept;
+        for (auto& c : engine->persistentRoot().children()) kept.push_back(c.get());
+        for (ie::Node* n : kept) engine->Destroy(n);
+    }
+    if (ie::IPrefsStore* prefs = ie::services().prefs) prefs->DeleteAll();
+    ResetAllGameState();
+    GameManager::_Crystal = 0; // nothing is kept, not even BTC
+}
+
+std::string DeadManager::DaysText(int days, int language) {
+    const std::string n = std::to_string(days);
+    switch (language) {
+    case 2: return "Прожито дней: " + n;
+    case 3: return n + " Gün Hayatta Kaldın";
+    case 4: return n + " días sobrevividos";
+    default: return n + " Day Survived";
+    }
+}
+
+void DeadManager::Start() {
+    day = EPP::GetInt("KacinciGun");
+    if (_Day) {
+        // The language is read from the store without touching it (Lang::Get may write).
+        int language = EPP::GetInt("Dilimiz");
+        if (language < 1 || language > 4) language = 1;
+        _Day->text = DaysText(day, language);
+    }
+}
+
+void DeadManager::Update(float) {
+    if (payButton) payButton->interactable = !leaving_ && GameManager::_Crystal >= kPayPrice;
+}
+
+void DeadManager::PayandGo() {
+    if (leaving_ || GameManager::_Crystal < kPayPrice) return;
+    EPP::SetInt("PlayerSaglik", 100);
+    EPP::SetInt("PlayerPsiko", 100);
+    EPP::SetInt("isDead", 0);
+    GameManager::_Crystal = WrapSub(GameManager::_Crystal, kPayPrice);
+    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    leaving_ = true;
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/coin"));
+    StartRoutine(LeaveLater());
+}
+
+void DeadManager::Startover() {
+    if (leaving_) return;
+    leaving_ = true;
+    SoundManager::StopMusic();
+    StartOverWipe();
+    StartRoutine(StartOverLater());
+}
+
+void DeadManager::isinla() { ie::Engine::Current().LoadScene("Loading"); }
+
+ie::Routine DeadManager::LeaveLater() {
+    co_await ie::Wait(kLeaveAfter);
+    isinla();
+}
+
+ie::Routine DeadManager::StartOverLater() {
+    // Three clears in all: the kept objects are gone after the first frame, and whatever
+    // their teardown wrote goes with the second and third.
+    co_await ie::Wait(kLeaveAfter / 2);
+    StartOverWipe();
+    co_await ie::Wait(kLeaveAfter / 2);
+    StartOverWipe();
+    isinla();
+}

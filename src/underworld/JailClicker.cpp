@@ -1,0 +1,176 @@
+#include "underworld/JailClicker.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/arith.h"
+#include "platform/engine.h"
+#include "platform/field_registry.h"
+#include "ui/SoundManager.h"
+#include "underworld/DeadManager.h"
+
+using EPP = EncryptedPlayerPrefs;
+
+int JailClicker::shownDays = 0;
+bool JailClicker::contractShown = false;
+JailClicker* JailClicker::current = nullptr;
+
+void JailClicker::ResetStatics() {
+    shownDays = 0;
+    contractShown = false;
+    current = nullptr;
+}
+
+IE_FIELD(JailClicker, shownDays);
+IE_FIELD(JailClicker, contractShown);
+
+namespace {
+
+void StoreFlag(const char* key, bool* field, bool value) {
+    *field = value;
+    EPP::SetInt(key, value ? 1 : 0);
+}
+
+float BarValue(const ie::Slider* s) { return s ? s->value() : 0.0f; }
+
+} // namespace
+
+int JailClicker::Sentence() const {
+    return JailSlider ? SaturateToInt32(JailSlider->maxValue) : 0;
+}
+
+void JailClicker::SetDays(int days) {
+    if (days == shownDays && Days && !Days->text.empty()) return;
+    shownDays = days;
+    if (Days) Days->text = std::to_string(days);
+}
+
+void JailClicker::ShowContract(bool show) {
+    if (_back) _back->SetActive(show);
+    if (_contract) _contract->SetActive(show);
+    contractShown = show;
+}
+
+void JailClicker::Start() {
+    current = this;
+    // A level that could only come from a damaged save must not make a negative sentence.
+    const int sentence = std::max(0, WrapMul(EPP::GetInt("Level"), kDaysPerLevel));
+    if (JailSlider) {
+        JailSlider->minValue = 0.0f;
+        JailSlider->maxValue = static_cast<float>(sentence);
+        JailSlider->SetValue(0.0f);
+    }
+    ShowContract(false);
+    if (_giveup) _giveup->SetActive(false);
+    if (secondTermNote) secondTermNote->SetActive(false);
+    if (Days) Days->text.clear();
+    SetDays(sentence);
+    if (_anim) {
+        _anim->SetBool("Hapishane", true);
+        _anim->state = "pulse"; // slow, heavy breathing behind the bars
+        _anim->speed = 0.35f;
+    }
+    GameManager::oyunbasi = false; // the office starts its theme music again on return
+    SoundManager::BackgroundMusic({SoundManager::Clip("music/jail")});
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/jaildoor"));
+    StartRoutine(RemovePersistent());
+}
+
+ie::Routine JailClicker::RemovePersistent() {
+    co_await ie::Wait(kRemoveTopBarAfter);
+    ie::Engine& engine = ie::Engine::Current();
+    if (ie::Node* top = engine.FindAny("TopCanvasStatic")) engine.Destroy(top);
+    co_await ie::Wait(kRemoveSoundAfter - kRemoveTopBarAfter);
+    if (ie::Node* sound = engine.FindAny("SoundManager")) engine.Destroy(sound);
+}
+
+void JailClicker::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
+void JailClicker::Update(float dt) {
+    if (!mesgul) {
+        timer += dt;
+        timer2 = SaturateToInt32(timer);
+        if (JailSlider) {
+            const float target = static_cast<float>(WrapAdd(jailpuan, timer2));
+            const float value = JailSlider->value();
+            const float step = kBarSpeed * dt;
+            JailSlider->SetValue(target > value ? std::min(target, value + step) : std::max(target, value - step));
+        }
+    }
+    SetDays(SaturateToInt32(static_cast<double>(Sentence()) - BarValue(JailSlider)));
+}
+
+void JailClicker::JailClick() {
+    jailpuan = WrapAdd(jailpuan, WrapAdd(Player::charspeed, kTapBonus));
+    ie::Engine& engine = ie::Engine::Current();
+    if (ie::Node* fx = engine.Spawn(effect, effectParent ? effectParent : node())) {
+        fx->pos = {0, 0};
+        fx->scale = 1.0f;
+    }
+    if (int64_t{Sentence()} - jailpuan < 0) SetDays(0);
+
+    if (!JailSlider || JailSlider->value() < JailSlider->maxValue) return;
+    if (!checkfirst) { // the first term is over: the offer
+        ShowContract(true);
+        JailSlider->SetValue(0.0f);
+        checkfirst = true;
+        timer = 0.0f;
+        SoundManager::RandomizeSfx(SoundManager::Clip("music/pop"));
+    }
+    if (timer > 0.0f) { // the second term is over: out with a clean record
+        EPP::SetInt("inJail", 0);
+        GameManager::injail = false;
+        engine.LoadScene("Sahne");
+        GameManager::HackStat = 0;
+        EPP::SetInt("HackStat", 0);
+        SoundManager::RandomizeSfx(SoundManager::Clip("music/jaildoor"));
+    }
+    mesgul = true;
+}
+
+void JailClicker::Accept() {
+    EPP::SetInt("inJail", 0);
+    GameManager::injail = false;
+    ie::Engine::Current().LoadScene("Sahne");
+    StoreFlag("isAlindimi", &GameManager::isAlindimi, false);
+    GameManager::HackStat = 3;
+    EPP::SetInt("HackStat", 3);
+    StoreFlag("EmailAlindimi", &GameManager::EmailAlindimi, false);
+    GameManager::oyunbasi = false;
+    ShowContract(false);
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/jaildoor"));
+}
+
+void JailClicker::Disaggre() {
+    EPP::SetInt("inJail", 1);
+    GameManager::injail = true;
+    ShowContract(false);
+    if (JailSlider) JailSlider->SetValue(0.0f);
+    jailpuan = 0;
+    timer = 0.0f;
+    mesgul = false;
+    GameManager::oyunbasi = false;
+    if (secondTermNote) secondTermNote->SetActive(true);
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+}
+
+void JailClicker::OpenGiveUp() {
+    if (_giveup) _giveup->SetActive(true);
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/pop"));
+}
+
+void JailClicker::CloseGiveUp() {
+    if (_giveup) _giveup->SetActive(false);
+    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+}
+
+void JailClicker::GiveUp() {
+    if (_giveup) _giveup->SetActive(false);
+    ie::Engine::Current().LoadScene(kGameOverScene);
+}
