@@ -3,6 +3,8 @@
 #include "core/GuncellemeProblemiSil.h"
 #include "core/clock_view.h"
 #include "core/info_view.h"
+#include "core/office_view.h"
+#include "leaderboard/LeaderboardPanel.h"
 #include "mail/mail_view.h"
 #include "mail/jobboard_view.h"
 #include "mail/training_view.h"
@@ -34,10 +36,9 @@ void BuildSahneScene(ie::Node& root) {
     // Draw order is child order: background, office floor, bottom bar, dim layer, panels,
     // toasts. Each subsystem adds its part in its slot; keep the order.
     // [slot: background]
-    const float W = ie::kCanvasWidth;
     ui::BuildOfficeBackground(root); // "Background" of the country, "ParticleBackground"
     // [slot: office floor, worker, work area, work bar, top bar]
-    ui::Icon(root, "Office", "office-building", (W - 300) / 2, 420, 300, 300);
+    BuildOffice(root); // "Office": the worker at the desk, "WorkArea", the task bar, "GameManager"
     BuildMusicBox(root, 34, 640); // the radio (settings)
     // [slot: clock and levels]
     BuildClock(root); // the kept clock and levels, the day clock "DayClock"
@@ -54,6 +55,8 @@ void BuildSahneScene(ie::Node& root) {
     BuildJobBoardButton(root, 596, 1012); // the round "Jobs" button, bottom right of the office
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
+    BuildOfficePanels(root); // "cancelsure" and the hack panel "HackPage"
+    BuildLeaderboardPanel(root); // "LeaderBoard", opened by the bar's scores button
     // [slot: name entry]
     ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"
     AddFirstGenerationMove(root, nameEntry);

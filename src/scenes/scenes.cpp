@@ -1,6 +1,8 @@
 #include "scenes/scenes.h"
 
 #include "core/clock_view.h"
+#include "core/office_view.h"
+#include "leaderboard/LeaderboardPanel.h"
 #include "mail/mail_view.h"
 #include "platform/engine.h"
 #include "scenes/gameover_scene.h"
@@ -12,7 +14,9 @@
 void RegisterGameScenes(ie::Engine& engine) {
     RegisterPlaceholderScenes(engine); // first, so the real screens registered below replace them
     RegisterClockParts(engine); // the clock content and the toast prefab
+    RegisterOfficePrefabs(engine); // the tap and job effects, the worker templates
     RegisterMailPrefabs(engine); // the three mail panels
+    RegisterLeaderboardPrefabs(engine); // the ranking rows
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Sahne", BuildSahneScene);
     RegisterJailScene(engine); // "Hapishane" and its tap effect
