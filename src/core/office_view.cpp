@@ -288,21 +288,25 @@ void BuildJobEarned(ie::Node& root) {
     root.AddBehaviour<DestroyAfter>(2.2f);
 }
 
-constexpr const char* kWorkerIcons[] = {
-    "technologist",          // 0 basic
-    "woman-technologist",    // 1
-    "man-technologist",      // 2
-    "person-vampire",        // 3 Halloween
-    "santa-claus",           // 4 Christmas
-    "man-technologist-dark", // 5
-    "woman-technologist-medium", // 6
-    "ninja",                 // 7
-    "astronaut",             // 8
-    "man-superhero",         // 9
-    "woman-superhero",       // 10
-    "man-mage",              // 11
+struct WorkerLook {
+    const char* icon;
+    bool laptop; ///< the picture shows the worker at a laptop already
 };
-constexpr int kWorkerCount = static_cast<int>(std::size(kWorkerIcons));
+constexpr WorkerLook kWorkers[] = {
+    {"technologist", true},              // 0 basic
+    {"woman-technologist", true},        // 1
+    {"man-technologist", true},          // 2
+    {"person-vampire", false},           // 3 Halloween
+    {"santa-claus", false},              // 4 Christmas
+    {"man-technologist-dark", true},     // 5
+    {"woman-technologist-medium", true}, // 6
+    {"ninja", false},                    // 7
+    {"astronaut", false},                // 8
+    {"man-superhero", false},            // 9
+    {"woman-superhero", false},          // 10
+    {"man-mage", false},                 // 11
+};
+constexpr int kWorkerCount = static_cast<int>(std::size(kWorkers));
 
 } // namespace
 
@@ -322,7 +326,7 @@ void LocalizedLabels::OnEnable() {
 }
 
 const char* WorkerIcon(int character) {
-    return character >= 0 && character < kWorkerCount ? kWorkerIcons[character] : kWorkerIcons[0];
+    return character >= 0 && character < kWorkerCount ? kWorkers[character].icon : kWorkers[0].icon;
 }
 
 namespace {
@@ -346,6 +350,10 @@ void FillWorker(ie::Node* worker, int character, float size) {
 
     ie::Node* working = ui::Group(*worker, "Working", 0, 0, size, size);
     ui::Icon(*working, "Figure", icon, 0, 0, size, size);
+    // Everybody works at a laptop; the others' pictures get one in front.
+    const bool ownLaptop = character >= 0 && character < kWorkerCount && kWorkers[character].laptop;
+    if (!ownLaptop && character >= 0 && character < kWorkerCount)
+        ui::Icon(*working, "Laptop", "laptop", size * 0.25f, size * 0.62f, size * 0.5f, size * 0.4f);
     Animated(ui::Icon(*working, "Spark", "sparkles", size * 0.78f, size * 0.08f, size * 0.16f, size * 0.16f)->node, "pulse",
              4.0f);
     ie::Node* idle = Animated(ui::Group(*worker, "Idle", 0, 0, size, size), "pulse", 0.35f);
