@@ -4,22 +4,13 @@
 
 #include "core/GameManager.h"
 #include "mail/Emailinbox.h"
+#include "mail/ilanManager.h"
 #include "platform/engine.h"
 #include "ui/BackgroundAktif.h"
+#include "ui/BottomButtons.h"
 #include "ui/SoundManager.h"
 
-#if __has_include("mail/ilanManager.h")
-#include "mail/ilanManager.h"
-#define IE_HAS_JOB_BOARD 1
-#endif
-
-int MailPanel::OpenApplications() {
-#ifdef IE_HAS_JOB_BOARD
-    return ilanManager::yapilanbasvuru;
-#else
-    return 0; // no job board in this build: nothing applied for
-#endif
-}
+int MailPanel::OpenApplications() { return ilanManager::yapilanbasvuru; }
 
 void MailPanel::Awake() {
     if (ie::Node* parent = node()->parent()) _inbox = parent->GetBehaviour<Emailinbox>();
@@ -104,7 +95,11 @@ void MailPanel::ShowNeighbour() {
         else if (!after) after = c.get();
     }
     ie::Node* next = before ? before : after;
-    if (next) next->SetActive(true);
+    if (!next) return;
+    next->SetActive(true);
+    // The bar's arrows count from the mail shown; once this one is gone, that is next's place.
+    if (BottomButtons* bar = BottomButtons::Find())
+        bar->emailnum = next->siblingIndex() - (next == after ? 1 : 0);
 }
 
 void MailPanel::HideInboxChrome() {

@@ -8,11 +8,13 @@
 #include "core/Player.h"
 #include "core/infoManager.h"
 #include "mail/EmailManagerSelf.h"
+#include "mail/ilanManager.h"
 #include "mail/isBaslikUi.h"
 #include "mail/mail_rules.h"
 #include "mail_fixture.h"
 #include "shop/CouponShopUi.h"
 #include "ui/BackgroundAktif.h"
+#include "ui/BottomButtons.h"
 #include "ui/Lang.h"
 
 using mail_test::EPP;
@@ -129,6 +131,7 @@ TEST_F(JobMail, AcceptWritesTheJobAndClosesTheInbox) {
     ie::Node* arrows = engine->FindAny("EmailSagSol");
     if (arrows) arrows->SetActive(true);
     const int pay = m->parasiUpgile, units = m->parasi, kind = m->baslik;
+    ilanManager::yapilanbasvuru = 2; // applications made on the job board in this run
 
     ASSERT_TRUE(TapPart(m, 3));
     EXPECT_EQ(EPP::GetInt("SonisParasi"), pay);
@@ -139,7 +142,7 @@ TEST_F(JobMail, AcceptWritesTheJobAndClosesTheInbox) {
     EXPECT_EQ(Emailinbox::isSayisi, 1);
     EXPECT_EQ(EPP::GetInt("YapilanToplamBasvuru"), 5);
     EXPECT_EQ(GameManager::_Basvurulan_is, 5);
-    EXPECT_EQ(EPP::GetInt("YapilanAnlikBasvuru"), MailPanel::OpenApplications());
+    EXPECT_EQ(EPP::GetInt("YapilanAnlikBasvuru"), 2);
     EXPECT_TRUE(GameManager::isAlindimi);
     EXPECT_TRUE(GameManager::EmailAlindimi);
     EXPECT_EQ(EPP::GetInt("isAlindimi"), 1);
@@ -179,6 +182,39 @@ TEST_F(JobMail, DecliningShowsTheNeighbour) {
     EXPECT_EQ(Emailinbox::isSayisi, 0);
     Frames(1);
     EXPECT_EQ(Email()->childCount(), 0u);
+}
+
+TEST_F(JobMail, TheBarsArrowsGoOnFromTheMailShownAfterADecline) {
+    SetCounts(4, 0, 0);
+    OpenOffice();
+    BottomButtons* bar = BottomButtons::Find();
+    ASSERT_NE(bar, nullptr) << "the office has no bottom bar";
+    auto list = Panels<EmailManagerSelf>();
+    bar->Emailinboxopen();
+    bar->EmailSag();
+    bar->EmailSag(); // the third mail
+    Frames(1);
+    ASSERT_TRUE(list[2]->node()->activeSelf());
+    list[2]->Decline();
+    Frames(1);
+    EXPECT_TRUE(list[1]->node()->activeSelf());
+    EXPECT_EQ(bar->emailnum, 1);
+    bar->EmailSag(); // on to the former fourth, now the third
+    Frames(1);
+    EXPECT_TRUE(list[3]->node()->activeSelf());
+    EXPECT_FALSE(list[1]->node()->activeSelf());
+    bar->EmailSol();
+    bar->EmailSol();
+    Frames(1);
+    EXPECT_TRUE(list[0]->node()->activeSelf());
+    // Declining the first brings up the next, which takes the first place.
+    list[0]->Decline();
+    Frames(1);
+    EXPECT_TRUE(list[1]->node()->activeSelf());
+    EXPECT_EQ(bar->emailnum, 0);
+    bar->EmailSag();
+    Frames(1);
+    EXPECT_TRUE(list[3]->node()->activeSelf());
 }
 
 TEST_F(JobMail, DeclineWorksWhileATaskRunsAndCloseKeepsTheMail) {
