@@ -102,7 +102,7 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
     const Lang& lang = Lang::Get();
     ie::Node* root = ui::Group(parent, "LeaderBoard", 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
     root->SetActive(false);
-    ie::Node* card = ui::Panel(*root, "Card", 30, 120, 660, 1040);
+    ie::Node* card = ui::Panel(*root, "Card", 30, ui::kContentTop, 660, 1040); // below the head-up display
 
     ie::Node* header = ui::Panel(*card, "Header", 0, 0, 660, 116, ui::color::Header);
     ui::Icon(*header, "Trophy", "trophy", 24, 22, 72, 72);

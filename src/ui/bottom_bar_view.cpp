@@ -21,7 +21,7 @@ namespace {
 using Row = std::array<const char*, 4>;
 constexpr std::array<Row, static_cast<size_t>(NavText::Count)> kTexts{{
     {"Mail", "Почта", "Posta", "Correo"},
-    {"Team", "Команда", "Ekip", "Equipo"},
+    {"Team", "Найм", "Ekip", "Equipo"},
     {"Courses", "Курсы", "Kurslar", "Cursos"},
     {"Mining", "Майнинг", "Maden", "Minería"},
     {"Map", "Карта", "Harita", "Mapa"},
@@ -231,20 +231,21 @@ ie::Node* BuildDimLayer(ie::Node& scene) {
     // The open mail lies above the dimming.
     if (ie::Node* email = scene.FindChild("Email")) email->SetAsLastSibling();
 
-    // The inbox arrows at the sides of the mail, half over its edges.
+    // The inbox arrows: slim tabs on the canvas edges, over the mail's side margins only.
+    constexpr float kTabW = 46, kTabH = 104;
     ie::Node* arrows = Group(scene, "EmailSagSol", 0, 0, W, H);
     auto arrow = [&](const char* name, const char* icon, float x, void (BottomButtons::*action)()) {
-        ie::Node* n = Group(*arrows, name, x, 610, 76, 76);
-        auto* b = n->SetWidget<ie::Button>(ie::Color{255, 255, 255, 245}, 38);
+        ie::Node* n = Group(*arrows, name, x, 590, kTabW, kTabH);
+        auto* b = n->SetWidget<ie::Button>(ie::Color{255, 255, 255, 250}, kTabW / 2);
         b->outline = color::Accent;
         b->outlineWidth = 3;
         b->onClick = [action] {
             if (BottomButtons* bar = BottomButtons::Find()) (bar->*action)();
         };
-        Icon(*n, "Icon", icon, 14, 14, 48, 48);
+        Icon(*n, "Icon", icon, 6, (kTabH - 34) / 2, 34, 34);
     };
-    arrow("Sol", "left-arrow", 2, &BottomButtons::EmailSol);
-    arrow("Sag", "right-arrow", W - 78, &BottomButtons::EmailSag);
+    arrow("Sol", "left-arrow", 0, &BottomButtons::EmailSol);
+    arrow("Sag", "right-arrow", W - kTabW, &BottomButtons::EmailSag);
     arrows->SetActive(false);
 
     // The llama gift panel until the rewards arrive with their own.
