@@ -22,6 +22,7 @@
 #include "platform/services_config.h"
 #include "platform/sqlite_store.h"
 #include "platform/store_pages.h"
+#include "scenes/game_content.h"
 #include "scenes/scenes.h"
 
 namespace ie::app {
@@ -75,6 +76,7 @@ std::unique_ptr<GameRun> GameRun::Create(const AppOptions& options, std::string*
     if (!run->config_.Load(ContentDir() + "/config.json", userPath, error)) return nullptr;
     for (const auto& [k, v] : options.overrides) run->config_.Set(k, v);
     if (!EncryptedPlayerPrefs::Configure(run->config_, error)) return nullptr;
+    if (!LoadGameContent(error)) return nullptr;
     uint64_t seed = 1;
     if (run->config_.Has("headless.seed")) {
         auto v = ParseUint64(run->config_.GetString("headless.seed"));

@@ -1,7 +1,5 @@
 #include "core/clock_view.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/Experience.h"
@@ -121,18 +119,7 @@ private:
 
 } // namespace
 
-void RegisterClockParts(ie::Engine& engine) {
-    static bool loaded = false;
-    if (!loaded) {
-        std::string error;
-        if (!GunUpgrade::LoadContent(&error)) {
-            std::fprintf(stderr, "inbox-empire: %s\n", error.c_str());
-            std::exit(2); // the game cannot start with broken content
-        }
-        loaded = true;
-    }
-    RegisterInfoPrefab(engine);
-}
+void RegisterClockParts(ie::Engine& engine) { RegisterInfoPrefab(engine); }
 
 void AddGameClock(ie::Node& scene) {
     if (GunveSaat::instance) return;

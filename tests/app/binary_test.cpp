@@ -86,6 +86,40 @@ TEST_F(Binary, BadSettingsStopWithTheFileNamed) {
     EXPECT_EQ(r.output.find("short"), std::string::npos) << r.output;
 }
 
+// A broken or missing game-data file stops the start with the file and the field named.
+TEST_F(Binary, BadContentStopsWithTheFileAndFieldNamed) {
+    namespace fs = std::filesystem;
+    fs::path content = Path("content");
+    fs::create_directories(content);
+    for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), content / entry.path().filename());
+    std::string env = "IE_CONTENT_DIR=" + content.string() + " ";
+
+    std::ofstream(content / "clock.json") << R"({"dayUpgradeBasePrice": "fifty"})";
+    // The variable goes in front of the command, so the line is built here.
+    std::string cmd = "cd " + dir_.string() + " && " + env + "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " IE_GAME_BINARY
+                      " --headless --save " + Path("save.db") + " 2>&1";
+    auto run = [&cmd] {
+        Result out;
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        size_t n;
+        while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.output.append(buf, n);
+        int status = p ? pclose(p) : -1;
+        out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return out;
+    };
+    Result r = run();
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("clock.json"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("dayUpgradeBasePrice"), std::string::npos) << r.output;
+
+    fs::copy_file(fs::path(IE_CONTENT_DIR) / "clock.json", content / "clock.json", fs::copy_options::overwrite_existing);
+    fs::remove(content / "mail.json");
+    r = run();
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("mail.json"), std::string::npos) << r.output;
+}
+
 TEST_F(Binary, ScriptFailuresGiveTheirExitCodes) {
     Write("bad.script", "scene\nwait soon\n");
     Result r = Headless("--script " + Path("bad.script"));

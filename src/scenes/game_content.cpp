@@ -1,0 +1,9 @@
+#include "scenes/game_content.h"
+
+#include "core/GunUpgrade.h"
+#include "mail/Emailinbox.h"
+
+bool LoadGameContent(std::string* error) {
+    // Each subsystem checks its own file; the first problem stops the start.
+    return GunUpgrade::LoadContent(error) && Emailinbox::LoadContent(error);
+}
