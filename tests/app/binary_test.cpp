@@ -34,8 +34,9 @@ protected:
     void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
 
     // Runs the game with args (each already safe for the shell: no spaces or quotes).
-    Result Game(const std::string& args) const {
-        std::string cmd = "cd " + dir_.string() + " && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " IE_GAME_BINARY " " +
+    // env: extra VAR=value settings put in front of the command.
+    Result Game(const std::string& args, const std::string& env = "") const {
+        std::string cmd = "cd " + dir_.string() + " && " + env + " SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " IE_GAME_BINARY " " +
                           args + " 2>&1";
         Result r;
         FILE* p = popen(cmd.c_str(), "r");
@@ -92,22 +93,10 @@ TEST_F(Binary, BadContentStopsWithTheFileAndFieldNamed) {
     fs::path content = Path("content");
     fs::create_directories(content);
     for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), content / entry.path().filename());
-    std::string env = "IE_CONTENT_DIR=" + content.string() + " ";
+    std::string env = "IE_CONTENT_DIR=" + content.string();
+    auto run = [&] { return Game("--headless --save " + Path("save.db"), env); };
 
     std::ofstream(content / "clock.json") << R"({"dayUpgradeBasePrice": "fifty"})";
-    // The variable goes in front of the command, so the line is built here.
-    std::string cmd = "cd " + dir_.string() + " && " + env + "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " IE_GAME_BINARY
-                      " --headless --save " + Path("save.db") + " 2>&1";
-    auto run = [&cmd] {
-        Result out;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        size_t n;
-        while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.output.append(buf, n);
-        int status = p ? pclose(p) : -1;
-        out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return out;
-    };
     Result r = run();
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find("clock.json"), std::string::npos) << r.output;
