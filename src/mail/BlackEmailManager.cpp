@@ -37,24 +37,28 @@ void BlackEmailManager::Fill() {
     parasi = mail::HackUnits(GameManager::_Level, sanspayi);
     parasiupgile = mail::HackPay(parasi, CouponShopUi::MailEarningCouponYuzde);
     if (titleLabel) titleLabel->text = mail::HackerSubject(sanspayi);
-    if (textLabel) textLabel->text = Lang::Get().BlackMaili_1_Yazi();
     if (levelLabel) levelLabel->text = mail::kHackerLevelText;
     if (payLabel) payLabel->text = "$" + ExtensionMethod::formatStringWithDot(parasiupgile);
+    ApplyLanguage();
+}
+
+void BlackEmailManager::ShowTexts() {
+    if (textLabel) textLabel->text = Lang::Get().BlackMaili_1_Yazi();
 }
 
 void BlackEmailManager::RefreshButtons() {
     if (!acceptButton || !declineButton) return;
     if (GameManager::isAlindimi) {
         acceptButton->interactable = false;
-        SetHint(mail::MailString(mail::MailText::BusyHint));
+        SetHint(Hint::Busy);
     } else if (GameManager::_Level < Level) {
         acceptButton->interactable = false;
         declineButton->interactable = true;
-        SetHint(mail::MailString(mail::MailText::LevelHint) + " " + std::to_string(Level));
+        SetHint(Hint::Level, Level);
     } else {
         acceptButton->interactable = true;
         declineButton->interactable = true;
-        SetHint("");
+        SetHint(Hint::None);
     }
 }
 

@@ -31,4 +31,5 @@ public:
 
 protected:
     void RefreshButtons() override;
+    void ShowTexts() override;
 };

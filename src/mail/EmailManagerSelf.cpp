@@ -37,7 +37,14 @@ void EmailManagerSelf::Roll() {
 void EmailManagerSelf::Fill() {
     parasi = mail::JobUnits(Level, sanspayi);
     parasiUpgile = mail::JobPay(parasi, CouponShopUi::MailEarningCouponYuzde);
+    const mail::Sender& sender = mail::JobSender(gonderenmail);
+    if (senderLabel) senderLabel->text = sender.address;
+    if (avatar) avatar->sprite = sender.avatar;
+    if (payLabel) payLabel->text = "$" + ExtensionMethod::formatStringWithDot(parasiUpgile);
+    ApplyLanguage();
+}
 
+void EmailManagerSelf::ShowTexts() {
     const Lang& lang = Lang::Get();
     const std::string title = mail::JobTitle(baslik);
     if (titleLabel) titleLabel->text = title;
@@ -52,11 +59,7 @@ void EmailManagerSelf::Fill() {
         const std::string local = id ? lang[*id] : "";
         categoryLabel->text = local == title ? "" : local;
     }
-    const mail::Sender& sender = mail::JobSender(gonderenmail);
-    if (senderLabel) senderLabel->text = sender.address;
-    if (avatar) avatar->sprite = sender.avatar;
     if (levelLabel) levelLabel->text = lang.Leveltext() + " " + std::to_string(Level);
-    if (payLabel) payLabel->text = "$" + ExtensionMethod::formatStringWithDot(parasiUpgile);
     if (offerLabel) offerLabel->text = lang.BusinessOfferText();
 }
 
@@ -70,12 +73,9 @@ void EmailManagerSelf::RefreshButtons() {
         acceptButton->interactable = true;
         declineButton->interactable = true;
     }
-    if (GameManager::_Level < Level)
-        SetHint(mail::MailString(mail::MailText::LevelHint) + " " + std::to_string(Level));
-    else if (GameManager::isAlindimi)
-        SetHint(mail::MailString(mail::MailText::BusyHint));
-    else
-        SetHint("");
+    if (GameManager::_Level < Level) SetHint(Hint::Level, Level);
+    else if (GameManager::isAlindimi) SetHint(Hint::Busy);
+    else SetHint(Hint::None);
 }
 
 void EmailManagerSelf::Accept() {

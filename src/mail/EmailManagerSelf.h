@@ -37,4 +37,5 @@ public:
 
 protected:
     void RefreshButtons() override;
+    void ShowTexts() override;
 };

@@ -126,6 +126,7 @@ void Emailinbox::Start() {
         }
     }
 
+    GameManager::inboxopened = false; // a new visit starts with the inbox closed
     ekstraemail = EPP::GetInt("EkstraEmail");
     gelentoplammail = EPP::GetInt("YapilanAnlikBasvuru");
     RandomGonder = static_cast<float>(Draw(5, 15));

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "ui/BackgroundAktif.h"
 #include "ui/BottomButtons.h"
+#include "ui/Lang.h"
 #include "ui/SoundManager.h"
 
 int MailPanel::OpenApplications() { return ilanManager::yapilanbasvuru; }
@@ -17,9 +18,17 @@ void MailPanel::Awake() {
 }
 
 void MailPanel::OnEnable() {
+    if (Lang::Get().number() != language_) ApplyLanguage();
     shownIndex_ = shownCount_ = -1;
     RefreshButtons();
     RefreshCount();
+}
+
+void MailPanel::ApplyLanguage() {
+    language_ = Lang::Get().number();
+    for (auto& [label, id] : fixedTexts)
+        if (label) label->text = mail::MailString(id, language_);
+    ShowTexts();
 }
 
 void MailPanel::Update(float) {
@@ -37,8 +46,18 @@ void MailPanel::RefreshCount() {
     countLabel->text = std::to_string(index + 1) + " / " + std::to_string(count);
 }
 
-void MailPanel::SetHint(const std::string& text) {
-    if (hintLabel && hintLabel->text != text) hintLabel->text = text;
+void MailPanel::SetHint(Hint hint, int level) {
+    if (!hintLabel || (hint == hint_ && level == hintLevel_ && language_ == hintLanguage_)) return;
+    hint_ = hint;
+    hintLevel_ = level;
+    hintLanguage_ = language_;
+    switch (hint) {
+    case Hint::None: hintLabel->text.clear(); break;
+    case Hint::Busy: hintLabel->text = mail::MailString(mail::MailText::BusyHint, language_); break;
+    case Hint::Level:
+        hintLabel->text = mail::MailString(mail::MailText::LevelHint, language_) + " " + std::to_string(level);
+        break;
+    }
 }
 
 namespace {

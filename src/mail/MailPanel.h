@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "mail/mail_texts.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
@@ -25,6 +28,8 @@ public:
     ie::Label* countLabel = nullptr; ///< "2 / 5" in the header
     ie::Label* hintLabel = nullptr;  ///< why accept is refused, or empty
     ie::Image* avatar = nullptr;     ///< the sender's picture
+    // The inbox's own words on this panel, put in again when the language changes.
+    std::vector<std::pair<ie::Label*, mail::MailText>> fixedTexts;
 
     // Answered (accepted, declined, deleted): it leaves the inbox and takes no more taps.
     bool answered() const { return answered_; }
@@ -47,8 +52,14 @@ public:
 protected:
     // Per frame while shown: the buttons and the hint for the panel's state.
     virtual void RefreshButtons() = 0;
+    // The texts that come from the language tables, without rolling anything anew.
+    virtual void ShowTexts() = 0;
+    // Puts every text in the language chosen now; a panel shown after a change of language
+    // follows it.
+    void ApplyLanguage();
 
-    void SetHint(const std::string& text);
+    enum class Hint { None, Busy, Level };
+    void SetHint(Hint hint, int level = 0); ///< the hint line; the level names the one needed
     bool OnlyMailLeft() const;   ///< the container holds no other mail than this one
     void ShowNeighbour();        ///< the previous mail, or the next when this is the first
     void HideInboxChrome();      ///< undim, hide the arrows, the inbox counts as closed
@@ -58,5 +69,8 @@ protected:
 private:
     void RefreshCount();
     int shownIndex_ = -1, shownCount_ = -1;
+    int language_ = 0; ///< the "Dilimiz" number the texts are in
+    Hint hint_ = Hint::None;
+    int hintLevel_ = 0, hintLanguage_ = 0;
     bool answered_ = false;
 };

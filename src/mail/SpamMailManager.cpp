@@ -33,6 +33,13 @@ void SpamMailManager::Roll() {
 
 void SpamMailManager::Fill() {
     parasi = mail::SpamChange(GameManager::_Para, iyikotu);
+    const mail::Sender& sender = mail::SpamSender(gonderenmail);
+    if (senderLabel) senderLabel->text = sender.address;
+    if (avatar) avatar->sprite = sender.avatar;
+    ApplyLanguage();
+}
+
+void SpamMailManager::ShowTexts() {
     const Lang& lang = Lang::Get();
     const std::string stem = "SpamMaili_" + std::to_string(baslik);
     if (titleLabel) {
@@ -43,15 +50,12 @@ void SpamMailManager::Fill() {
         auto id = Lang::Find(stem + "_" + std::to_string(randomyazi));
         textLabel->text = id ? lang[*id] : "";
     }
-    const mail::Sender& sender = mail::SpamSender(gonderenmail);
-    if (senderLabel) senderLabel->text = sender.address;
-    if (avatar) avatar->sprite = sender.avatar;
 }
 
 void SpamMailManager::RefreshButtons() {
     // Once refused, the answer stays off until the office rebuilds the inbox.
     if (GameManager::isAlindimi && acceptButton) acceptButton->interactable = false;
-    SetHint(acceptButton && !acceptButton->interactable ? mail::MailString(mail::MailText::BusyHint) : "");
+    SetHint(acceptButton && !acceptButton->interactable ? Hint::Busy : Hint::None);
 }
 
 void SpamMailManager::Answer() {

@@ -25,4 +25,5 @@ public:
 
 protected:
     void RefreshButtons() override;
+    void ShowTexts() override;
 };

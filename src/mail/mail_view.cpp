@@ -16,7 +16,6 @@
 
 namespace {
 
-using mail::MailString;
 using mail::MailText;
 
 // One panel fills the content region; every kind shares the same grid.
@@ -89,6 +88,12 @@ ie::Label* Line(ie::Node& parent, const char* name, const std::string& text, flo
     return l;
 }
 
+// A label carrying one of the inbox's own words; the panel puts it in the current language.
+ie::Label* Fixed(MailPanel& panel, ie::Label* label, MailText id) {
+    panel.fixedTexts.emplace_back(label, id);
+    return label;
+}
+
 // The panel itself: a phone screen that takes every tap on it, so none reaches the office.
 ie::Node* Screen(ie::Node& root, const char* tag, const Theme& t) {
     root.tag = tag;
@@ -102,7 +107,7 @@ ie::Node* Screen(ie::Node& root, const char* tag, const Theme& t) {
 
 // Child 0: the sender's address. Its own child holds the backdrop pieces that sit behind
 // the later parts (header, banner, picture, strip); they never cover the address itself.
-ie::Node* SenderAndBackdrop(ie::Node& root, MailPanel& panel, const Theme& t, const std::string& banner) {
+ie::Node* SenderAndBackdrop(ie::Node& root, MailPanel& panel, const Theme& t, MailText banner = MailText::Count) {
     ie::Label* sender = Line(root, "Sender", "", kSenderX, kSenderY, kW - kSenderX - kM, 40, ui::text::Body, t.title,
                              ie::Align::Left, true);
     sender->wrap = false;
@@ -113,8 +118,8 @@ ie::Node* SenderAndBackdrop(ie::Node& root, MailPanel& panel, const Theme& t, co
     ui::Panel(*d, "Header", 0, 0, kW, kHeaderH, t.header, ui::kRadius)->As<ie::Image>()->outlineWidth = 0;
     ui::Group(*d, "HeaderFoot", 0, kHeaderH - ui::kRadius, kW, ui::kRadius)->SetWidget<ie::Image>(t.header);
     ui::Icon(*d, "HeaderIcon", t.headerIcon, kM, 20, 60, 60);
-    Line(*d, "InboxTitle", MailString(MailText::InboxTitle), 96, 20, 360, 60, ui::text::Heading, t.headerText,
-         ie::Align::Left, true)
+    Fixed(panel, Line(*d, "InboxTitle", "", 96, 20, 360, 60, ui::text::Heading, t.headerText, ie::Align::Left, true),
+          MailText::InboxTitle)
         ->wrap = false;
     ui::Panel(*d, "CountBadge", 466, 28, 116, 44, t.badge, 22)->As<ie::Image>()->outlineWidth = 0;
     ie::Label* count = Line(*d, "Count", "", 466, 28, 116, 44, ui::text::Small, t.badgeText, ie::Align::Centre, true);
@@ -122,11 +127,13 @@ ie::Node* SenderAndBackdrop(ie::Node& root, MailPanel& panel, const Theme& t, co
     panel.countLabel = count;
 
     // Banner row under the header (spam and hacker warnings; the job's offer label sits there).
-    if (!banner.empty()) {
+    if (banner != MailText::Count) {
         ui::Panel(*d, "Banner", kM, 110, kW - 2 * kM, 46, t.banner, 23)->As<ie::Image>()->outlineWidth = 0;
         ui::Icon(*d, "BannerIcon", t.bannerIcon, kM + 10, 113, 40, 40);
-        Line(*d, "BannerText", banner, kM + 58, 110, kW - 2 * kM - 70, 46, ui::text::Small, t.bannerText,
-             ie::Align::Left, true);
+        Fixed(panel,
+              Line(*d, "BannerText", "", kM + 58, 110, kW - 2 * kM - 70, 46, ui::text::Small, t.bannerText,
+                   ie::Align::Left, true),
+              banner);
     } else {
         ui::Icon(*d, "BannerIcon", t.bannerIcon, kM, 112, 40, 40);
     }
@@ -134,7 +141,7 @@ ie::Node* SenderAndBackdrop(ie::Node& root, MailPanel& panel, const Theme& t, co
     // The sender's picture and the line under the address.
     ui::Panel(*d, "AvatarBack", kM, 164, 84, 84, t.avatarBack, 42)->As<ie::Image>()->outlineWidth = 0;
     panel.avatar = ui::Icon(*d, "Avatar", "bust-in-silhouette", kM + 8, 172, 68, 68);
-    Line(*d, "ToMe", MailString(MailText::ToMe), kSenderX, 210, kW - kSenderX - kM, 32, ui::text::Small, t.muted);
+    Fixed(panel, Line(*d, "ToMe", "", kSenderX, 210, kW - kSenderX - kM, 32, ui::text::Small, t.muted), MailText::ToMe);
     ui::Group(*d, "Divider", kM, 262, kW - 2 * kM, 2)->SetWidget<ie::Image>(t.divider);
 
     // The message body's box; the arrows at the sides rest on its edges, clear of the text.
@@ -156,14 +163,15 @@ void Subject(ie::Node& root, MailPanel& panel, const Theme& t) {
 }
 
 // Children 3, 4 and 5.
-void Buttons(ie::Node& root, MailPanel& panel, const Theme& t, const std::string& acceptText,
-             const std::string& declineText, std::function<void()> onAccept, std::function<void()> onDecline) {
+void Buttons(ie::Node& root, MailPanel& panel, const Theme& t, MailText acceptText, MailText declineText,
+             std::function<void()> onAccept, std::function<void()> onDecline) {
     const float bw = (kW - 3 * kM) / 2, by = 800, bh = 88;
-    panel.acceptButton = ui::TextButton(root, "Accept", acceptText, kW - kM - bw, by, bw, bh, std::move(onAccept),
-                                        t.accept, ui::text::Heading);
-    panel.declineButton = ui::TextButton(root, "Decline", declineText, kM, by, bw, bh, std::move(onDecline), t.decline,
+    panel.acceptButton = ui::TextButton(root, "Accept", "", kW - kM - bw, by, bw, bh, std::move(onAccept), t.accept,
+                                        ui::text::Heading);
+    panel.declineButton = ui::TextButton(root, "Decline", "", kM, by, bw, bh, std::move(onDecline), t.decline,
                                          ui::text::Heading);
-    if (ie::Label* l = ui::ButtonLabel(*panel.declineButton->node)) l->color = t.declineText;
+    Fixed(panel, ui::ButtonLabel(*panel.acceptButton->node), acceptText);
+    Fixed(panel, ui::ButtonLabel(*panel.declineButton->node), declineText)->color = t.declineText;
     MailPanel* p = &panel;
     ie::Button* close = ui::IconButton(root, "Close", "cross-mark", "", kW - 84, 14, 72, 72, [p] { p->Close(); },
                                        ie::Color{255, 255, 255, 235});
@@ -194,16 +202,18 @@ void BuildJobMailPanel(ie::Node& root) {
     const Theme& t = kJobTheme;
     Screen(root, Emailinbox::kJobTag, t);
     auto* panel = root.AddBehaviour<EmailManagerSelf>();
-    ie::Node* backdrop = SenderAndBackdrop(root, *panel, t, "");                  // 0
+    ie::Node* backdrop = SenderAndBackdrop(root, *panel, t);                      // 0
     Subject(root, *panel, t);                                                      // 1, 2
-    Buttons(root, *panel, t, MailString(MailText::Accept), MailString(MailText::Decline),
-            [panel] { panel->Accept(); }, [panel] { panel->Decline(); });         // 3, 4, 5
+    Buttons(root, *panel, t, MailText::Accept, MailText::Decline, [panel] { panel->Accept(); },
+            [panel] { panel->Decline(); });                                        // 3, 4, 5
     LevelAndPay(root, *backdrop, panel->levelLabel, panel->payLabel, t, "star");             // 6, 7
     panel->categoryLabel = Line(root, "Category", "", kM, 332, kW - 2 * kM, 36, ui::text::Small, t.muted); // 8
     panel->offerLabel = Line(root, "Offer", "", kM + 52, 112, 420, 40, ui::text::Small, t.bannerText,
                              ie::Align::Left, true);                                // 9
-    Line(*backdrop, "PayCaption", MailString(MailText::Payment), 330, 644, kW - kM - 16 - 330, 32, ui::text::Small,
-         t.muted, ie::Align::Right);
+    Fixed(*panel,
+          Line(*backdrop, "PayCaption", "", 330, 644, kW - kM - 16 - 330, 32, ui::text::Small, t.muted,
+               ie::Align::Right),
+          MailText::Payment);
     Hint(root, *panel, t);
 }
 
@@ -211,14 +221,16 @@ void BuildSpamMailPanel(ie::Node& root) {
     const Theme& t = kSpamTheme;
     Screen(root, Emailinbox::kSpamTag, t);
     auto* panel = root.AddBehaviour<SpamMailManager>();
-    ie::Node* backdrop = SenderAndBackdrop(root, *panel, t, MailString(MailText::SpamWarning)); // 0
+    ie::Node* backdrop = SenderAndBackdrop(root, *panel, t, MailText::SpamWarning); // 0
     Subject(root, *panel, t);                                                                    // 1, 2
-    Buttons(root, *panel, t, MailString(MailText::ClaimPrize), MailString(MailText::Delete),
-            [panel] { panel->Answer(); }, [panel] { panel->Delete(); });                        // 3, 4, 5
+    Buttons(root, *panel, t, MailText::ClaimPrize, MailText::Delete, [panel] { panel->Answer(); },
+            [panel] { panel->Delete(); });                                          // 3, 4, 5
     // The strip promises a jackpot and says what answering really does.
     ui::Icon(*backdrop, "Lottery", "slot-machine", 44, 652, 80, 80);
-    Line(*backdrop, "Gamble", MailString(MailText::SpamGamble), 140, 646, kW - kM - 16 - 140, 92, ui::text::Body,
-         t.chipText, ie::Align::Left, true);
+    Fixed(*panel,
+          Line(*backdrop, "Gamble", "", 140, 646, kW - kM - 16 - 140, 92, ui::text::Body, t.chipText,
+               ie::Align::Left, true),
+          MailText::SpamGamble);
     Hint(root, *panel, t);
 }
 
@@ -226,15 +238,17 @@ void BuildHackerMailPanel(ie::Node& root) {
     const Theme& t = kHackTheme;
     Screen(root, Emailinbox::kHackTag, t);
     auto* panel = root.AddBehaviour<BlackEmailManager>();
-    ie::Node* backdrop = SenderAndBackdrop(root, *panel, t, MailString(MailText::HackerWarning)); // 0
+    ie::Node* backdrop = SenderAndBackdrop(root, *panel, t, MailText::HackerWarning); // 0
     panel->senderLabel->text = mail::kHackerSender; // part of the design, never drawn
     Subject(root, *panel, t);                                                                      // 1, 2
-    Buttons(root, *panel, t, MailString(MailText::Accept), MailString(MailText::Decline),
-            [panel] { panel->Accept(); }, [panel] { panel->Decline(); });                         // 3, 4, 5
+    Buttons(root, *panel, t, MailText::Accept, MailText::Decline, [panel] { panel->Accept(); },
+            [panel] { panel->Decline(); });                                          // 3, 4, 5
     LevelAndPay(root, *backdrop, panel->levelLabel, panel->payLabel, t, "skull");                            // 6, 7
     panel->avatar->sprite = "ninja";
-    Line(*backdrop, "PayCaption", MailString(MailText::Payment), 330, 644, kW - kM - 16 - 330, 32, ui::text::Small,
-         t.muted, ie::Align::Right);
+    Fixed(*panel,
+          Line(*backdrop, "PayCaption", "", 330, 644, kW - kM - 16 - 330, 32, ui::text::Small, t.muted,
+               ie::Align::Right),
+          MailText::Payment);
     Hint(root, *panel, t);
 }
 

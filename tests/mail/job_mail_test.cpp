@@ -26,6 +26,7 @@ class JobMail : public MailTest {
 protected:
     ie::Label* Part(MailPanel* p, size_t i) { return p->node()->child(i)->As<ie::Label>(); }
     ie::Button* Button(MailPanel* p, size_t i) { return p->node()->child(i)->As<ie::Button>(); }
+    static std::string ui_label(ie::Button* b) { return b->node->FindChild("Text")->As<ie::Label>()->text; }
 };
 
 TEST_F(JobMail, PartsInTheirChildPositions) {
@@ -86,6 +87,34 @@ TEST_F(JobMail, APanelKeepsItsLevelThroughALevelUp) {
     EXPECT_EQ(Part(m, 6)->text, "LEVEL 3");
     EXPECT_EQ(Part(m, 7)->text, pay);
     EXPECT_TRUE(m->acceptButton->interactable);
+}
+
+TEST_F(JobMail, AChangeOfLanguageShowsWhenTheMailComesUpAgain) {
+    SetCounts(1, 0, 0);
+    GameManager::_Level = 10;
+    EPP::SetInt("OyunailkGirismi", 1); // past the first start: the stored language counts
+    EPP::SetInt("Dilimiz", 1);
+    OpenOffice();
+    EmailManagerSelf* m = First<EmailManagerSelf>();
+    Show(m);
+    EXPECT_EQ(ui_label(m->acceptButton), "Accept");
+    const std::string pay = Part(m, 7)->text, title = Part(m, 1)->text;
+    const int units = m->parasi;
+    m->Close();
+    Frames(1);
+    EPP::SetInt("Dilimiz", 2); // chosen in the settings menu meanwhile
+    Show(m);
+    EXPECT_EQ(ui_label(m->acceptButton), "Принять");
+    EXPECT_EQ(Part(m, 6)->text, "УРОВЕНЬ 10");
+    EXPECT_EQ(Part(m, 9)->text, Lang::Of(Language::Russian).BusinessOfferText());
+    EXPECT_EQ(Part(m, 2)->text, Lang::Of(Language::Russian)[*Lang::Find("isMaili_" + std::to_string(m->baslik) + "_" +
+                                                                        std::to_string(m->randomyazi))]);
+    EXPECT_EQ(Part(m, 1)->text, title) << "the job's title is the same English name in every language";
+    EXPECT_EQ(Part(m, 7)->text, pay);
+    EXPECT_EQ(m->parasi, units) << "nothing is rolled again";
+    m->Level = 11;
+    Frames(1);
+    EXPECT_EQ(m->hintLabel->text, "Требуется уровень: 11");
 }
 
 TEST_F(JobMail, ButtonsFollowTheTaskAndTheLevel) {
