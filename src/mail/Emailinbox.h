@@ -42,7 +42,8 @@ public:
 
     // content/mail.json: "mailchance", the starting next-mail chance, a whole number from
     // 0 to 109 (0 makes the first arrival a job mail). Fails with a message naming the file
-    // and the field; until loaded the start value is 0.
+    // and the field; until loaded the start value is 0. The start-up reads it once
+    // (LoadGameContent).
     static bool LoadContent(std::string* error);
     static bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error);
     static int StartingMailChance();

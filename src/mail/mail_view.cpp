@@ -1,7 +1,5 @@
 #include "mail/mail_view.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -253,15 +251,6 @@ void BuildHackerMailPanel(ie::Node& root) {
 }
 
 void RegisterMailPrefabs(ie::Engine& engine) {
-    static bool loaded = false;
-    if (!loaded) {
-        std::string error;
-        if (!Emailinbox::LoadContent(&error)) {
-            std::fprintf(stderr, "inbox-empire: %s\n", error.c_str());
-            std::exit(2); // the game cannot start with broken content
-        }
-        loaded = true;
-    }
     engine.RegisterPrefab(Emailinbox::kJobPrefab, BuildJobMailPanel);
     engine.RegisterPrefab(Emailinbox::kSpamPrefab, BuildSpamMailPanel);
     engine.RegisterPrefab(Emailinbox::kHackPrefab, BuildHackerMailPanel);
