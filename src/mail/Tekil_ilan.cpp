@@ -95,13 +95,12 @@ void Tekil_ilan::ShowTexts() {
     }
 }
 
-void Tekil_ilan::Update(float dt) {
+void Tekil_ilan::Update(float) {
     if (!taken) {
         if (_kabulet) _kabulet->interactable = EPP::GetInt("YapilanAnlikBasvuru") <= ilanManager::kOpenLimit;
         return;
     }
-    takenFor += dt;
-    if (takenFor < kReplaceAfter) return;
+    if (ie::Engine::Current().timeExact() - takenAt < kReplaceAfter) return;
     // The board gets a fresh advert in place of this one.
     ie::Node* board = node()->parent();
     ie::Engine::Current().Destroy(node());
@@ -111,6 +110,7 @@ void Tekil_ilan::Update(float dt) {
 void Tekil_ilan::Apply() {
     if (taken || EPP::GetInt("YapilanAnlikBasvuru") > ilanManager::kOpenLimit) return;
     taken = true;
+    takenAt = ie::Engine::Current().timeExact();
     ilanManager::yapilanbasvuru = WrapAdd(ilanManager::yapilanbasvuru, 1);
     GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
     EPP::SetInt("YapilanAnlikBasvuru", ilanManager::yapilanbasvuru);

@@ -16,7 +16,7 @@ public:
     int gunler = 0;   ///< duration in days, 1 to 10
     int level = 0;    ///< the player's level when the advert was made
     bool taken = false;
-    float takenFor = 0.0f; ///< seconds since the player applied
+    double takenAt = 0.0;  ///< game time of the application
 
     ie::Label* _baslik = nullptr; ///< child 0
     ie::Label* _gunler = nullptr; ///< child 1
@@ -26,7 +26,9 @@ public:
     ie::Node* _takenObject = nullptr; ///< child 5
     ie::Image* _icon = nullptr;       ///< child 6, the picture of the title
 
-    static constexpr float kReplaceAfter = 2.0f;
+    // Counted in game time, so an advert taken just before the board closed is replaced as
+    // soon as the board shows again.
+    static constexpr double kReplaceAfter = 2.0;
 
     void Awake() override;   ///< takes its parts by child position
     void Start() override;   ///< rolls the advert

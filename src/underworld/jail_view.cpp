@@ -111,7 +111,7 @@ void BuildJailClickEffect(ie::Node& root) {
     root.SetRect(0, 0, 0, 0);
     ie::Node* content = ui::Group(root, "Content", 0, 0, 160, 56);
     ui::Icon(*content, "Hammer", "hammer", 0, 4, 48, 48);
-    ie::Label* l = ui::Text(*content, "Days", "", 52, 0, 108, 56, 34, ui::color::Gold, ie::Align::Left);
+    ie::Label* l = ui::Text(*content, "Amount", "", 52, 0, 108, 56, 34, ui::color::Gold, ie::Align::Left);
     l->bold = true;
     auto* fx = root.AddBehaviour<JailClickEffect>();
     fx->content = content;
