@@ -118,12 +118,20 @@ void LeftCanvasAreaStas::OnNewScene() {
     ie::Engine& engine = ie::Engine::Current();
     if (view) view->SetActive(engine.sceneName() != kLoadingScene);
     if (menuButton) menuButton->SetActive(engine.FindAny("Menu") != nullptr);
+    ShowShopButton();
     // The name may have been entered in the scene before (the entry reloads the office).
     SetText(_name, shownName, EncryptedPlayerPrefs::GetString("PlayerName"));
     ExpUpdate();
     DayUpdate();
     CashUpdate();
     BtcUpdate();
+}
+
+void LeftCanvasAreaStas::ShowShopButton() {
+    if (!shopButton) return;
+    const std::string& scene = ie::Engine::Current().sceneName();
+    bool show = !GameManager::injail && scene != "Hapishane" && scene != "GameOver";
+    if (shopButton->activeSelf() != show) shopButton->SetActive(show);
 }
 
 void LeftCanvasAreaStas::RefreshTexts() {
@@ -165,6 +173,7 @@ void LeftCanvasAreaStas::Update(float dt) {
     ie::Engine& engine = ie::Engine::Current();
     if (NewScene()) OnNewScene();
     if (Lang::currentLang != shownLang_) RefreshTexts();
+    if (shopButton && shopButton->activeSelf() == GameManager::injail) ShowShopButton();
 
     // Experience: the bar follows its target at a speed that grows with the level.
     if (GameManager::_Exp != eskiexp || GameManager::_Level != shownLevel_ || GameManager::_MaxExp != shownMaxExp_)
@@ -212,6 +221,7 @@ void LeftCanvasAreaStas::NameGet() {
 }
 
 void LeftCanvasAreaStas::Shopagotur() {
+    if (GameManager::injail) return; // the shop is no way out of jail
     SoundManager::RandomizeSfx(SoundManager::Clip("click"));
     ie::Engine::Current().LoadScene("eShop");
 }

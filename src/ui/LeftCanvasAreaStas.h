@@ -35,6 +35,7 @@ public:
     ie::Node* _nameGetArea = nullptr; ///< the name entry; looked up as "SetNameUi" when not set
     ie::Node* view = nullptr;         ///< everything drawn (hidden on the loading screen)
     ie::Node* menuButton = nullptr;   ///< the gear, shown where a "Menu" exists
+    ie::Node* shopButton = nullptr;   ///< the "+" by the money, hidden in jail (no way out by the shop)
 
     // Remembered values and timers.
     double eskipara = 0;
@@ -75,6 +76,7 @@ public:
 
 private:
     bool NewScene();
+    void ShowShopButton();
     void OnNewScene();
     void RefreshTexts(); ///< name, day and level texts (a new scene, a new language)
     float btcTimer_ = 0;

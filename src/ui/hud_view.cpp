@@ -86,6 +86,7 @@ LeftCanvasAreaStas* BuildHud(ie::Node& parent) {
     ie::Node* plus = Group(*money, "ShopPlus", 214, 9, 42, 42);
     auto* pb = plus->SetWidget<ie::Button>(color::Good, 21);
     pb->onClick = [hud] { hud->Shopagotur(); };
+    hud->shopButton = plus;
     // A white cross drawn from two bars reads better on the green than the art set's plus.
     Group(*plus, "Across", 10, 18.5f, 22, 5)->SetWidget<ie::Image>(ie::Color{255, 255, 255, 255}, 2.5f);
     Group(*plus, "Down", 18.5f, 10, 5, 22)->SetWidget<ie::Image>(ie::Color{255, 255, 255, 255}, 2.5f);

@@ -184,5 +184,17 @@ TEST_F(Hud, NameButtonOpensTheNameEntryAndThePlusLeadsToTheShop) {
     EXPECT_EQ(engine->sceneName(), "eShop");
 }
 
+TEST_F(Hud, TheShopIsNoWayOutOfJail) {
+    OpenOffice();
+    EXPECT_TRUE(Shown("ShopPlus"));
+    GameManager::injail = true; // sent to jail from the office: the display stays
+    engine->LoadSceneNow("Hapishane");
+    Frames(2);
+    EXPECT_FALSE(Shown("ShopPlus"));
+    H::instance->Shopagotur();
+    Frames(1);
+    EXPECT_EQ(engine->sceneName(), "Hapishane");
+}
+
 } // namespace
 } // namespace hud_test
