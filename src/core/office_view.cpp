@@ -210,10 +210,11 @@ void BuildTaskBar(ie::Node& office, GameManager& gm, OfficeView& view) {
     ie::Label* title = ui::Text(*bar, "isBaslikUi", "", 106, 8, 494, 46, ui::text::Body, ui::color::Text, ie::Align::Left);
     title->bold = true;
     title->wrap = false;
-    ie::Slider* work = ui::Bar(*bar, "WorkBar", 106, 62, 494, 36, ui::color::Good);
+    // The units sit right of the bar, where the flame riding the fill never covers them.
+    ie::Slider* work = ui::Bar(*bar, "WorkBar", 106, 62, 364, 36, ui::color::Good);
     work->maxValue = 10000.0f;
     gm.isilerleme = work;
-    view.units = ui::Text(*bar, "WorkUnits", "", 106, 62, 494, 36, ui::text::Small, ui::color::Text);
+    view.units = ui::Text(*bar, "WorkUnits", "", 478, 62, 126, 36, ui::text::Small, ui::color::TextMuted, ie::Align::Right);
     view.units->bold = true;
     view.units->wrap = false;
 
