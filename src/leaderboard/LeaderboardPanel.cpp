@@ -102,28 +102,33 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
     const Lang& lang = Lang::Get();
     ie::Node* root = ui::Group(parent, "LeaderBoard", 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
     root->SetActive(false);
-    ie::Node* card = ui::Panel(*root, "Card", 30, ui::kContentTop, 660, 1040); // below the head-up display
+    // Between the head-up display and the bottom bar, like every other panel.
+    constexpr float kCardH = ui::kContentBottom - ui::kContentTop;
+    constexpr float kListH = kCardH - 240;
+    ie::Node* card = ui::Panel(*root, "Card", 30, ui::kContentTop, 660, kCardH);
 
     ie::Node* header = ui::Panel(*card, "Header", 0, 0, 660, 116, ui::color::Header);
     ui::Icon(*header, "Trophy", "trophy", 24, 22, 72, 72);
     auto* title = ui::Text(*header, "Title", lang.BestFreelancers(), 110, 0, 440, 116, ui::text::Title, ui::color::TextOnDark, ie::Align::Left);
     title->bold = true;
-    auto* close = ui::TextButton(*header, "Close", "X", 580, 30, 56, 56, nullptr, ui::color::AccentDark, ui::text::Heading);
+    title->wrap = false; // one line, shrunk if a language needs it
+    auto* close = ui::IconButton(*header, "Close", "cross-mark", "", 572, 24, 68, 68, nullptr, ui::color::Panel);
 
     ui::Text(*card, "Intro", lang.Guide7(), 30, 126, 600, 84, ui::text::Small, ui::color::TextMuted);
 
-    ie::Node* frame = ui::Panel(*card, "ListFrame", 20, 220, 620, 800, ui::color::PanelAlt);
-    ie::Node* listNode = ui::Group(*frame, "List", 10, 10, 600, 780);
+    ie::Node* frame = ui::Panel(*card, "ListFrame", 20, 220, 620, kListH, ui::color::PanelAlt);
+    ie::Node* listNode = ui::Group(*frame, "List", 10, 10, 600, kListH - 20);
     auto* scroll = listNode->SetWidget<ie::ScrollList>();
     scroll->color = {0, 0, 0, 0};
     listNode->clipChildren = true;
-    ie::Label* loading = ui::Text(*frame, "LoadingText", texts.loading, 0, 340, 620, 60, ui::text::Heading, ui::color::TextMuted);
+    ie::Label* loading = ui::Text(*frame, "LoadingText", texts.loading, 0, kListH / 2 - 30, 620, 60, ui::text::Heading, ui::color::TextMuted);
 
-    ie::Node* offline = ui::Panel(*card, "NoConnection", 20, 220, 620, 800, ui::color::PanelAlt);
-    ui::Icon(*offline, "Icon", "mobile-phone-off", 230, 220, 160, 160);
-    auto* offTitle = ui::Text(*offline, "Title", texts.noConnection, 20, 410, 580, 60, ui::text::Heading, ui::color::Text);
+    ie::Node* offline = ui::Panel(*card, "NoConnection", 20, 220, 620, kListH, ui::color::PanelAlt);
+    const float offTop = kListH / 2 - 220;
+    ui::Icon(*offline, "Icon", "mobile-phone-off", 230, offTop, 160, 160);
+    auto* offTitle = ui::Text(*offline, "Title", texts.noConnection, 20, offTop + 190, 580, 60, ui::text::Heading, ui::color::Text);
     offTitle->bold = true;
-    ui::Text(*offline, "Hint", texts.noConnectionHint, 40, 480, 540, 90, ui::text::Body, ui::color::TextMuted);
+    ui::Text(*offline, "Hint", texts.noConnectionHint, 40, offTop + 260, 540, 90, ui::text::Body, ui::color::TextMuted);
     offline->SetActive(false);
 
     auto* list = frame->AddBehaviour<Scrolllist>();
