@@ -95,6 +95,11 @@ private:
             if (auto* button = b->As<ie::Button>()) {
                 const bool affordable = !maxed && GameManager::_Crystal >= upgrade_->fiyat;
                 button->color = maxed ? ui::color::Good : affordable ? ui::color::Btc : ui::color::Outline;
+                // White on the grey of a price out of reach would barely show.
+                const ie::Color ink = maxed || affordable ? ui::color::TextOnDark : ui::color::TextMuted;
+                for (const char* part : {"Caption", "Price"})
+                    if (ie::Node* n = b->FindChild(part))
+                        if (auto* l = n->As<ie::Label>()) l->color = ink;
             }
             if (ie::Node* cap = b->FindChild("Caption"))
                 if (auto* l = cap->As<ie::Label>()) l->text = maxed ? t.maxed : t.upgrade;
@@ -172,8 +177,9 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
     ie::Label* title = ui::Text(*head, "Title", t.title, 110, 20, W - 110 - 100, 80, ui::text::Title,
                                 ui::color::TextOnDark, ie::Align::Left);
     title->bold = true;
+    title->wrap = false;
     ui::IconButton(*head, "DaySpeedClose", "cross-mark", "", W - 88, 24, 68, 68, [upgrade] { upgrade->OpenNow(); },
-                   ui::color::AccentDark);
+                   ui::color::Panel);
 
     ui::Text(*card, "Subtitle", t.subtitle, 40, 140, W - 80, 90, ui::text::Body, ui::color::TextMuted);
 
