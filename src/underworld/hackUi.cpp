@@ -6,6 +6,7 @@
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "core/ShortScaleString.h"
+#include "core/info_view.h"
 #include "core/office_view.h"
 #include "platform/engine.h"
 #include "ui/Lang.h"
@@ -182,8 +183,9 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     hu->_clickforfight = ui::Text(*prompt, "Text", "", 26, 124, 596, 150, ui::text::Body, ui::color::TextOnDark);
     hu->ekranadokun = prompt;
 
-    // Result views, each closed with its button.
-    ie::Node* winView = ui::Panel(*page, "win", 60, 250, 600, 540);
+    // Result views, each closed with its button, below the toast that announces the result.
+    const float resultTop = kToastTop + kToastHeight * kToastScale + 14 - ui::kContentTop;
+    ie::Node* winView = ui::Panel(*page, "win", 60, resultTop, 600, 540);
     ui::Icon(*winView, "Shield", "shield", 210, 30, 180, 180);
     Animated(ui::Icon(*winView, "Stars", "sparkles", 380, 30, 80, 80)->node, "pulse", 1.5f);
     ie::Label* winTitle = ui::Text(*winView, "Title", "", 30, 226, 540, 64, ui::text::Title, ui::color::Good);
@@ -194,7 +196,7 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     texts->Add(ui::ButtonLabel(*closeWin->node), OfficeText::Close);
     hu->win = winView;
 
-    ie::Node* loseView = ui::Panel(*page, "lose", 60, 240, 600, 580);
+    ie::Node* loseView = ui::Panel(*page, "lose", 60, resultTop, 600, 580);
     Animated(ui::Icon(*loseView, "Money", "money-with-wings", 225, 20, 150, 150)->node, "bounce", 0.8f);
     ie::Label* loseTitle = ui::Text(*loseView, "Title", "", 30, 176, 540, 62, ui::text::Title, ui::color::Bad);
     loseTitle->bold = true;
