@@ -4,7 +4,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "core/GameManager.h"
 #include "mail/Tekil_ilan.h"
 #include "mail/ilanManager.h"
 #include "platform/engine.h"
@@ -71,6 +73,30 @@ public:
         const bool show = !BackgroundAktif::Aktif;
         if (button->activeSelf() != show) button->SetActive(show);
     }
+};
+
+ie::Node* FindNode(const char* name);
+
+// The board gives way when the bar opens another panel or the inbox over it (a change
+// after the board opened: the inbox flag can stay set after a mail was accepted).
+class JobBoardWatch : public ie::Behaviour {
+public:
+    void OnEnable() override {
+        others_.clear();
+        for (const char* name : {"Egitimler", "LeaderBoard", "Menu"})
+            if (ie::Node* n = FindNode(name)) others_.push_back(n);
+        inboxWas_ = GameManager::inboxopened;
+    }
+    void Update(float) override {
+        bool covered = GameManager::inboxopened && !inboxWas_;
+        inboxWas_ = GameManager::inboxopened;
+        for (ie::Node* n : others_) covered = covered || n->activeSelf();
+        if (covered) node()->SetActive(false);
+    }
+
+private:
+    std::vector<ie::Node*> others_;
+    bool inboxWas_ = false;
 };
 
 ie::Node* FindNode(const char* name) {
@@ -148,6 +174,7 @@ ilanManager* BuildJobBoard(ie::Node& scene) {
     manager->_rect = listNode;
     manager->yapilanbasvurutext = count;
 
+    panel->AddBehaviour<JobBoardWatch>();
     panel->SetActive(false); // the office's job board button shows it
     return manager;
 }

@@ -167,6 +167,26 @@ TEST_F(JobBoard, TheButtonHidesWhileAnotherPanelDimsTheOffice) {
     EXPECT_TRUE(CanTap("JobBoardButton"));
 }
 
+TEST_F(JobBoard, GivesWayToAPanelOrTheInboxOpenedOverIt) {
+    OpenBoard();
+    Tap("BottomButtons/2");
+    Frames(1);
+    EXPECT_FALSE(engine->FindAny("JobBoard")->activeSelf());
+    EXPECT_TRUE(engine->FindAny("Egitimler")->activeSelf());
+
+    Tap("EgitimlerClose");
+    GameManager::inboxopened = true; // left set by an accepted mail: no reason to close
+    Tap("JobBoardButton");
+    Frames(2);
+    ASSERT_TRUE(engine->FindAny("JobBoard")->activeSelf());
+    EXPECT_FALSE(engine->FindAny("Egitimler")->activeSelf()) << "opening the board closes the courses";
+    GameManager::inboxopened = false;
+    Frames(1);
+    GameManager::inboxopened = true; // the mail button opened the inbox
+    Frames(1);
+    EXPECT_FALSE(engine->FindAny("JobBoard")->activeSelf());
+}
+
 TEST_F(JobBoard, TextsFollowTheLanguage) {
     EPP::SetInt("OyunailkGirismi", 1); // past the first start, the stored language counts
     EPP::SetInt("Dilimiz", 3);
