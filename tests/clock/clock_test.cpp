@@ -39,7 +39,7 @@ TEST_F(ClockTest, DayLastsALittleOverItsLengthAtEachSpeedLevel) {
         ResetAllGameState();
         NewEngine();
         GunUpgrade::Gunxnow = level;
-        Load("Sahne");
+        LoadScene("Sahne");
         int frames = 0;
         while (GunveSaat::DailyGun == 0 && frames < 200 * 60) {
             engine->Frame(kFrame);
@@ -59,33 +59,33 @@ TEST_F(ClockTest, EachDayStartIsSeenInExactlyOneFrame) {
     int seen = 0;
     onOffice = [&seen](ie::Node& root) { root.CreateChild("Probe")->AddBehaviour<DayStartProbe>(&seen); };
     GunUpgrade::Gunxnow = 4;
-    Load("Sahne");
-    Run(40.0 * 2 + 1.0); // two day starts
+    LoadScene("Sahne");
+    Wait(40.0 * 2 + 1.0); // two day starts
     EXPECT_EQ(GunveSaat::DailyGun, 2);
     EXPECT_EQ(seen, 2);
 }
 
 TEST_F(ClockTest, EarlyInTheDayTheClockStoresSecondTwo) {
-    Load("Sahne");
-    Run(0.9);
+    LoadScene("Sahne");
+    Wait(0.9);
     EXPECT_EQ(EPP::GetInt("SaatKac", -1), -1);
-    Run(0.3);
+    Wait(0.3);
     EXPECT_EQ(EPP::GetInt("SaatKac"), 2);
     EXPECT_TRUE(GameManager::oyunbasi);
 }
 
 TEST_F(ClockTest, ABoughtSpeedLevelAppliesFromTheNextDay) {
-    Load("Sahne");
-    Run(30);
+    LoadScene("Sahne");
+    Wait(30);
     GunUpgrade::Gunxnow = 1;
     EXPECT_EQ(GunveSaat::maxSaat, 140.0f);
-    Run(111);
+    Wait(111);
     EXPECT_EQ(GunveSaat::DailyGun, 1);
     EXPECT_EQ(GunveSaat::maxSaat, 100.0f);
 }
 
 TEST_F(ClockTest, SecurityDecidesTheAttackCheck) {
-    Load("Sahne");
+    LoadScene("Sahne");
     struct Case {
         int security;
         int attacks; ///< expected number of the 200 checks that start an attack; -1: some but not all
@@ -118,7 +118,7 @@ TEST_F(ClockTest, SecurityDecidesTheAttackCheck) {
 
 TEST_F(ClockTest, AttackCheckWaitsForTenLevelUpsAnIdlePlayerAndTheOffice) {
     GameManager::Securityyuzdesi = 0;
-    Load("Sahne");
+    LoadScene("Sahne");
     GunveSaat::hackday = 9;
     Frames(3);
     EXPECT_FALSE(GameManager::Hacked);
@@ -131,14 +131,14 @@ TEST_F(ClockTest, AttackCheckWaitsForTenLevelUpsAnIdlePlayerAndTheOffice) {
     EXPECT_EQ(GunveSaat::hackday, 10);
 
     GameManager::isAlindimi = false;
-    Load("Mining"); // the clock runs here, but attacks are fought in the office
+    LoadScene("Mining"); // the clock runs here, but attacks are fought in the office
     const float before = GunveSaat::saat;
     Frames(30);
     EXPECT_GT(GunveSaat::saat, before);
     EXPECT_FALSE(GameManager::Hacked);
     EXPECT_EQ(GunveSaat::hackday, 10);
 
-    Load("Sahne");
+    LoadScene("Sahne");
     Frames(2);
     EXPECT_TRUE(GameManager::Hacked);
     EXPECT_EQ(GunveSaat::hackday, 0);
@@ -151,14 +151,14 @@ TEST_F(ClockTest, AttackCheckWaitsForTenLevelUpsAnIdlePlayerAndTheOffice) {
 }
 
 TEST_F(ClockTest, TheClockStandsStillInTheBootAndFlowScenes) {
-    Load("Sahne");
-    Run(5);
+    LoadScene("Sahne");
+    Wait(5);
     const float saat = GunveSaat::saat;
-    Load("Loading");
-    Run(3);
+    LoadScene("Loading");
+    Wait(3);
     EXPECT_EQ(GunveSaat::saat, saat);
-    Load("Sahne");
-    Run(1);
+    LoadScene("Sahne");
+    Wait(1);
     EXPECT_GT(GunveSaat::saat, saat);
     EXPECT_FALSE(GunveSaat::RunsIn("Hapishane"));
     EXPECT_FALSE(GunveSaat::RunsIn("BaloonReset"));
@@ -167,13 +167,13 @@ TEST_F(ClockTest, TheClockStandsStillInTheBootAndFlowScenes) {
 }
 
 TEST_F(ClockTest, OneClockIsKeptAcrossOfficeVisits) {
-    Load("Sahne");
+    LoadScene("Sahne");
     Frames(2);
     GunveSaat* first = GunveSaat::instance;
     ASSERT_NE(first, nullptr);
-    Load("Mining");
+    LoadScene("Mining");
     Frames(2);
-    Load("Sahne");
+    LoadScene("Sahne");
     Frames(2);
     EXPECT_EQ(GunveSaat::instance, first);
     int clocks = 0;
@@ -183,7 +183,7 @@ TEST_F(ClockTest, OneClockIsKeptAcrossOfficeVisits) {
 }
 
 TEST_F(ClockTest, BtcIsCutBackToTheCeiling) {
-    Load("Sahne");
+    LoadScene("Sahne");
     const std::pair<int, int> cases[] = {
         {1900000001, 1900000000}, {INT_MAX, 1900000000}, {-1500000001, 1900000000}, {INT_MIN, 1900000000},
         {1900000000, 1900000000}, {-1500000000, -1500000000}, {0, 0},
@@ -200,19 +200,19 @@ TEST_F(ClockTest, BtcIsCutBackToTheCeiling) {
 
 TEST_F(ClockTest, RealTimeIsStampedAtTheDayStartAndTwiceInTheDay) {
     GunUpgrade::Gunxnow = 2; // 80 s days
-    Load("Sahne");
+    LoadScene("Sahne");
     auto stamp = [this] { return EPP::GetString("timesaved"); };
     auto now = [this] { return ie::FormatIsoUtc(clock.NowUtc()); };
-    Run(1.9);
+    Wait(1.9);
     EXPECT_EQ(stamp(), "");
-    Run(0.2);
+    Wait(0.2);
     EXPECT_EQ(stamp(), now());
     EXPECT_TRUE(TimeSave::checker1);
 
     clock.Advance(600);
-    Run(40); // 42 s into the day
+    Wait(40); // 42 s into the day
     EXPECT_NE(stamp(), now());
-    Run(7.2); // past 49 s
+    Wait(7.2); // past 49 s
     EXPECT_EQ(stamp(), now());
     EXPECT_TRUE(TimeSave::checker2);
 
@@ -224,7 +224,7 @@ TEST_F(ClockTest, RealTimeIsStampedAtTheDayStartAndTwiceInTheDay) {
 }
 
 TEST_F(ClockTest, ExperienceAndTimeOfDayAreSavedEveryTenSeconds) {
-    Load("Sahne");
+    LoadScene("Sahne");
     double last = 0;
     for (int exp : {123, 200, 321}) {
         SCOPED_TRACE(exp);
@@ -240,12 +240,12 @@ TEST_F(ClockTest, ExperienceAndTimeOfDayAreSavedEveryTenSeconds) {
 TEST_F(ClockTest, DayClockShowsSecondsLeftAndTheSpeed) {
     onOffice = [](ie::Node& root) { BuildClock(root); };
     EPP::SetInt("ZmnTommy", 0);
-    Load("Sahne");
+    LoadScene("Sahne");
     Frames(1);
     ie::Node* left = engine->Find("SecondsLeft");
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->As<ie::Label>()->text, "140");
-    Run(5.5);
+    Wait(5.5);
     EXPECT_EQ(left->As<ie::Label>()->text, "135");
     auto* bar = engine->Find("DayBar")->As<ie::Slider>();
     EXPECT_EQ(bar->maxValue, 140.0f);
@@ -266,47 +266,47 @@ TEST_F(ClockTest, TamperedSpeedLevelsGetTheNearestDayLength) {
 }
 
 TEST_F(ClockTest, ALeftoverClockAfterAStateResetNeitherTicksNorLevels) {
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(kFrame);
     ResetAllGameState(); // a new run on the same engine: the old clock node is still kept
-    Load("Mining");
-    Load("Sahne"); // makes a fresh clock
+    LoadScene("Mining");
+    LoadScene("Sahne"); // makes a fresh clock
     engine->Frame(kFrame);
     ASSERT_NE(GunveSaat::instance, nullptr);
     const float start = GunveSaat::saat;
-    Run(1.0);
+    Wait(1.0);
     EXPECT_NEAR(GunveSaat::saat - start, 1.0f, 0.02f) << "time counts once";
 
     GameManager::_Exp = GameManager::_MaxExp + 1;
     engine->Frame(kFrame);
     ASSERT_EQ(GameManager::_Level, 2);
-    Run(1.0);
+    Wait(1.0);
     GameManager::_Exp = GameManager::_MaxExp + 1;
-    Run(1.0);
+    Wait(1.0);
     EXPECT_EQ(GameManager::_Level, 2) << "one level per 3.2 s, whatever copies exist";
 }
 
 TEST_F(ClockTest, TheMailBoosterAddsToTapsForItsTimeThenEnds) {
-    Load("Sahne");
+    LoadScene("Sahne");
     GameManager::_Level = 5;
-    Run(1);
+    Wait(1);
     EXPECT_EQ(GunveSaat::MailBoosterSpeed, 0);
 
     // The shop starts it.
     GunveSaat::MailBoosterActive = true;
     GunveSaat::MailBoosterTime = 0.0f;
-    Run(1);
+    Wait(1);
     EXPECT_EQ(GunveSaat::MailBoosterSpeed, 10 + 2 * 5);
     EXPECT_NEAR(GunveSaat::MailBoosterTime, 1.0f, 0.02f);
 
     // It stands still with the clock (the jail) and goes on afterwards.
-    Load("Loading");
-    Run(50);
+    LoadScene("Loading");
+    Wait(50);
     EXPECT_NEAR(GunveSaat::MailBoosterTime, 1.0f, 0.05f);
-    Load("Sahne");
-    Run(118.5);
+    LoadScene("Sahne");
+    Wait(118.5);
     EXPECT_TRUE(GunveSaat::MailBoosterActive);
-    Run(1);
+    Wait(1);
     EXPECT_FALSE(GunveSaat::MailBoosterActive);
     EXPECT_EQ(GunveSaat::MailBoosterSpeed, 0);
     EXPECT_EQ(GunveSaat::MailBoosterTime, 0.0f);

@@ -32,10 +32,6 @@ protected:
         ie::Node* n = engine->FindAny("GunUpgrade");
         return n ? n->GetBehaviour<GunUpgrade>() : nullptr;
     }
-    std::string Text(const char* path) {
-        ie::Node* n = engine->FindPath(path);
-        return n && n->As<ie::Label>() ? n->As<ie::Label>()->text : "<missing " + std::string(path) + ">";
-    }
     bool PanelOpen() {
         ie::Node* n = engine->FindAny("DaySpeedPanel");
         return n && n->activeInHierarchy();
@@ -46,7 +42,7 @@ protected:
 
 TEST_F(DaySpeed, LevelsCostFiftyHundredTwoFiftyFiveHundredAndTheFifthIsRefused) {
     GameManager::_Crystal = 1000;
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(clock_test::kFrame);
     GunUpgrade* up = Upgrade();
     ASSERT_NE(up, nullptr);
@@ -75,7 +71,7 @@ TEST_F(DaySpeed, LevelsCostFiftyHundredTwoFiftyFiveHundredAndTheFifthIsRefused) 
 TEST_F(DaySpeed, TooFewBtcChangesNothing) {
     GameManager::_Crystal = 99;
     GunUpgrade::Gunxnow = 1; // next level costs 100
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(clock_test::kFrame);
     Upgrade()->DayUpgrade();
     EXPECT_EQ(GameManager::_Crystal, 99);
@@ -86,21 +82,21 @@ TEST_F(DaySpeed, TooFewBtcChangesNothing) {
 
 TEST_F(DaySpeed, PanelOpensFromTheClockAndBuysByTaps) {
     GameManager::_Crystal = 60;
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(clock_test::kFrame);
     EXPECT_FALSE(PanelOpen());
     ASSERT_TRUE(engine->Tap(engine->Find("DaySpeedButton")));
     EXPECT_TRUE(PanelOpen());
-    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthValue"), "140 s");
-    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthNext"), "100 s");
+    EXPECT_EQ(LabelText("DaySpeedPanel/Card/DayLength/DayLengthValue"), "140 s");
+    EXPECT_EQ(LabelText("DaySpeedPanel/Card/DayLength/DayLengthNext"), "100 s");
 
     ASSERT_TRUE(engine->Tap(engine->Find("DaySpeedBuy")));
     engine->Frame(clock_test::kFrame);
     EXPECT_EQ(GunUpgrade::Gunxnow, 1);
     EXPECT_EQ(GameManager::_Crystal, 10);
-    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthValue"), "100 s");
-    EXPECT_EQ(Text("DaySpeedPanel/Card/DayLength/DayLengthNext"), "80 s");
-    EXPECT_EQ(Text("DaySpeedButton/Text"), "2x") << "the clock's speed label follows the purchase";
+    EXPECT_EQ(LabelText("DaySpeedPanel/Card/DayLength/DayLengthValue"), "100 s");
+    EXPECT_EQ(LabelText("DaySpeedPanel/Card/DayLength/DayLengthNext"), "80 s");
+    EXPECT_EQ(LabelText("DaySpeedButton/Text"), "2x") << "the clock's speed label follows the purchase";
     EXPECT_EQ(GunveSaat::maxSaat, 140.0f) << "the day under way keeps its length";
 
     ASSERT_TRUE(engine->Tap(engine->Find("DaySpeedClose")));
@@ -109,7 +105,7 @@ TEST_F(DaySpeed, PanelOpensFromTheClockAndBuysByTaps) {
 
 TEST_F(DaySpeed, PanelDoesNotOpenAtTheTopLevel) {
     GunUpgrade::Gunxnow = 4;
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(clock_test::kFrame);
     EXPECT_EQ(Upgrade()->_fiyat->text, "MAX");
     Upgrade()->OpenNow();

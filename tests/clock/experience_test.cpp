@@ -37,7 +37,7 @@ protected:
 TEST_F(Levels, FirstStartSetsUpLevelOne) {
     GameManager::OyunailkGirismi = true;
     GameManager::_Exp = 5000; // whatever was there is not a level-up
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(kFrame);
     EXPECT_FALSE(GameManager::OyunailkGirismi);
     EXPECT_EQ(EPP::GetInt("OyunailkGirismi"), 1);
@@ -45,14 +45,14 @@ TEST_F(Levels, FirstStartSetsUpLevelOne) {
     EXPECT_EQ(EPP::GetInt("MaxExp"), 550);
     EXPECT_EQ(GameManager::_Exp, 0);
     EXPECT_EQ(EPP::GetInt("Exp", -1), 0);
-    Run(4);
+    Wait(4);
     EXPECT_EQ(GameManager::_Level, 1);
 }
 
 TEST_F(Levels, ThresholdIsPassedOnlyAboveIt) {
-    Load("Sahne");
+    LoadScene("Sahne");
     GameManager::_Exp = 550;
-    Run(1);
+    Wait(1);
     EXPECT_EQ(GameManager::_Level, 1);
     EXPECT_EQ(GameManager::_Crystal, 0);
 
@@ -68,49 +68,49 @@ TEST_F(Levels, ThresholdIsPassedOnlyAboveIt) {
     EXPECT_EQ(GunveSaat::hackday, 1);
     EXPECT_EQ(EPP::GetInt("HackDay"), 1);
 
-    Run(0.17);
+    Wait(0.17);
     EXPECT_EQ(GameManager::_Crystal, 0) << "the BTC come 0.2 s later";
-    Run(0.05);
+    Wait(0.05);
     EXPECT_EQ(GameManager::_Crystal, 10);
     EXPECT_EQ(EPP::GetInt("CRYSTAL"), 10);
-    Run(5);
+    Wait(5);
     EXPECT_EQ(GameManager::_Crystal, 10) << "paid once";
 }
 
 TEST_F(Levels, ABigPayoutGivesOneLevelAndDropsTheRest) {
-    Load("Sahne");
+    LoadScene("Sahne");
     GameManager::_Exp = 2000;
-    Run(5);
+    Wait(5);
     EXPECT_EQ(GameManager::_Level, 2);
     EXPECT_EQ(GameManager::_Exp, 0);
     EXPECT_EQ(GameManager::_Crystal, 10);
 }
 
 TEST_F(Levels, ASecondThresholdWithinThreeSecondsWaitsForTheCoolDown) {
-    Load("Sahne");
+    LoadScene("Sahne");
     GameManager::_Exp = 551;
     engine->Frame(kFrame);
     const double first = engine->timeExact();
     ASSERT_EQ(GameManager::_Level, 2);
-    Run(1);
+    Wait(1);
     GameManager::_Exp = 1101;
     while (GameManager::_Level == 2 && engine->timeExact() < first + 10) engine->Frame(kFrame);
     const double gap = engine->timeExact() - first;
     EXPECT_EQ(GameManager::_Level, 3);
     EXPECT_GT(gap, 3.2 - 1e-3);
     EXPECT_LT(gap, 3.2 + 0.05);
-    Run(0.3);
+    Wait(0.3);
     EXPECT_EQ(GameManager::_Crystal, 20);
 }
 
 TEST_F(Levels, TheTenthLevelUpArmsTheAttack) {
     GameManager::Securityyuzdesi = 0; // every check gets through
-    Load("Sahne");
+    LoadScene("Sahne");
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(GameManager::Hacked);
         GameManager::_Exp = GameManager::_MaxExp + 1;
-        Run(3.3);
+        Wait(3.3);
         EXPECT_EQ(GameManager::_Level, 1 + i);
         if (i < 10) {
             EXPECT_EQ(GunveSaat::hackday, i);
@@ -123,7 +123,7 @@ TEST_F(Levels, TheTenthLevelUpArmsTheAttack) {
 }
 
 TEST_F(Levels, BtcOwedWhenTheControllerGoesEarlyIsStillPaid) {
-    Load("Sahne");
+    LoadScene("Sahne");
     GameManager::_Exp = 551;
     engine->Frame(kFrame);
     ASSERT_EQ(GameManager::_Level, 2);
@@ -147,7 +147,7 @@ TEST_F(Levels, ALevelLockOpensInTheFrameTheLevelIsReached) {
         late = AddLevelLock(*b30, 30, badge30);
     };
     GameManager::_Level = 4;
-    Load("Sahne");
+    LoadScene("Sahne");
     auto* b5 = engine->FindAny("Level5Button")->As<ie::Button>();
     auto* b30 = engine->FindAny("Level30Button")->As<ie::Button>();
     ie::Node* lock30 = engine->FindPath("Level30Button/Lock");
@@ -179,7 +179,7 @@ TEST_F(Levels, ALockMadeAtOrAboveItsLevelStartsOpen) {
         AddLevelLock(*b, 30, ui::Group(*b, "Lock", 0, 0, 10, 10));
     };
     GameManager::_Level = 30;
-    Load("Sahne");
+    LoadScene("Sahne");
     EXPECT_TRUE(engine->FindAny("Open")->As<ie::Button>()->interactable);
     EXPECT_FALSE(engine->FindPath("Open/Lock")->activeSelf());
 }
@@ -191,7 +191,7 @@ TEST_F(Levels, TheAutoClickerButtonShowsFromLevelTwo) {
         button->SetActive(false);
         AddShowFromLevel2(*host, *button);
     };
-    Load("Sahne");
+    LoadScene("Sahne");
     Frames(3);
     EXPECT_FALSE(engine->FindAny("ButtonAuto")->activeSelf());
     GameManager::_Level = 2;
@@ -212,7 +212,7 @@ TEST_F(Levels, OfficeMenuLabelsTakeTheChosenLanguage) {
     };
     EPP::SetInt("OyunailkGirismi", 1);
     EPP::SetInt("Dilimiz", static_cast<int>(Language::Russian));
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(kFrame);
     const Lang& ru = Lang::Of(Language::Russian);
     for (LangId id : SahneLvlCeviriler::kEntries) {

@@ -28,7 +28,7 @@ protected:
         return tags;
     }
     // Runs in coarse frames (the inbox counts seconds, not frames) until `seconds` pass.
-    void Long(double seconds) { RunSeconds(seconds, 0.1f); }
+    void Long(double seconds) { Wait(seconds, 0.1f); }
 };
 
 TEST_F(Inbox, RebuildsTheStoredCountsWithFreshContentAtEveryVisit) {
@@ -159,7 +159,7 @@ TEST_F(Inbox, TheSpamFilterAndTheLevelDecideTheKinds) {
     };
     for (const Case& c : cases) {
         ResetAllGameState();
-        ReturningPlayer();
+        SeedReturningPlayer();
         NewEngine();
         SetCounts(0, 0, 0);
         EPP::SetInt("EkstraEmail", 1000);

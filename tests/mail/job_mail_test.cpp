@@ -277,7 +277,7 @@ TEST_F(JobMail, ATakenJobIsWorkedOffAndPaid) {
     // The task label shows the job and, a moment later, its pay.
     ie::Node* title = engine->FindAny("isBaslikUi");
     ASSERT_NE(title, nullptr);
-    RunSeconds(0.3);
+    Wait(0.3);
     EXPECT_EQ(title->As<ie::Label>()->text, jobTitle);
     isBaslikUi* label = title->GetBehaviour<isBaslikUi>();
     ASSERT_NE(label, nullptr);
@@ -315,7 +315,7 @@ TEST_F(JobMail, TheTaskLabelAtTheOfficeStart) {
     isBaslikUi* label = engine->FindAny("isBaslikUi")->GetBehaviour<isBaslikUi>();
     EXPECT_EQ(label->baslik->text, "Web Design");
     EXPECT_EQ(label->_Fiyat->text, "") << "the pay follows after 0.2 s";
-    RunSeconds(0.25);
+    Wait(0.25);
     EXPECT_EQ(label->_Fiyat->text, "$1.234.567");
     EXPECT_EQ(label->fiyatayarla, 1234567);
     EXPECT_EQ(EPP::GetInt("KazanilanMailParasi"), 1234567);
@@ -338,7 +338,7 @@ TEST_F(JobMail, FromAFreshSaveToTheFirstPayday) {
     ASSERT_EQ(engine->sceneName(), "Sahne");
     Frames(2);
     EXPECT_EQ(Panels<EmailManagerSelf>().size(), 3u);
-    RunSeconds(20);
+    Wait(20);
     EXPECT_GE(Emailinbox::Waiting(), 4);
 
     EmailManagerSelf* m = First<EmailManagerSelf>();

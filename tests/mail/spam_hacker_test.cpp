@@ -53,7 +53,7 @@ TEST_F(SpamMail, TheGambleIsSettledThreeSecondsAfterTheAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE("outcome " + std::to_string(c.outcome));
         ResetAllGameState();
-        ReturningPlayer();
+        SeedReturningPlayer();
         GameManager::_Para = 2499;
         NewEngine();
         SetCounts(0, 2, 0);
@@ -74,9 +74,9 @@ TEST_F(SpamMail, TheGambleIsSettledThreeSecondsAfterTheAnswer) {
         EXPECT_EQ(EPP::GetInt("SpamMailSayisi"), 1);
         EXPECT_TRUE(BackgroundAktif::Aktif) << "another mail is left";
         EXPECT_TRUE(Panels<SpamMailManager>().front()->node()->activeSelf()) << "the neighbour shows";
-        RunSeconds(2.9);
+        Wait(2.9);
         EXPECT_DOUBLE_EQ(GameManager::_Para, 2499) << "not yet";
-        RunSeconds(0.2);
+        Wait(0.2);
         EXPECT_DOUBLE_EQ(GameManager::_Para, c.after);
         EXPECT_EQ(infoManager::infoNum, c.toast);
     }
@@ -130,7 +130,7 @@ TEST_F(HackerMail, LevelSpread) {
     std::set<int> seen;
     for (int round = 0; round < 8; ++round) {
         ResetAllGameState();
-        ReturningPlayer();
+        SeedReturningPlayer();
         NewEngine();
         SetCounts(0, 0, 6);
         GameManager::_Level = round % 2 ? 20 : 3;
@@ -206,7 +206,7 @@ TEST_F(HackerMail, TheRecordAboveTheToleranceEndsInJail) {
         SCOPED_TRACE("tolerance " + std::to_string(c.tolerance));
         ResetAllGameState();
         store.DeleteAll(); // out of the last round's jail
-        ReturningPlayer();
+        SeedReturningPlayer();
         NewEngine();
         EPP::SetInt("HackYakalanma", c.tolerance);
         GameManager::_Level = 20;

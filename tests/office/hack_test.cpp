@@ -26,11 +26,7 @@ protected:
     float Bar() { return gm->HackSlider->value(); }
     hackUi* Panel() { return Node("HackPage")->GetBehaviour<hackUi>(); }
     // A tap on the hack panel, where the player taps during the fight.
-    void HackTap() {
-        std::string why;
-        ASSERT_TRUE(engine->Tap(Node("HackTapArea"), &why)) << why;
-        Frames(1);
-    }
+    void HackTap() { Tap(Node("HackTapArea")); }
     std::string Music() { return audio.CurrentPath(ie::AudioChannel::Music); }
 };
 

@@ -20,7 +20,7 @@ protected:
     MenuSettings* OpenMenu() {
         NamedPlayer();
         Boot();
-        ie::Node* menu = Find("Menu");
+        ie::Node* menu = Node("Menu");
         EXPECT_NE(menu, nullptr);
         if (!menu) return nullptr;
         BackgroundAktif::Aktif = true;
@@ -32,14 +32,6 @@ protected:
     ie::Toggle* Switch(const char* row) {
         ie::Node* n = engine->FindPath(std::string("Menu/Card/") + row + "/Switch");
         return n ? n->As<ie::Toggle>() : nullptr;
-    }
-
-    bool Tap(const std::string& path) {
-        std::string why;
-        ie::Node* n = engine->FindPath(path);
-        const bool ok = n && engine->Tap(n, &why);
-        Frames(1);
-        return ok;
     }
 };
 
@@ -154,7 +146,7 @@ TEST_F(MenuSettingsTest, HiddenLabelsCatchUpWhenShownAgain) {
     menu->Close();
     Frames(1);
     MenuSettings::StoreLanguage(2); // changed elsewhere (the name entry) while hidden
-    Find("Menu")->SetActive(true);
+    Node("Menu")->SetActive(true);
     Frames(1);
     EXPECT_EQ(title->As<ie::Label>()->text, "Ayarlar");
     EXPECT_EQ(menu->language->value(), 2);
@@ -222,7 +214,7 @@ TEST_F(MenuSettingsTest, ResetShowsItsNoticeAndChangesNothing) {
 TEST_F(MenuSettingsTest, CloseHidesAndUndims) {
     ASSERT_NE(OpenMenu(), nullptr);
     ASSERT_TRUE(Tap("Menu/Card/Close"));
-    EXPECT_FALSE(Find("Menu")->activeSelf());
+    EXPECT_FALSE(Node("Menu")->activeSelf());
     EXPECT_FALSE(BackgroundAktif::Aktif);
 }
 

@@ -13,15 +13,7 @@ namespace {
 
 using ie::AudioChannel;
 
-class MusicBoxTest : public SettingsTest {
-protected:
-    bool TapNode(ie::Node* n) {
-        std::string why;
-        const bool ok = n && engine->Tap(n, &why);
-        Frames(1);
-        return ok;
-    }
-};
+class MusicBoxTest : public SettingsTest {};
 
 TEST_F(MusicBoxTest, NinePressesComeBackToTheFirstSong) {
     NamedPlayer();
@@ -30,10 +22,10 @@ TEST_F(MusicBoxTest, NinePressesComeBackToTheFirstSong) {
     ASSERT_NE(radio, nullptr);
     std::vector<std::string> heard;
     for (int press = 0; press < 9; ++press) {
-        ASSERT_TRUE(TapNode(radio)) << "press " << press;
+        ASSERT_TRUE(Tap(radio)) << "press " << press;
         ie::Node* panel = engine->Find("MusicPanel");
         ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(TapNode(engine->FindPath("MusicPanel/Card/NextSong")));
+        ASSERT_TRUE(Tap(engine->FindPath("MusicPanel/Card/NextSong")));
         EXPECT_FALSE(panel->activeSelf()); // the panel closes after each change
         heard.push_back(audio.CurrentPath(AudioChannel::Music));
         EXPECT_TRUE(audio.IsPlaying(AudioChannel::Music));
@@ -52,8 +44,8 @@ TEST_F(MusicBoxTest, WithMusicOffTheButtonOnlyPicksTheSong) {
     store.Commit();
     Boot();
     const int plays = audio.PlayCount(AudioChannel::Music);
-    ASSERT_TRUE(TapNode(engine->Find("MuzikKutusu")));
-    ASSERT_TRUE(TapNode(engine->FindPath("MusicPanel/Card/NextSong")));
+    ASSERT_TRUE(Tap(engine->Find("MuzikKutusu")));
+    ASSERT_TRUE(Tap(engine->FindPath("MusicPanel/Card/NextSong")));
     EXPECT_EQ(audio.PlayCount(AudioChannel::Music), plays);
     EXPECT_FALSE(audio.IsPlaying(AudioChannel::Music));
     EXPECT_EQ(audio.CurrentPath(AudioChannel::Music), "music/funnysong");
@@ -87,7 +79,7 @@ TEST_F(MusicBoxTest, GuideUntilOpenedOnceAndOnlyWhileNoActivity) {
 
     GameManager::isAlindimi = false;
     Frames(1);
-    ASSERT_TRUE(TapNode(radio));
+    ASSERT_TRUE(Tap(radio));
     EXPECT_TRUE(engine->FindAny("MusicPanel")->activeSelf());
     EXPECT_FALSE(guide->activeSelf());
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("MusicGuideBox"), 1);
