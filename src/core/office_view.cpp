@@ -426,6 +426,7 @@ void BuildOfficePanels(ie::Node& scene) {
     texts->Add(ui::ButtonLabel(*yes->node), OfficeText::CancelYes);
     ie::Button* no = ui::TextButton(*card, "No", "", 300, 318, 250, 76, [gm] { if (gm) gm->SureOpen(); });
     texts->Add(ui::ButtonLabel(*no->node), OfficeText::CancelNo);
+    no->node->tag = "close"; // Escape keeps the task, never cancels it
     layer->SetActive(false);
     if (gm) gm->cancelsure = layer;
 

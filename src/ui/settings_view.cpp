@@ -174,6 +174,7 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
     OwnLabel(*notice, "Text", SettingsText::ResetNotice, 30, 206, 500, 150, ui::text::Body, ui::color::TextMuted);
     ie::Button* ok = ui::TextButton(*notice, "ResetOk", "", (560 - 260) / 2, 374, 260, 72, [menu] { menu->CloseReset(); });
     LangText::Bind(ui::ButtonLabel(*ok->node), [] { return SettingsString(SettingsText::Understood); });
+    ok->node->tag = "close"; // Escape dismisses the notice
     menu->resetCard->SetActive(false);
 
     layer->SetActive(false);

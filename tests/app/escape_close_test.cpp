@@ -1,0 +1,148 @@
+// Escape on the real office: each panel a player can open goes away with its own close
+// button (the frontend taps the topmost visible one), one layer at a time, and Escape never
+// does what the panel's other button does (cancel a task, skip the name entry).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_options.h"
+#include "app/frontend.h"
+#include "app/game_run.h"
+#include "app/script_driver.h"
+
+using namespace ie;
+using namespace ie::app;
+
+namespace {
+
+class EscapeClose : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ie_escape_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "config.json") << "{}";
+        options_.headless = true;
+        options_.savePath = (dir_ / "save.db").string();
+        options_.configPath = (dir_ / "config.json").string();
+        std::string err;
+        int code = 0;
+        run_ = GameRun::Create(options_, &err, &code);
+        ASSERT_TRUE(run_) << err;
+        run_->onEngineCreated = [](Engine& e) { e.onEscape = [&e] { TapTopCloseButton(e); }; };
+        run_->Boot();
+        driver_ = std::make_unique<ScriptDriver>(*run_, out_, err_);
+    }
+
+    void TearDown() override {
+        driver_.reset();
+        run_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void Run(const std::string& script) {
+        err_.str("");
+        ASSERT_EQ(driver_->RunText(script), kExitOk) << script << "\n" << err_.str();
+    }
+
+    void Escape() {
+        InputFrame input;
+        input.keys.push_back(KeyEvent{27});
+        run_->engine().Frame(1.0f / 60.0f, input);
+        run_->engine().Frame(1.0f / 60.0f);
+    }
+
+    bool Shown(const char* name) {
+        Node* n = run_->engine().FindAny(name);
+        return n && n->activeInHierarchy();
+    }
+
+    // A named player in the office.
+    void Office() {
+        Run("wait 7\nset-pref isimyazildimi int 1\nset-pref PlayerName string Alex\nrestart\nwait 7\nexpect-scene Sahne\n");
+    }
+
+    std::filesystem::path dir_;
+    AppOptions options_;
+    std::unique_ptr<GameRun> run_;
+    std::unique_ptr<ScriptDriver> driver_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(EscapeClose, EachOfficePanelClosesWithEscape) {
+    Office();
+    struct Case {
+        const char* open;
+        const char* panel;
+    } cases[] = {
+        {"tap MenuGear", "Menu"},
+        {"tap MuzikKutusu", "MusicPanel"},
+        {"tap DayClock/DaySpeedButton", "DaySpeedPanel"},
+        {"tap BottomButtons/8", "LeaderBoard"},
+    };
+    for (const Case& c : cases) {
+        Run(std::string(c.open) + "\nwait 0.5\n");
+        ASSERT_TRUE(Shown(c.panel)) << c.open;
+        Escape();
+        EXPECT_FALSE(Shown(c.panel)) << c.panel << " stayed open";
+        Run("wait 0.5\n");
+    }
+    // Nothing open: Escape leaves the office as it is.
+    Escape();
+    Run("expect-scene Sahne\n");
+}
+
+TEST_F(EscapeClose, TheResetNoticeClosesBeforeTheSettings) {
+    Office();
+    Run("tap MenuGear\ntap Menu/Card/ResetGame\n");
+    ASSERT_TRUE(Shown("ResetCard"));
+    Escape();
+    EXPECT_FALSE(Shown("ResetCard"));
+    EXPECT_TRUE(Shown("Menu"));
+    Escape();
+    EXPECT_FALSE(Shown("Menu"));
+}
+
+TEST_F(EscapeClose, TheCancelQuestionKeepsTheTask) {
+    Office();
+    Run("set-pref isAlindimi int 1\nset-pref EmailAlindimi int 1\nset-pref MailType int 2\n"
+        "set-pref SonisUniti int 1000\nset-pref SonisParasi int 750\nrestart\nwait 7\n"
+        "tap TopArea/TaskBar/CancelButton\n");
+    ASSERT_TRUE(Shown("cancelsure"));
+    Escape();
+    EXPECT_FALSE(Shown("cancelsure"));
+    Run("expect GameManager.isAlindimi true\nexpect-pref isAlindimi 1\n");
+}
+
+TEST_F(EscapeClose, TheHackResultAndTheRatingPromptClose) {
+    Office();
+    Run("set-pref HackDay int 10\nset-pref YeniPara string 1000000\nrestart\nwait 7\n"
+        "tap HackTapArea\nwait 40\ntap HackTapArea\nwait 1\nexpect GameManager.Hacked false\n");
+    ASSERT_TRUE(Shown("HackPage"));
+    Escape();
+    EXPECT_FALSE(Shown("HackPage"));
+
+    Run("set-pref Level int 7\nset-pref MaxExp int 3850\nset-pref Exp int 0\nrestart\nwait 7\n");
+    ASSERT_TRUE(Shown("FeedbackUi"));
+    Escape();
+    EXPECT_FALSE(Shown("FeedbackUi"));
+    Run("expect-pref Feedlendi 1\n");
+}
+
+TEST_F(EscapeClose, TheNameEntryHasNoWayOutButAName) {
+    Run("wait 7\nexpect-scene Sahne\n");
+    ASSERT_TRUE(Shown("SetNameUi"));
+    Escape();
+    EXPECT_TRUE(Shown("SetNameUi"));
+    Run("expect GameManager.isim_Girilmismi 0\n");
+}
+
+} // namespace
