@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 void WriteWriterScript(const fs::path& file, int steps) {
     std::ofstream out(file);
     out << "wait 6\n"; // through the boot into the office, which writes keys of its own
+    out << "scene\n";  // tells the test the writes begin now
     for (int i = 1; i <= steps; ++i) {
         out << "set-pref CrashA int " << i << "\n";
         out << "set-pref CrashB string n" << i << "\n";
@@ -36,12 +37,16 @@ void WriteWriterScript(const fs::path& file, int steps) {
     }
 }
 
-pid_t StartGame(const fs::path& dir, const fs::path& script) {
+// Starts the game with its standard output on *out (read end of a pipe).
+pid_t StartGame(const fs::path& dir, const fs::path& script, int* out) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
     pid_t pid = fork();
     if (pid == 0) {
         int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
+        dup2(fds[1], 1);
         dup2(null, 2);
+        close(fds[0]);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string save = (dir / "save.db").string();
@@ -50,7 +55,22 @@ pid_t StartGame(const fs::path& dir, const fs::path& script) {
               "--script", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(fds[1]);
+    *out = fds[0];
     return pid;
+}
+
+// Blocks until the game prints the scene line, so a kill lands among the writes however
+// busy the machine is. False when the game ended first.
+bool WaitForWrites(int fd) {
+    std::string seen;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) {
+        seen.append(buf, static_cast<size_t>(n));
+        if (seen.find("Sahne") != std::string::npos) return true;
+    }
+    return false;
 }
 
 struct Seen {
@@ -98,17 +118,24 @@ TEST(GameCrash, KilledGameAlwaysLeavesTheEndOfAFrame) {
     WriteWriterScript(script, 20000);
 
     std::mt19937 rng(12345);
-    // The boot alone takes about 0.1 s headless; kill anywhere from before it ends to well into the writes.
-    std::uniform_int_distribution<int> delayMs(20, 400);
+    std::uniform_int_distribution<int> delayMs(0, 150);
     int lastA = 0;
     int roundsWithWrites = 0;
     for (int round = 0; round < 25; ++round) {
-        pid_t pid = StartGame(dir, script);
+        int out = -1;
+        pid_t pid = StartGame(dir, script, &out);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        // Every fifth run dies during the boot; the others among the paired writes.
+        if (round % 5 == 4) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng) / 3));
+        } else {
+            ASSERT_TRUE(WaitForWrites(out)) << "round " << round << ": the game ended before the office";
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        }
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        close(out);
 
         std::string problem;
         Seen seen = ReadBack(dir / "save.db", &problem);
@@ -123,6 +150,6 @@ TEST(GameCrash, KilledGameAlwaysLeavesTheEndOfAFrame) {
         ++roundsWithWrites;
         lastA = seen.a;
     }
-    EXPECT_GT(roundsWithWrites, 5) << "the kills came too early to test anything";
+    EXPECT_GE(roundsWithWrites, 15) << "the kills came too early to test anything";
     fs::remove_all(dir);
 }
