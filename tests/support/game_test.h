@@ -141,14 +141,6 @@ protected:
         }
         return Tap(n);
     }
-    // A tap that may be refused (the answer is the test's), then one frame.
-    bool TryTap(ie::Node* n) {
-        std::string why;
-        const bool ok = n && engine->Tap(n, &why);
-        Frames(1);
-        return ok;
-    }
-    bool TryTap(std::string_view path) { return TryTap(engine->FindPath(path)); }
 
     ie::Node* Node(std::string_view name) { return engine->FindAny(name); } ///< active or not
     bool Shown(std::string_view name) {
