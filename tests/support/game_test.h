@@ -1,8 +1,8 @@
-// The common ground of the game's fixtures: a real engine over a memory store, a fake clock,
-// a seeded random, silent audio and an English device, with test settings for the
-// encrypted prefs. The game's statics start from their program-start values in every test
-// and again after it. A folder's fixture derives from GameFixture and changes what differs
-// through the hooks (BeforeEngine, MakeServices, RegisterScenes).
+// The common ground of the game's fixtures: a real engine over the test services (a memory
+// store, a fake clock, a seeded random, silent audio, an English device, test settings for
+// the encrypted prefs). The game's statics start from their program-start values in every
+// test and again after it. A folder's fixture derives from GameFixture and changes what
+// differs through the hooks (BeforeEngine, MakeServices, RegisterScenes).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,33 +15,23 @@
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "core/game_state.h"
-#include "platform/audio_silent.h"
-#include "platform/clock.h"
-#include "platform/config.h"
-#include "platform/device.h"
 #include "platform/engine.h"
-#include "platform/memory_store.h"
-#include "platform/random.h"
 #include "platform/widgets.h"
 #include "scenes/scenes.h"
+#include "support/test_services.h"
 
 namespace game_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 using EPP = EncryptedPlayerPrefs;
 
-// Settings of the encrypted prefs; the keys only have to be valid.
-inline constexpr const char* kTestPrefs = R"({"prefs": {"privateKey": "GameTestPrivateKey01",
-    "keys": ["GameKey0", "GameKey1", "GameKey2", "GameKey3", "GameKey4"]}})";
-
-class GameFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test, protected TestServices {
 protected:
-    explicit GameFixture(uint64_t seed = 11) : random(seed) {}
+    explicit GameFixture(uint64_t seed = 11) : TestServices(seed) {}
 
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(config.LoadText(kTestPrefs, "test config", &error)) << error;
-        ASSERT_TRUE(EncryptedPlayerPrefs::Configure(config, &error)) << error;
+        ASSERT_TRUE(ConfigurePrefs(&error)) << error;
         NewRun();
     }
 
@@ -54,16 +44,7 @@ protected:
     virtual void BeforeEngine() {}
 
     // The services the engine is made with; a fixture may add or drop some.
-    virtual ie::Services MakeServices() {
-        ie::Services s;
-        s.prefs = &store;
-        s.clock = &clock;
-        s.random = &random;
-        s.audio = &audio;
-        s.device = &device;
-        s.config = &config;
-        return s;
-    }
+    virtual ie::Services MakeServices() { return AsServices(); }
 
     // The scenes of a new engine: the game's own unless a fixture builds stand-ins.
     virtual void RegisterScenes(ie::Engine& e) { RegisterGameScenes(e); }
@@ -127,6 +108,10 @@ protected:
 
     // A player's tap, then one frame; a refused tap fails the test.
     bool Tap(ie::Node* n) {
+        if (!n) {
+            ADD_FAILURE() << "nothing to tap";
+            return false;
+        }
         std::string why;
         const bool ok = engine->Tap(n, &why);
         EXPECT_TRUE(ok) << why;
@@ -142,6 +127,12 @@ protected:
         return Tap(n);
     }
 
+    // Whether a player could tap the node at a path now: shown, a widget, interactable.
+    bool CanTap(std::string_view path) {
+        ie::Node* n = engine->FindPath(path);
+        return n && n->activeInHierarchy() && n->widget() && n->widget()->Interactable();
+    }
+
     ie::Node* Node(std::string_view name) { return engine->FindAny(name); } ///< active or not
     bool Shown(std::string_view name) {
         ie::Node* n = Node(name);
@@ -154,12 +145,6 @@ protected:
         return l ? l->text : "<missing " + std::string(path) + ">";
     }
 
-    ie::Config config;
-    ie::MemoryStore store;
-    ie::FakeClock clock;
-    ie::SeededRandom random;
-    ie::SilentAudio audio;
-    ie::SystemDevice device{ie::DeviceOptions{"English"}};
     std::unique_ptr<ie::Engine> engine;
 };
 
