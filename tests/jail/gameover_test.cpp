@@ -6,15 +6,15 @@
 
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "training/game_fixture.h"
+#include "training/player_fixture.h"
 #include "underworld/DeadManager.h"
 
-using game_test::EPP;
-using game_test::GameTest;
+using player_test::EPP;
+using player_test::PlayerTest;
 
 namespace {
 
-class GameOver : public GameTest {
+class GameOver : public PlayerTest {
 protected:
     DeadManager* Open() {
         Load(kGameOverScene);
@@ -58,9 +58,9 @@ TEST_F(GameOver, PayingNeedsFiveHundredBtcAndChargesOnce) {
         if (c.goes) {
             EXPECT_EQ(EPP::GetInt("PlayerPsiko"), 100);
         }
-        RunSeconds(0.15);
+        Wait(0.15);
         EXPECT_EQ(engine->sceneName(), kGameOverScene) << "leaves 0.2 s after the press";
-        RunSeconds(0.1);
+        Wait(0.1);
         EXPECT_EQ(engine->sceneName(), c.goes ? "Loading" : kGameOverScene) << c.btc;
     }
 }
@@ -93,7 +93,7 @@ TEST_F(GameOver, StartingOverLeavesNothingBehind) {
     EXPECT_FALSE(GameManager::isAlindimi);
     EXPECT_EQ(Player::HackSkill, 0);
     EPP::SetInt("StrayWrite", 1); // what a teardown might still write goes with the next clear
-    RunSeconds(0.25);
+    Wait(0.25);
     ASSERT_EQ(engine->sceneName(), "Loading");
     for (const char* key : {"CRYSTAL", "YeniPara", "Level", "inJail", "Char3SatinAlindi", "StrayWrite"})
         EXPECT_FALSE(EPP::HasKey(key)) << key;

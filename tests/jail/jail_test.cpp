@@ -6,15 +6,15 @@
 
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "training/game_fixture.h"
+#include "training/player_fixture.h"
 #include "underworld/JailClicker.h"
 
-using game_test::EPP;
-using game_test::GameTest;
+using player_test::EPP;
+using player_test::PlayerTest;
 
 namespace {
 
-class Jail : public GameTest {
+class Jail : public PlayerTest {
 protected:
     // Into the jail as an arrest leaves the player: the key set, the level stored.
     void EnterJail(int level, int charspeed = 0) {
@@ -69,7 +69,7 @@ TEST_F(Jail, ALevelTenSentenceLasts500SecondsWithoutTaps) {
     EXPECT_TRUE(J()->mesgul);
     EXPECT_EQ(engine->sceneName(), "Hapishane") << "the first full bar does not release";
     // The bar is frozen while the contract shows.
-    RunSeconds(20);
+    Wait(20);
     EXPECT_FLOAT_EQ(Bar(), 0.0f);
     EXPECT_EQ(LabelText("Days"), "500");
 }
@@ -87,7 +87,7 @@ TEST_F(Jail, EachTapTakesCharacterSpeedPlusTwentyDaysAndTheLabelNeverGoesNegativ
     Frames(5);
     EXPECT_EQ(LabelText("Days"), "0");
     EXPECT_FLOAT_EQ(Bar(), 50.0f);
-    RunSeconds(1);
+    Wait(1);
     EXPECT_EQ(engine->FindAny("JailClicker")->childCount(), 0u) << "the effects go by themselves";
     Click();
     EXPECT_TRUE(JailClicker::contractShown);

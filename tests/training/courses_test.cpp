@@ -10,15 +10,15 @@
 #include "core/infoManager.h"
 #include "mail/EgitimSatilAl.h"
 #include "mail/GameDevEgitimButton.h"
-#include "training/game_fixture.h"
+#include "training/player_fixture.h"
 #include "ui/BackgroundAktif.h"
 
-using game_test::EPP;
-using game_test::GameTest;
+using player_test::EPP;
+using player_test::PlayerTest;
 
 namespace {
 
-class Courses : public GameTest {
+class Courses : public PlayerTest {
 protected:
     void OpenOffice() { Load("Sahne"); }
 
@@ -118,9 +118,7 @@ TEST_F(Courses, MoneyMustExceedThePrice) {
     } cases[] = {{449, false}, {450, false}, {450.5, true}, {451, true}};
     for (const auto& c : cases) {
         store.DeleteAll();
-        ResetAllGameState();
-        ReturningPlayer();
-        NewEngine();
+        NewRun();
         GameManager::_Para = c.money;
         OpenOffice();
         OpenCourses();

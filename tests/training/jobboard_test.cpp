@@ -8,15 +8,15 @@
 #include "core/GameManager.h"
 #include "mail/Tekil_ilan.h"
 #include "mail/ilanManager.h"
-#include "training/game_fixture.h"
+#include "training/player_fixture.h"
 #include "ui/BackgroundAktif.h"
 
-using game_test::EPP;
-using game_test::GameTest;
+using player_test::EPP;
+using player_test::PlayerTest;
 
 namespace {
 
-class JobBoard : public GameTest {
+class JobBoard : public PlayerTest {
 protected:
     void OpenBoard() {
         Load("Sahne");
@@ -102,9 +102,9 @@ TEST_F(JobBoard, ATakenAdvertMakesWayForANewOneTwoSecondsLater) {
     Tekil_ilan* first = Adverts()[0];
     ie::Node* firstNode = first->node();
     Apply(first);
-    RunSeconds(1.9);
+    Wait(1.9);
     EXPECT_EQ(Adverts()[0]->node(), firstNode) << "still there before 2 s";
-    RunSeconds(0.2);
+    Wait(0.2);
     auto adverts = Adverts();
     ASSERT_EQ(adverts.size(), 10u);
     for (Tekil_ilan* a : adverts) EXPECT_NE(a->node(), firstNode);
@@ -119,7 +119,7 @@ TEST_F(JobBoard, ClosingTheBoardDoesNotLeaveATakenAdvertBehind) {
     OpenBoard();
     Apply(Adverts()[2]);
     Tap("JobBoardClose");
-    RunSeconds(3);
+    Wait(3);
     Tap("JobBoardButton");
     Frames(2);
     auto adverts = Adverts();
