@@ -10,47 +10,25 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/game_state.h"
-#include "platform/audio_silent.h"
-#include "platform/clock.h"
-#include "platform/config.h"
-#include "platform/device.h"
 #include "platform/engine.h"
-#include "platform/memory_store.h"
-#include "platform/random.h"
 #include "scenes/scenes.h"
+#include "tests/support/test_services.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The office open on a memory store, the way a returning player sees it.
-struct Office {
-    ie::Config config;
-    ie::MemoryStore store;
-    ie::FakeClock clock;
-    ie::SeededRandom random{3};
-    ie::SilentAudio audio;
-    ie::SystemDevice device{ie::DeviceOptions{"English"}};
+struct Office : game_test::TestServices {
     std::unique_ptr<ie::Engine> engine;
 
-    Office() {
+    Office() : TestServices(3) {
         std::string error;
-        if (!config.LoadText(R"({"prefs": {"privateKey": "BenchOfficeKey000001",
-            "keys": ["BenchKy0", "BenchKy1", "BenchKy2", "BenchKy3", "BenchKy4"]}})",
-                             "bench config", &error) ||
-            !EncryptedPlayerPrefs::Configure(config, &error))
-            std::abort();
+        if (!ConfigurePrefs(&error)) std::abort();
         ResetAllGameState();
         GameManager::isim_Girilmismi = 1;
         GameManager::_Para = 1e6;
-        ie::Services s;
-        s.prefs = &store;
-        s.clock = &clock;
-        s.random = &random;
-        s.audio = &audio;
-        s.device = &device;
-        s.config = &config;
-        engine = std::make_unique<ie::Engine>(s);
+        engine = std::make_unique<ie::Engine>(AsServices());
         RegisterGameScenes(*engine);
     }
     ~Office() {
