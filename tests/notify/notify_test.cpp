@@ -23,7 +23,7 @@ class Toasts : public ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        Load("Sahne");
+        LoadScene("Sahne");
         engine->Frame(kFrame); // the controller's scene start
     }
     ie::Node* Controller() { return engine->FindAny("infoManager"); }
@@ -79,7 +79,7 @@ TEST_F(Toasts, TheTableGivesEachNumberItsTextAndSound) {
         EXPECT_EQ(TextOf(shown.back()), c.text);
         ASSERT_EQ(Sounds().size(), before + 1);
         EXPECT_EQ(Sounds().back(), c.sound);
-        Run(infoSelf::kBusyTime + 0.05);
+        Wait(infoSelf::kBusyTime + 0.05);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(Toasts, OfSeveralRaisedInOneFrameOnlyTheLastShows) {
     EXPECT_EQ(TextOf(Shown()[0]), "Level UP");
     ASSERT_EQ(Sounds().size(), 1u);
     EXPECT_EQ(Sounds()[0], "Money:music/levelup");
-    Run(5);
+    Wait(5);
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(Sounds().size(), 1u) << "nothing was queued";
 }
@@ -101,7 +101,7 @@ TEST_F(Toasts, ANotificationDuringABusyToastWaitsUntilTwoSeconds) {
     engine->Frame(kFrame);
     const double shownAt = engine->timeExact();
     ASSERT_EQ(Shown().size(), 1u);
-    Run(1.0);
+    Wait(1.0);
     infoManager::information(7);
     engine->Frame(kFrame);
     EXPECT_EQ(Shown().size(), 1u) << "not at once";
@@ -120,7 +120,7 @@ TEST_F(Toasts, SwitchedOffNothingShowsAndNothingSounds) {
     const int raised = infoManager::bugunku_info;
     infoManager::information(9);
     infoManager::information(1);
-    Run(1);
+    Wait(1);
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(infoManager::bugunku_info, raised);
@@ -128,11 +128,11 @@ TEST_F(Toasts, SwitchedOffNothingShowsAndNothingSounds) {
     // The setting is read again at each scene start.
     EPP::SetInt("infover", 1);
     infoManager::info_on = true;
-    Load("Mining");
+    LoadScene("Mining");
     engine->Frame(kFrame);
     EXPECT_FALSE(infoManager::info_on);
     EPP::SetInt("infover", 0);
-    Load("Sahne");
+    LoadScene("Sahne");
     engine->Frame(kFrame);
     EXPECT_TRUE(infoManager::info_on);
 }
@@ -141,7 +141,7 @@ TEST_F(Toasts, PendingWhileSwitchedOffTheLatestShowsWhenBackOn) {
     infoManager::information(2);
     infoManager::information(10);
     infoManager::info_on = false;
-    Run(1);
+    Wait(1);
     EXPECT_TRUE(Shown().empty());
     infoManager::info_on = true;
     engine->Frame(kFrame);
@@ -163,14 +163,14 @@ TEST_F(Toasts, ASceneStartNeverLeavesToastsBlocked) {
     infoManager::information(2);
     engine->Frame(kFrame);
     EXPECT_TRUE(infoManager::busy);
-    Load("Mining");
+    LoadScene("Mining");
     engine->Frame(kFrame);
     EXPECT_FALSE(infoManager::busy);
     infoManager::information(7);
     engine->Frame(kFrame);
     EXPECT_EQ(TextOf(Shown().back()), "Need more money!!") << "toasts show in every scene of play";
     // The toast made before the scene start must not end the new one's busy time.
-    Run(1.5);
+    Wait(1.5);
     EXPECT_TRUE(infoManager::busy);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Toasts, AnUnknownNumberShowsNothingAndBlocksNothing) {
 TEST_F(Toasts, AToastIsACardWithItsTextFirstScaledUnderTheHud) {
     infoManager::information(6);
     EPP::SetInt("SpamParasi", -1200);
-    Run(0.5);
+    Wait(0.5);
     ASSERT_EQ(Shown().size(), 1u);
     ie::Node* toast = Shown()[0];
     EXPECT_EQ(toast->name(), "info");
