@@ -23,11 +23,12 @@ constexpr std::array<Row, static_cast<size_t>(NavText::Count)> kTexts{{
     {"Mail", "Почта", "Posta", "Correo"},
     {"Team", "Найм", "Ekip", "Equipo"},
     {"Courses", "Курсы", "Kurslar", "Cursos"},
-    {"Mining", "Майнинг", "Maden", "Minería"},
+    {"Mining", "Ферма", "Maden", "Minería"}, // a mining farm: "Майнинг" is too wide for a tile
     {"Map", "Карта", "Harita", "Mapa"},
     {"Games", "Игры", "Oyunlar", "Juegos"},
     {"Gift", "Подарок", "Hediye", "Regalo"},
     {"Ranks", "Рейтинг", "Sıralama", "Ranking"},
+    {"Shop", "Маркет", "Mağaza", "Tienda"}, // the shop's own title "Магазин" is too wide for a tile
     {"Back to office", "В офис", "Ofise dön", "Volver a la oficina"},
     {"OK", "ОК", "Tamam", "Vale"},
     {"Llama Gift", "Подарок ламы", "Lama Hediyesi", "Regalo de la llama"},
@@ -158,12 +159,11 @@ const std::string& NavString(NavText id) { return NavString(id, CurrentLanguage(
 std::string BarCaption(int button) {
     static constexpr NavText kOwn[ui::kBarButtons] = {NavText::CaptionMail,   NavText::CaptionTeam,
                                                       NavText::CaptionCourses, NavText::CaptionMining,
-                                                      NavText::CaptionMap,    NavText::Count,
+                                                      NavText::CaptionMap,    NavText::CaptionShop,
                                                       NavText::CaptionGames,  NavText::CaptionGift,
                                                       NavText::CaptionRanks};
     if (button < 0 || button >= ui::kBarButtons) return "";
     int lang = CurrentLanguage();
-    if (button == 5) return Lang::Of(static_cast<Language>(lang)).ShopMap();
     return NavString(kOwn[button], lang);
 }
 
@@ -182,7 +182,8 @@ BottomButtons* BuildBottomBar(ie::Node& scene) {
     auto* controller = bar->AddBehaviour<BottomButtons>();
     auto* captions = bar->AddBehaviour<BarCaptions>();
 
-    constexpr float kSlot = 78, kButtonW = 74, kButtonH = 122;
+    // Tiles as wide as nine fit, so the longer captions ("Подарок", "Sıralama") stay readable.
+    constexpr float kSlot = 79, kButtonW = 76, kButtonH = 122;
     const float x0 = (W - kSlot * kBarButtons) / 2 + (kSlot - kButtonW) / 2;
     for (int i = 0; i < kBarButtons; ++i) {
         const BarButton& def = kButtons[static_cast<size_t>(i)];
@@ -191,7 +192,7 @@ BottomButtons* BuildBottomBar(ie::Node& scene) {
         auto action = def.action;
         b->onClick = [controller, action] { (controller->*action)(); };
         Icon(*n, "Icon", def.icon, (kButtonW - 54) / 2, 12, 54, 54);
-        ie::Label* caption = Text(*n, "Caption", BarCaption(i), 2, 74, kButtonW - 4, 38, 17, color::Text);
+        ie::Label* caption = Text(*n, "Caption", BarCaption(i), 1, 74, kButtonW - 2, 38, 16, color::Text);
         caption->bold = true;
         caption->wrap = false;
         captions->captions.push_back(caption);

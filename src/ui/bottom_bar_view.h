@@ -23,6 +23,7 @@ enum class NavText {
     CaptionGames,
     CaptionGift,
     CaptionRanks,
+    CaptionShop,
     Back,
     Ok,
     LlamaTitle,
