@@ -195,7 +195,8 @@ void BuildPlaceholderScene(const std::string& name, ie::Node& root) {
     const float extras = ExtrasHeight(name);
     const float cardH = kExtrasTop + (extras > 0 ? extras + 40 : 0) + 96 + 40;
     const float cardY = ui::kHudHeight + (H - ui::kHudHeight - cardH) / 2;
-    ie::Node* card = ui::Panel(root, "Card", (W - kCardW) / 2, cardY, kCardW, cardH, ie::Color{255, 255, 255, 244}, 30);
+    // Opaque: a see-through card lets the city's buildings show through its text.
+    ie::Node* card = ui::Panel(root, "Card", (W - kCardW) / 2, cardY, kCardW, cardH, ui::color::Panel, 30);
     card->As<ie::Image>()->outlineWidth = 0;
     ie::Color disc = s.backdrop == Backdrop::Plain ? Mix(s.low, ie::Color{255, 255, 255, 255}, 0.7f)
                                                    : ie::Color{226, 238, 252, 255};
