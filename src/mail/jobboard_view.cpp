@@ -165,7 +165,9 @@ ilanManager* BuildJobBoard(ie::Node& scene) {
     LangText::Bind(hint, [] { return JobBoardString(JobBoardText::Hint); });
 
     const float listTop = 190;
-    ie::Node* listNode = ui::Group(*panel, "JobList", (kPanelW - kListW) / 2, listTop, kListW, H - listTop - 16);
+    // The list runs on to the panel's edge: its scroll thumb sits in the margin beside the cards.
+    const float listX = (kPanelW - kListW) / 2;
+    ie::Node* listNode = ui::Group(*panel, "JobList", listX, listTop, kPanelW - listX, H - listTop - 16);
     auto* list = listNode->SetWidget<ie::ScrollList>();
     list->color = ie::Color{0, 0, 0, 0};
     listNode->clipChildren = true;
