@@ -53,7 +53,8 @@ LeftCanvasAreaStas* BuildHud(ie::Node& parent) {
     ab->onClick = [hud] { hud->NameGet(); };
     Icon(*avatar, "Icon", "technologist", 9, 8, 58, 58);
 
-    hud->_name = Text(*view, "_name", "", 102, 10, 250, 38, 28, color::TextOnDark, ie::Align::Left);
+    // Tall enough for a line of 28 px type, so the name keeps its full size.
+    hud->_name = Text(*view, "_name", "", 102, 7, 250, 42, 28, color::TextOnDark, ie::Align::Left);
     hud->_name->bold = true;
     hud->_name->wrap = false;
     Icon(*view, "LevelIcon", "glowing-star", 100, 48, 26, 26);
