@@ -71,8 +71,9 @@ void BuildSkillsStrip(ie::Node& panel) {
     for (int i = 0; i < static_cast<int>(ActiveSkillsText::kKeys.size()); ++i) {
         const char* key = ActiveSkillsText::kKeys[static_cast<size_t>(i)];
         ie::Node* chip = ui::Panel(*box, key, 12 + i * 90.0f, 36, 84, 76, ui::color::Panel, 12);
-        ui::Icon(*chip, "Icon", SkillIcon(key), 22, 4, 40, 40);
-        ie::Label* value = ui::Text(*chip, "Value", "0", 4, 44, 76, 30, ui::text::Body, ui::color::Text);
+        ui::Icon(*chip, "Icon", SkillIcon(key), 23, 3, 38, 38);
+        // A box as tall as its type: the value keeps one size from 0 to 999.
+        ie::Label* value = ui::Text(*chip, "Value", "0", 4, 40, 76, 34, 24, ui::color::Text);
         value->bold = true;
         *skills->LabelFor(i) = value;
     }
