@@ -90,7 +90,10 @@ void BottomButtons::Emailinboxopen() {
     Click();
     // Without mail panels there is nothing to show, and a dimmed screen with nothing to
     // close would trap the player.
-    if (!EmailBox || EmailBox->childCount() == 0) return;
+    if (!EmailBox || EmailBox->childCount() == 0) {
+        if (onEmptyInbox) onEmptyInbox();
+        return;
+    }
     emailnum = 0;
     Show(EmailBox, true);
     Show(EmailBox->child(0), true);

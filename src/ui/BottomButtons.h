@@ -5,6 +5,7 @@
 // 8 scores), which the guides address by position.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/behaviour.h"
@@ -33,6 +34,7 @@ public:
     ie::Label* inboxkactext = nullptr; ///< the inbox count on the mail button
     ie::Node* inboxBadge = nullptr;  ///< the badge around it, hidden at 0
     int emailnum = 0;                ///< the mail panel shown
+    std::function<void()> onEmptyInbox; ///< a tap on the mail button with no mail waiting
 
     void Start() override; ///< finds the panels by name, hides the arrows
     void Update(float dt) override; ///< the inbox count

@@ -84,6 +84,7 @@ constexpr std::array<Row, static_cast<size_t>(NavText::Count)> kTexts{{
      "Нажимайте на ламу, чтобы заполнить шкалу и открыть подарок: деньги, репутацию и купоны. Новый подарок — каждый час.",
      "Çubuğu doldurmak için lamaya dokun ve para, itibar ve kupon dolu hediyeni aç. Her saat yeni bir hediye gelir.",
      "Toca la llama para llenar su barra y abre un regalo con dinero, reputación y cupones. Cada hora llega uno nuevo."},
+    {"No new mail yet", "Новых писем пока нет", "Henüz yeni posta yok", "Aún no hay correo nuevo"},
 }};
 
 // Every row filled in all four languages (a missing row would be a null text).
@@ -140,6 +141,25 @@ private:
         for (size_t i = 0; i < captions.size(); ++i) captions[i]->text = BarCaption(static_cast<int>(i));
     }
     const Lang* shown_ = nullptr;
+};
+
+// A short note over the mail button, for a tap on an empty inbox: shown, then gone again.
+class InboxEmptyNote : public ie::Behaviour {
+public:
+    ie::Label* text = nullptr;
+    void Show() {
+        if (text) text->text = NavString(NavText::InboxEmpty);
+        left_ = kShownFor;
+        node()->SetActive(true);
+    }
+    void Update(float dt) override {
+        left_ -= dt;
+        if (left_ <= 0) node()->SetActive(false);
+    }
+
+private:
+    static constexpr float kShownFor = 2.0f;
+    float left_ = 0;
 };
 
 int CurrentLanguage() {
@@ -209,6 +229,18 @@ BottomButtons* BuildBottomBar(ie::Node& scene) {
     count->wrap = false;
     controller->inboxkactext = count;
     controller->inboxBadge = badge;
+
+    // The note for a tap on an empty inbox, above the mail button.
+    ie::Node* note = Panel(scene, "InboxEmptyNote", 8, top - 74, 340, 60, color::Header, 30);
+    note->As<ie::Image>()->outlineWidth = 0;
+    Icon(*note, "Icon", "e-mail", 14, 8, 44, 44);
+    ie::Label* noteText = Text(*note, "Text", "", 68, 4, 258, 52, text::Small, color::TextOnDark, ie::Align::Left);
+    noteText->bold = true;
+    noteText->wrap = false;
+    auto* noteShow = note->AddBehaviour<InboxEmptyNote>();
+    noteShow->text = noteText;
+    note->SetActive(false);
+    controller->onEmptyInbox = [noteShow] { noteShow->Show(); };
 
     // The shop's marker until the shop was opened once.
     ie::Node* shop = bar->child(5);

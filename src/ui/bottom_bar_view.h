@@ -48,6 +48,7 @@ enum class NavText {
     LineBalloonTrip,
     LineStartOver,
     LineLlama,
+    InboxEmpty,
     Count
 };
 const std::string& NavString(NavText id);                      ///< in the language chosen now

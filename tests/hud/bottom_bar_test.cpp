@@ -265,6 +265,19 @@ TEST_F(Inbox, AnEmptyInboxDoesNotTrapThePlayerBehindTheDimming) {
     Tap("BottomButtons/0");
     EXPECT_FALSE(BackgroundAktif::Aktif);
     EXPECT_FALSE(Shown("EmailSagSol"));
+    // Instead a note says so for a moment, then goes away by itself.
+    EXPECT_TRUE(Shown("InboxEmptyNote"));
+    EXPECT_EQ(LabelText("InboxEmptyNote/Text"), "No new mail yet");
+    Wait(1.5);
+    EXPECT_TRUE(Shown("InboxEmptyNote"));
+    Wait(1.0);
+    EXPECT_FALSE(Shown("InboxEmptyNote"));
+}
+
+TEST_F(Inbox, WithMailWaitingNoEmptyNoteShows) {
+    Tap("BottomButtons/0");
+    EXPECT_EQ(ShownMail(), 0);
+    EXPECT_FALSE(Shown("InboxEmptyNote"));
 }
 
 TEST_F(Inbox, ADimmingLeftOverFromAnotherScreenIsCleared) {
