@@ -70,7 +70,7 @@ public:
     ie::Node* button = nullptr;
     void Update(float) override {
         if (!button) return;
-        const bool show = !BackgroundAktif::Aktif;
+        const bool show = !BackgroundAktif::Aktif && !GameManager::Hacked; // not over a panel or the attack
         if (button->activeSelf() != show) button->SetActive(show);
     }
 };

@@ -218,4 +218,5 @@ void BuildPlaceholderScene(const std::string& name, ie::Node& root) {
                                       kCardW - 220, 96, [] { Go("Sahne"); });
     back->outline = ui::color::AccentDark;
     back->outlineWidth = 3;
+    back->node->tag = "close"; // Escape goes back to the office
 }

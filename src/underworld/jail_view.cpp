@@ -224,7 +224,8 @@ void BuildGiveUp(ie::Node& scene, JailClicker& jail, int lang) {
     ui::TextButton(*card, "GiveUpConfirm", JailString(JailText::GiveUp, lang), 30, 450, 250, 80, [&jail] { jail.GiveUp(); },
                    ui::color::Bad);
     ui::TextButton(*card, "GiveUpBack", JailString(JailText::GiveUpBack, lang), W - 30 - 250, 450, 250, 80,
-                   [&jail] { jail.CloseGiveUp(); });
+                   [&jail] { jail.CloseGiveUp(); })
+        ->node->tag = "close"; // Escape backs out of giving up (never out of the contract: that choice counts)
     jail._giveup = card->parent();
 }
 

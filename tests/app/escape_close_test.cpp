@@ -100,6 +100,16 @@ TEST_F(EscapeClose, EachOfficePanelClosesWithEscape) {
     Run("expect-scene Sahne\n");
 }
 
+TEST_F(EscapeClose, TheScreensOfTheBarGoBackToTheOffice) {
+    Office();
+    for (const char* button : {"BottomButtons/1", "BottomButtons/3", "BottomButtons/4", "BottomButtons/5"}) {
+        Run(std::string("tap ") + button + "\nwait 0.5\n");
+        EXPECT_NE(run_->engine().sceneName(), "Sahne") << button << " opened no screen";
+        Escape();
+        Run("wait 0.5\nexpect-scene Sahne\n");
+    }
+}
+
 TEST_F(EscapeClose, TheResetNoticeClosesBeforeTheSettings) {
     Office();
     Run("tap MenuGear\ntap Menu/Card/ResetGame\n");
