@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "platform/engine.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/ui_kit.h"
 #include "underworld/HackEffects.h"
 #include "underworld/hackUi.h"
@@ -23,7 +24,6 @@ using EPP = EncryptedPlayerPrefs;
 // ---- texts ----------------------------------------------------------------------------
 
 constexpr size_t kTextCount = static_cast<size_t>(OfficeText::Count);
-using TextRow = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
 
 constexpr TextRow kTexts[] = {
     /* CancelTitle */ {"Cancel this task?", "Отменить задание?", "Bu görev iptal edilsin mi?", "¿Cancelar esta tarea?"},
@@ -47,15 +47,6 @@ constexpr TextRow kTexts[] = {
 static_assert(std::size(kTexts) == kTextCount, "one row per office text");
 
 // The strings live as long as the program; built once.
-const std::array<std::array<std::string, 4>, kTextCount>& TextTable() {
-    static const auto table = [] {
-        std::array<std::array<std::string, 4>, kTextCount> t;
-        for (size_t i = 0; i < kTextCount; ++i)
-            for (size_t l = 0; l < 4; ++l) t[i][l] = kTexts[i][l];
-        return t;
-    }();
-    return table;
-}
 
 // ---- cosmetic helpers ---------------------------------------------------------------------
 
@@ -314,8 +305,7 @@ constexpr int kWorkerCount = static_cast<int>(std::size(kWorkers));
 // ---- public -------------------------------------------------------------------------------
 
 const std::string& OfficeString(OfficeText id, int languageNumber) {
-    const size_t lang = languageNumber >= 1 && languageNumber <= 4 ? static_cast<size_t>(languageNumber - 1) : 0;
-    return TextTable()[static_cast<size_t>(id)][lang];
+    return LocalText<kTexts>(static_cast<size_t>(id), languageNumber);
 }
 
 const std::string& OfficeString(OfficeText id) { return OfficeString(id, Lang::Get().number()); }

@@ -10,6 +10,7 @@
 #include "mail/jobboard_view.h"
 #include "platform/engine.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/SoundManager.h"
 
 using EPP = EncryptedPlayerPrefs;
@@ -50,8 +51,7 @@ int Tekil_ilan::Fee(int level, int luck) {
 
 std::string Tekil_ilan::Title(int b, int language) {
     if (b < 1 || b > 8) return "";
-    const int l = language >= 1 && language <= 4 ? language - 1 : 0;
-    return kJobs[b - 1].title[static_cast<size_t>(l)];
+    return kJobs[b - 1].title[LanguageColumn(language)];
 }
 
 const char* Tekil_ilan::Icon(int b) { return b >= 1 && b <= 8 ? kJobs[b - 1].icon : "briefcase"; }

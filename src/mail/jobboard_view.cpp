@@ -12,15 +12,15 @@
 #include "platform/engine.h"
 #include "ui/BackgroundAktif.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/MenuSettings.h"
 #include "ui/SoundManager.h"
 #include "ui/ui_kit.h"
 
 namespace {
 
-using Row = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
 
-constexpr Row kTexts[] = {
+constexpr TextRow kTexts[] = {
     /* Title */ {"Job Board", "Доска вакансий", "İş İlanları", "Bolsa de empleo"},
     /* Button */ {"Jobs", "Вакансии", "İlanlar", "Empleos"},
     /* CountPrefix */ {"Job applications : 3/", "Заявки на работу : 3/", "iş başvurusu : 3/", "Solicitudes de empleo : 3/"},
@@ -107,16 +107,7 @@ ie::Node* FindNode(const char* name) {
 } // namespace
 
 const std::string& JobBoardString(JobBoardText id, int language) {
-    static const auto table = [] {
-        std::array<std::array<std::string, 4>, static_cast<size_t>(JobBoardText::Count)> t;
-        for (size_t i = 0; i < t.size(); ++i)
-            for (size_t k = 0; k < 4; ++k) t[i][k] = kTexts[i][k];
-        return t;
-    }();
-    const auto i = static_cast<size_t>(id);
-    const auto lang = static_cast<size_t>(language >= 1 && language <= 4 ? language - 1 : 0);
-    static const std::string empty;
-    return i < table.size() ? table[i][lang] : empty;
+    return LocalText<kTexts>(static_cast<size_t>(id), language);
 }
 
 const std::string& JobBoardString(JobBoardText id) { return JobBoardString(id, Lang::Get().number()); }

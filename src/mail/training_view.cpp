@@ -9,14 +9,14 @@
 #include "mail/GameDevEgitimButton.h"
 #include "platform/engine.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/MenuSettings.h"
 #include "ui/ui_kit.h"
 
 namespace {
 
-using Row = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
 
-constexpr Row kTexts[] = {
+constexpr TextRow kTexts[] = {
     /* YourSkills */ {"Your skills", "Ваши навыки", "Yeteneklerin", "Tus habilidades"},
     /* Hint */
     {"A course raises its skill by 2 once you finish it at your desk.",
@@ -82,16 +82,7 @@ void BuildSkillsStrip(ie::Node& panel) {
 } // namespace
 
 const std::string& TrainingString(TrainingText id) {
-    static const auto table = [] {
-        std::array<std::array<std::string, 4>, static_cast<size_t>(TrainingText::Count)> t;
-        for (size_t i = 0; i < t.size(); ++i)
-            for (size_t k = 0; k < 4; ++k) t[i][k] = kTexts[i][k];
-        return t;
-    }();
-    const auto i = static_cast<size_t>(id);
-    const auto lang = static_cast<size_t>(Lang::Get().number() - 1);
-    static const std::string empty;
-    return i < table.size() && lang < 4 ? table[i][lang] : empty;
+    return LocalText<kTexts>(static_cast<size_t>(id), Lang::Get().number());
 }
 
 EgitimSatilAl* BuildTrainingPanel(ie::Node& scene) {

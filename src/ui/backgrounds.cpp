@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "platform/engine.h"
 #include "ui/ArkaplanAyarla.h"
+#include "ui/local_texts.h"
 #include "ui/ParticleBackground.h"
 #include "ui/ui_kit.h"
 
@@ -74,7 +75,7 @@ const std::string& CountryName(int place, int languageNumber) {
             for (size_t l = 0; l < 4; ++l) n[i][l] = kCountries[i].names[l];
         return n;
     }();
-    size_t lang = languageNumber >= 1 && languageNumber <= 4 ? static_cast<size_t>(languageNumber - 1) : 0;
+    const size_t lang = LanguageColumn(languageNumber);
     return names[static_cast<size_t>(std::clamp(place, 0, kCountryCount - 1))][lang];
 }
 

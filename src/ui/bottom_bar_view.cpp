@@ -12,14 +12,13 @@
 #include "ui/BottomButtons.h"
 #include "ui/CloseButton.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/TopAreaText.h"
 #include "ui/ui_kit.h"
 
 namespace {
 
-// English, Russian, Turkish, Spanish.
-using Row = std::array<const char*, 4>;
-constexpr std::array<Row, static_cast<size_t>(NavText::Count)> kTexts{{
+constexpr std::array<TextRow, static_cast<size_t>(NavText::Count)> kTexts{{
     {"Mail", "Почта", "Posta", "Correo"},
     {"Team", "Найм", "Ekip", "Equipo"},
     {"Courses", "Курсы", "Kurslar", "Cursos"},
@@ -89,22 +88,13 @@ constexpr std::array<Row, static_cast<size_t>(NavText::Count)> kTexts{{
 
 // Every row filled in all four languages (a missing row would be a null text).
 constexpr bool AllFilled() {
-    for (const Row& r : kTexts)
+    for (const TextRow& r : kTexts)
         for (const char* t : r)
             if (t == nullptr || t[0] == '\0') return false;
     return true;
 }
 static_assert(AllFilled(), "every navigation text needs all four languages");
 
-const std::array<std::array<std::string, 4>, static_cast<size_t>(NavText::Count)>& Table() {
-    static const auto table = [] {
-        std::array<std::array<std::string, 4>, static_cast<size_t>(NavText::Count)> t;
-        for (size_t i = 0; i < kTexts.size(); ++i)
-            for (size_t l = 0; l < 4; ++l) t[i][l] = kTexts[i][l];
-        return t;
-    }();
-    return table;
-}
 
 struct BarButton {
     const char* name;
@@ -170,8 +160,7 @@ int CurrentLanguage() {
 } // namespace
 
 const std::string& NavString(NavText id, int languageNumber) {
-    size_t lang = languageNumber >= 1 && languageNumber <= 4 ? static_cast<size_t>(languageNumber - 1) : 0;
-    return Table()[static_cast<size_t>(id)][lang];
+    return LocalText<kTexts>(static_cast<size_t>(id), languageNumber);
 }
 
 const std::string& NavString(NavText id) { return NavString(id, CurrentLanguage()); }

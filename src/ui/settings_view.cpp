@@ -8,6 +8,7 @@
 #include "ui/ChangeBackgroundMusicUi.h"
 #include "ui/Feedbackmanager.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/MenuSettings.h"
 #include "ui/MuzikKutusuScript.h"
 #include "ui/NameSettingS.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-using Row = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
 
-constexpr Row kTexts[] = {
+constexpr TextRow kTexts[] = {
     /* Title */ {"Settings", "Настройки", "Ayarlar", "Ajustes"},
     /* Videos */ {"Reward Videos", "Видео с наградой", "Ödüllü Videolar", "Vídeos con premio"},
     /* OtherGame */ {"Play Quorvel", "Играть в Quorvel", "Quorvel'i Oyna", "Jugar a Quorvel"},
@@ -118,16 +118,7 @@ ie::Toggle* SwitchRow(ie::Node& card, const std::string& name, const std::string
 } // namespace
 
 const std::string& SettingsString(SettingsText id) {
-    static const auto table = [] {
-        std::array<std::array<std::string, 4>, static_cast<size_t>(SettingsText::Count)> t;
-        for (size_t i = 0; i < t.size(); ++i)
-            for (size_t k = 0; k < 4; ++k) t[i][k] = kTexts[i][k];
-        return t;
-    }();
-    const auto i = static_cast<size_t>(id);
-    const size_t lang = static_cast<size_t>(Lang::Get().number() - 1);
-    static const std::string empty;
-    return i < table.size() && lang < 4 ? table[i][lang] : empty;
+    return LocalText<kTexts>(static_cast<size_t>(id), Lang::Get().number());
 }
 
 ie::Node* BuildSettingsMenu(ie::Node& parent) {

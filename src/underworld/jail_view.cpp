@@ -11,14 +11,14 @@
 #include "core/arith.h"
 #include "platform/engine.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/ui_kit.h"
 #include "underworld/JailClicker.h"
 
 namespace {
 
-using Row = std::array<const char*, 4>; // English, Russian, Turkish, Spanish
 
-constexpr Row kTexts[] = {
+constexpr TextRow kTexts[] = {
     /* Title */ {"Jail", "Тюрьма", "Hapishane", "Cárcel"},
     /* DaysLeft */ {"days left", "дней осталось", "gün kaldı", "días restantes"},
     /* Served */ {"Sentence served", "Отбыто срока", "Çekilen ceza", "Condena cumplida"},
@@ -232,16 +232,7 @@ void BuildGiveUp(ie::Node& scene, JailClicker& jail, int lang) {
 } // namespace
 
 const std::string& JailString(JailText id, int language) {
-    static const auto table = [] {
-        std::array<std::array<std::string, 4>, static_cast<size_t>(JailText::Count)> t;
-        for (size_t i = 0; i < t.size(); ++i)
-            for (size_t k = 0; k < 4; ++k) t[i][k] = kTexts[i][k];
-        return t;
-    }();
-    const auto i = static_cast<size_t>(id);
-    const auto lang = static_cast<size_t>(language >= 1 && language <= 4 ? language - 1 : 0);
-    static const std::string empty;
-    return i < table.size() ? table[i][lang] : empty;
+    return LocalText<kTexts>(static_cast<size_t>(id), language);
 }
 
 void RegisterJailPrefabs(ie::Engine& engine) {
