@@ -10,6 +10,7 @@
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/FalseSecondsLater.h"
 #include "core/GameManager.h"
+#include "core/arith.h"
 #include "platform/engine.h"
 #include "ui/Lang.h"
 #include "ui/local_texts.h"
@@ -461,12 +462,13 @@ void OfficeView::Update(float) {
         const float x = b.pos.x + b.size.x * std::clamp(bar->Normalized(), 0.0f, 1.0f) - fireBar->size.x / 2;
         fireBar->pos.x = std::clamp(x, b.pos.x - 20, b.pos.x + b.size.x - fireBar->size.x + 10);
     }
-    const int done = static_cast<int>(bar->value()), max = static_cast<int>(bar->maxValue);
+    // An app's maximum (cost x 1.2) can pass the int range: convert with saturation.
+    const int64_t done = SaturateToInt64(bar->value()), max = SaturateToInt64(bar->maxValue);
     if (done != shownDone_ || max != shownMax_) {
         shownDone_ = done;
         shownMax_ = max;
-        char text[40];
-        std::snprintf(text, sizeof text, "%d/%d", done, max);
+        char text[48];
+        std::snprintf(text, sizeof text, "%lld/%lld", static_cast<long long>(done), static_cast<long long>(max));
         units->text = text;
     }
 }

@@ -9,6 +9,7 @@
 // "OfficeWindow" (the window on the wall), "HackGlitch" (the attack's glitch overlay).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,6 @@ public:
     void Update(float dt) override;
 
 private:
-    int shownDone_ = -1, shownMax_ = -1;
+    int64_t shownDone_ = -1, shownMax_ = -1;
     int shownKind_ = -1;
 };

@@ -259,6 +259,19 @@ TEST_F(WorkLoop, FinishedAppIsStoredUnderItsId) {
     EXPECT_EQ(CouponShopUi::alinacakCoupon, 120);
 }
 
+TEST_F(WorkLoop, UnitsLabelShowsAnAppMaximumBeyondTheIntRange) {
+    // Cost 2e9 x 1.2: the bar's maximum no longer fits an int.
+    EPP::SetInt("SonOyunMaliyeti", 2000000000);
+    GameManager::isAlindimi = GameManager::OyunYapiliyor = true;
+    OpenOffice();
+    CalmTap();
+    ASSERT_FLOAT_EQ(gm->isilerleme->maxValue, 2.4e9f);
+    ie::Node* units = Node("WorkUnits");
+    ASSERT_NE(units, nullptr);
+    ASSERT_NE(units->As<ie::Label>(), nullptr);
+    EXPECT_EQ(units->As<ie::Label>()->text, "1/2400000000");
+}
+
 TEST_F(WorkLoop, CancelAsksFirstThenDropsTheJobWithoutRefund) {
     SeedMailJob(1000, 500, 2);
     OpenOffice();
