@@ -19,8 +19,10 @@ void saatigoster::Update(float) {
         bar_->maxValue = GunveSaat::maxSaat;
         bar_->SetValue(GunveSaat::saat);
     }
-    if (label_) {
-        std::string text = SecondsLeftText();
-        if (text != label_->text) label_->text = std::move(text);
+    // The text changes once a second: format it only then.
+    if (label_ && (GunveSaat::saat_int != shownInt_ || GunveSaat::maxSaat != shownMax_)) {
+        shownInt_ = GunveSaat::saat_int;
+        shownMax_ = GunveSaat::maxSaat;
+        label_->text = SecondsLeftText();
     }
 }

@@ -19,4 +19,6 @@ public:
 private:
     ie::Slider* bar_ = nullptr;
     ie::Label* label_ = nullptr;
+    int shownInt_ = 0;       ///< saat_int and maxSaat behind the label's text
+    float shownMax_ = -1.0f;
 };
