@@ -167,7 +167,7 @@ int RunHeadless(GameRun& run, const AppOptions& options) {
             }
         }
     }
-    run.Shutdown();
+    run.Quit();
     SDL_Quit();
     return rc;
 }

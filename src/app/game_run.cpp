@@ -174,6 +174,12 @@ void GameRun::Shutdown() {
     services_ = Services{};
 }
 
+void GameRun::Quit() {
+    store_->Commit();
+    Shutdown();
+    store_->Commit();
+}
+
 void GameRun::Restart() {
     // An orderly end: what the script wrote since the last frame is kept, as the frame
     // would have kept it. Whatever the teardown writes goes to the next run's first frame.

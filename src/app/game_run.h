@@ -47,6 +47,9 @@ public:
     void Restart();
     // Ends the run: the engine and the per-run services go (before SDL shuts down).
     void Shutdown();
+    // An orderly end of the game (the script is done, the window closed): what was written
+    // since the last frame and what the teardown writes are kept, then Shutdown.
+    void Quit();
     // Loses the writes of the frame in progress (and of the teardown, which a crash would
     // not run), then boots again.
     void Crash();

@@ -174,3 +174,14 @@ TEST_F(Binary, OneGamePerSave) {
     lock.reset();
     EXPECT_EQ(Headless("").code, 0);
 }
+
+TEST_F(Binary, WritesAfterTheLastFrameSurviveTheEndOfTheScript) {
+    // A script's last lines run no frame after them; the end of the game still keeps them.
+    Write("write.script", "set-raw ie.test.raw int 5\nset-pref ie.test.checked int 7\n");
+    Result r = Headless("--script " + Path("write.script"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    Write("read.script", "pref ie.test.raw\nexpect-pref ie.test.checked 7\n");
+    r = Headless("--script " + Path("read.script"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("(raw: int 5"), std::string::npos) << r.output;
+}
