@@ -9,21 +9,12 @@
 #include <mutex>
 #include <thread>
 
+#include "query_text.h"
+
 namespace ies {
 namespace {
 
 std::mutex gLogMutex;
-
-// A path fit for the log: printable ASCII, cut short.
-std::string LoggablePath(const std::string& path) {
-    std::string out;
-    for (char c : path) {
-        if (out.size() >= 80) { out += "..."; break; }
-        const unsigned char u = static_cast<unsigned char>(c);
-        out.push_back(u >= 0x21 && u < 0x7F ? c : '?');
-    }
-    return out;
-}
 
 void Send(const Reply& reply, httplib::Response& res) {
     res.status = reply.status;
@@ -107,7 +98,7 @@ bool HttpsServer::Start(const ServerOptions& o, std::shared_ptr<LeaderboardServi
         // what httplib refuses itself (oversized URI or body).
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
         const char* what = res.status == 404 ? "not found" : res.status == 414 ? "URI too long" : res.status == 413 ? "body too large" : "refused";
-        LogLine(std::to_string(res.status) + " " + req.method + " " + LoggablePath(req.path) + " from " + req.remote_addr + ": " + what);
+        LogLine(std::to_string(res.status) + " " + LoggableText(req.method, 16) + " " + LoggableText(req.path, 80) + " from " + req.remote_addr + ": " + what);
         res.set_content(std::string(what) + "\n", "text/plain; charset=utf-8");
         return httplib::Server::HandlerResponse::Handled;
     }));
@@ -119,7 +110,7 @@ bool HttpsServer::Start(const ServerOptions& o, std::shared_ptr<LeaderboardServi
             what = e.what();
         } catch (...) {
         }
-        LogLine("500 " + LoggablePath(req.path) + " from " + req.remote_addr + ": " + what);
+        LogLine("500 " + LoggableText(req.path, 80) + " from " + req.remote_addr + ": " + what);
         res.status = 500;
         res.set_content("internal error\n", "text/plain; charset=utf-8");
     });

@@ -29,14 +29,6 @@ Reply Refuse(int status, std::string reason) {
     return r;
 }
 
-// A parameter name safe to echo: short and printable, else a placeholder.
-std::string Printable(const std::string& s) {
-    if (s.size() > 32) return "(long name)";
-    for (char c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) return "(unprintable name)";
-    return s;
-}
-
 bool IsLowerHex32(const std::string& s) {
     if (s.size() != 32) return false;
     for (char c : s)
@@ -136,7 +128,7 @@ Reply LeaderboardService::AddScore(std::string_view rawQuery, const std::string&
     for (const QueryParam& p : params) {
         size_t k = 0;
         while (k < 6 && p.key != kParams[k]) ++k;
-        if (k == 6) return Refuse(400, "unknown parameter " + Printable(p.key));
+        if (k == 6) return Refuse(400, "unknown parameter " + LoggableText(p.key, 32));
         value[k] = &p.value;
     }
     for (size_t k = 0; k < 6; ++k)

@@ -86,7 +86,7 @@ bool ParseQuery(std::string_view query, size_t maxParams, std::vector<QueryParam
         }
         for (const QueryParam& p : *out) {
             if (p.key == *key) {
-                *why = "parameter given twice: " + *key;
+                *why = "parameter given twice: " + LoggableText(*key, 32);
                 return false;
             }
         }
@@ -209,6 +209,16 @@ std::string ScoreDisplayText(int64_t r) {
     if (r > 1000000000LL) text = dotted.substr(0, 5) + "*Billion";
     if (r > 1000000000000LL) text = dotted.substr(0, 5) + "*Trillion";
     return text;
+}
+
+std::string LoggableText(std::string_view text, size_t maxBytes) {
+    std::string out;
+    for (char c : text) {
+        if (out.size() >= maxBytes) { out += "..."; break; }
+        const unsigned char u = static_cast<unsigned char>(c);
+        out.push_back(u >= 0x20 && u < 0x7F ? c : '?');
+    }
+    return out;
 }
 
 bool EqualConstantTime(std::string_view a, std::string_view b) {

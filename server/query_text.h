@@ -46,6 +46,10 @@ std::string DottedNumber(uint64_t value);
 // then its first five characters followed by "*Million", "*Billion" or "*Trillion".
 std::string ScoreDisplayText(int64_t reputation);
 
+// Outside text fit for one log line: printable ASCII kept, other bytes as '?', cut after
+// maxBytes (then "...").
+std::string LoggableText(std::string_view text, size_t maxBytes);
+
 // Constant-time comparison of equal-length secrets (hash digests).
 bool EqualConstantTime(std::string_view a, std::string_view b);
 

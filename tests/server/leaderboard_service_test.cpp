@@ -97,6 +97,8 @@ TEST_P(ServiceTest, MalformedPostsAreRefusedWithTheirStatusAndChangeNothing) {
         {"score changed, its text not", replaced("score=6000&", "score=7000&"), 400},
         {"no hash", good.substr(0, good.find("&hash=")), 400},
         {"unknown parameter", good + "&admin=1", 400},
+        {"unknown parameter with a line break", good + "&x%0D%0Afake=1", 400},
+        {"repeated parameter with a line break", good + "&x%0A=1&x%0A=2", 400},
         {"parameter twice", good + "&score=6000", 400},
         {"broken escape", replaced("name=", "name=%zz"), 400},
         {"name too short after cleaning", Query(shortName), 400},
@@ -114,6 +116,7 @@ TEST_P(ServiceTest, MalformedPostsAreRefusedWithTheirStatusAndChangeNothing) {
         EXPECT_EQ(r.status, c.status) << c.what << ": " << r.rejection;
         EXPECT_FALSE(r.rejection.empty()) << c.what;
         EXPECT_EQ(r.rejection.find(kSecret), std::string::npos) << c.what;
+        EXPECT_EQ(r.rejection.find_first_of("\r\n"), std::string::npos) << c.what << ": one log line";
         EXPECT_EQ(Ranking(), before) << c.what;
     }
     // A consistent post carrying the hash of another score.

@@ -33,6 +33,24 @@ TEST(QueryText, ParseQueryRefusesMalformedPairsDuplicatesAndTooMany) {
         EXPECT_FALSE(why.empty());
     }
     EXPECT_FALSE(ParseQuery("a=1&b=2&c=3", 2, &params, &why));
+    // A repeated key is named in the refusal, which is logged: no line break or long text.
+    ASSERT_FALSE(ParseQuery("x%0Afake%1B=1&x%0Afake%1B=2", 8, &params, &why));
+    EXPECT_EQ(why, "parameter given twice: x?fake?");
+    const std::string longKey(500, 'k');
+    ASSERT_FALSE(ParseQuery(longKey + "=1&" + longKey + "=2", 8, &params, &why));
+    EXPECT_LT(why.size(), 80u) << why;
+}
+
+TEST(QueryText, LoggableTextKeepsPrintableAsciiAndCutsLongText) {
+    struct Case { std::string in; size_t max; std::string out; } cases[] = {
+        {"/gamedata/x.php", 80, "/gamedata/x.php"},
+        {"a b", 80, "a b"},
+        {std::string("a\r\n\x1b[31m\0b", 10), 80, "a???[31m?b"},
+        {"\xc3\xa7ok", 80, "??ok"},
+        {"abcdef", 4, "abcd..."},
+        {"", 4, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LoggableText(c.in, c.max), c.out) << testing::PrintToString(c.in);
 }
 
 TEST(QueryText, Utf8ValidationCatchesOverlongSurrogatesAndTruncation) {
