@@ -178,7 +178,12 @@ Reply LeaderboardService::AddScore(std::string_view rawQuery, const std::string&
     const CheatPolicy policy = settings_.policy;
     const bool ok = store_->Submit(post, now, [&](const std::optional<PlayerRecord>& previous) { return JudgePost(policy, previous, post, now); },
                                    &verdict, &error);
-    if (!ok) return Refuse(503, "storage unavailable: " + error);
+    if (!ok) {
+        // The database's message may name its host and user: for the log, not the client.
+        Reply r = Refuse(503, "storage unavailable");
+        r.rejection += ": " + error + idTag;
+        return r;
+    }
     if (verdict.decision == Decision::Store || verdict.decision == Decision::Flag) {
         std::lock_guard<std::mutex> lock(snapshotMutex_);
         ++generation_; // the ranking may have changed

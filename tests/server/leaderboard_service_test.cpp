@@ -255,6 +255,38 @@ TEST_P(ServiceTest, TimeIsIsoUtc) {
     EXPECT_EQ(IsoUtc(0), "1970-01-01T00:00:00Z");
 }
 
+// A database that answers nothing, with the kind of message libpq gives.
+class BrokenStore final : public ScoreStore {
+public:
+    static constexpr const char* kMessage = "connection to server at \"10.1.2.3\", port 5432 failed: password authentication failed for user \"lb\"";
+    bool Submit(const ScorePost&, int64_t, const Judge&, Verdict*, std::string* error) override { return Fail(error); }
+    bool Top(int, std::vector<RankEntry>*, std::string* error) override { return Fail(error); }
+    bool Get(int64_t, std::optional<StoredPlayer>*, std::string* error) override { return Fail(error); }
+    bool CountPlayers(int64_t*, std::string* error) override { return Fail(error); }
+    bool InsertForTest(const std::vector<std::pair<ScorePost, bool>>&, int64_t, std::string* error) override { return Fail(error); }
+    std::string Describe() const override { return "broken"; }
+
+private:
+    static bool Fail(std::string* error) {
+        *error = kMessage;
+        return false;
+    }
+};
+
+TEST(ServiceStorage, AFailingDatabaseAnswers503AndKeepsItsMessageForTheLog) {
+    ServiceSettings settings;
+    settings.secret = kSecret;
+    LeaderboardService service(settings, std::make_unique<BrokenStore>(), [] { return int64_t{1798018860000}; });
+    const Reply post = service.AddScore(Query({}), "127.0.0.1");
+    EXPECT_EQ(post.status, 503);
+    EXPECT_EQ(post.body, "refused: storage unavailable\n") << "the client learns nothing about the database";
+    EXPECT_NE(post.rejection.find(BrokenStore::kMessage), std::string::npos) << post.rejection;
+    for (const Reply& r : {service.Display(), service.Page()}) {
+        EXPECT_EQ(r.status, 503);
+        EXPECT_EQ(r.body.find("10.1.2.3"), std::string::npos) << r.body;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServiceTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& i) { return iet::BackendName(i.param); });
 
