@@ -160,12 +160,6 @@ namespace {
 
 using EPP = EncryptedPlayerPrefs;
 
-// The stored activity flags, written together with their fields.
-void StoreFlag(const char* key, bool* field, bool value) {
-    *field = value;
-    EPP::SetInt(key, value ? 1 : 0);
-}
-
 void ClearActivityFlags() {
     StoreFlag("isAlindimi", &GameManager::isAlindimi, false);
     StoreFlag("EmailAlindimi", &GameManager::EmailAlindimi, false);

@@ -102,6 +102,11 @@ int64_t ReadInt64(const std::string& key) { return ParseInt64Text(EncryptedPlaye
 
 void WriteInt64(const std::string& key, int64_t value) { EncryptedPlayerPrefs::SetString(key, std::to_string(value)); }
 
+void StoreFlag(const char* key, bool* field, bool value) {
+    *field = value;
+    EncryptedPlayerPrefs::SetInt(key, value ? 1 : 0);
+}
+
 int GrantedReputation(int r) {
     return WrapAdd(WrapDiv(WrapMul(CouponShopUi::reputationEarningCouponYuzde, r), 100), r);
 }

@@ -16,6 +16,9 @@ void WriteMoney(const std::string& key, double value);     ///< text that reads 
 int64_t ReadInt64(const std::string& key);
 void WriteInt64(const std::string& key, int64_t value);
 
+// An activity flag of GameManager and its key ("isAlindimi", ...), written together.
+void StoreFlag(const char* key, bool* field, bool value);
+
 // Text to number, as the store readers above use them (exposed for the migrations).
 double ParseMoneyText(const std::string& text);
 int64_t ParseInt64Text(const std::string& text);

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/arith.h"
+#include "core/game_state.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
 #include "ui/SoundManager.h"
@@ -29,11 +30,6 @@ IE_FIELD(JailClicker, shownDays);
 IE_FIELD(JailClicker, contractShown);
 
 namespace {
-
-void StoreFlag(const char* key, bool* field, bool value) {
-    *field = value;
-    EPP::SetInt(key, value ? 1 : 0);
-}
 
 float BarValue(const ie::Slider* s) { return s ? s->value() : 0.0f; }
 
