@@ -36,8 +36,6 @@ Services& services() {
     return none;
 }
 
-float RoutineClockNow() { return static_cast<float>(RoutineTimeNow()); }
-
 double RoutineTimeNow() {
     Engine* e = Engine::CurrentOrNull();
     return e ? e->timeExact() : 0.0;

@@ -8,12 +8,8 @@ const PrefsValue* PrefsTable::Find(const std::string& key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-void PrefsTable::Remember(const std::string& key) {
-    if (undo_.count(key)) return; // the first prior state of the frame is the one to keep
-    auto it = values_.find(key);
-    undo_.emplace(key, it == values_.end() ? std::nullopt : std::optional<PrefsValue>(it->second));
-}
-
+// Each change keeps the key's first prior state of the frame in undo_: that is the one a
+// rollback goes back to.
 void PrefsTable::Set(const std::string& key, PrefsValue value) {
     auto it = values_.find(key);
     if (it != values_.end()) {

@@ -41,8 +41,6 @@ public:
     const std::unordered_map<std::string, PrefsValue>& values() const { return values_; }
 
 private:
-    void Remember(const std::string& key);
-
     std::unordered_map<std::string, PrefsValue> values_;
     std::unordered_map<std::string, std::optional<PrefsValue>> undo_; ///< state at last commit
     bool cleared_ = false;

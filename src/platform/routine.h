@@ -88,9 +88,8 @@ private:
     Handle h_;
 };
 
-// The engine clock that awaiters read. Defined by the engine; 0 without one.
-float RoutineClockNow();
-double RoutineTimeNow(); ///< the same clock at full precision
+// The engine clock that awaiters read, in game seconds. Defined by the engine; 0 without one.
+double RoutineTimeNow();
 
 struct Wait {
     float seconds;
