@@ -97,10 +97,7 @@ std::unique_ptr<GameRun> GameRun::Create(const AppOptions& options, std::string*
 
     // The save: one game per file, damage reported rather than hidden.
     std::string savePath = options.savePath.empty() ? DataDir() + "/save.db" : options.savePath;
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(savePath).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    OpenReport report;
+    OpenReport report; // Open makes the save's folders, and says so when it cannot
     std::string saveError;
     run->store_ = SqliteStore::Open(savePath, &report, &saveError);
     if (!run->store_) {
