@@ -51,7 +51,7 @@ TEST_F(Components, TopAreaShowsItsFirstChildOnlyWhileAnActivityRuns) {
 TEST_F(Components, OfficeTaskBarGetsItsController) {
     OpenOffice();
     ie::Node* top = Node("TopArea");
-    if (!top) GTEST_SKIP() << "this office has no task bar";
+    ASSERT_NE(top, nullptr) << "the office has a task bar";
     EXPECT_NE(top->GetBehaviour<TopAreaText>(), nullptr);
     GameManager::isAlindimi = false;
     Frames(1);
