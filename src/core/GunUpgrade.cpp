@@ -59,7 +59,7 @@ void GunUpgrade::Start() {
 
 void GunUpgrade::DayUpgrade() {
     if (Gunxnow > kMaxLevel - 1 || GameManager::_Crystal < fiyat) return;
-    GameManager::_Crystal -= fiyat; // never below 0: it held at least the price
+    GameManager::_Crystal = WrapSub(GameManager::_Crystal, fiyat); // never below 0: it held at least the price
     EncryptedPlayerPrefs::SetInt("CRYSTAL", GameManager::_Crystal);
     Gunxnow += 1;
     EncryptedPlayerPrefs::SetInt("ZmnTommy", Gunxnow);
