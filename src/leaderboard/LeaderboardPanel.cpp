@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "ui/BackgroundAktif.h"
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 #include "ui/ui_kit.h"
 
 namespace {
@@ -30,24 +31,16 @@ constexpr const char* kHeads[] = {
 constexpr const char* kUnknownHead = "bust-in-silhouette";
 
 // The panel's own texts, which the game's text table does not hold.
-struct PanelTexts {
-    const char* loading;
-    const char* noConnection;
-    const char* noConnectionHint;
+enum PanelText : size_t { Loading, NoConnection, NoConnectionHint };
+constexpr TextRow kTexts[] = {
+    {"Loading...", "Загрузка...", "Yükleniyor...", "Cargando..."},
+    {"No internet connection", "Нет подключения к интернету", "İnternet bağlantısı yok", "Sin conexión a internet"},
+    {"Connect to the internet and open the leaderboard again.",
+     "Подключитесь к интернету и снова откройте таблицу лидеров.", "İnternete bağlanıp liderlik tablosunu yeniden aç.",
+     "Conéctate a internet y vuelve a abrir la clasificación."},
 };
 
-const PanelTexts& Texts() {
-    static const PanelTexts english{"Loading...", "No internet connection", "Connect to the internet and open the leaderboard again."};
-    static const PanelTexts russian{"Загрузка...", "Нет подключения к интернету", "Подключитесь к интернету и снова откройте таблицу лидеров."};
-    static const PanelTexts turkish{"Yükleniyor...", "İnternet bağlantısı yok", "İnternete bağlanıp liderlik tablosunu yeniden aç."};
-    static const PanelTexts spanish{"Cargando...", "Sin conexión a internet", "Conéctate a internet y vuelve a abrir la clasificación."};
-    switch (Lang::Get().language()) {
-    case Language::Russian: return russian;
-    case Language::Turkish: return turkish;
-    case Language::Spanish: return spanish;
-    default: return english;
-    }
-}
+const std::string& PanelString(PanelText id) { return LocalText<kTexts>(id, Lang::Get().number()); }
 
 void BuildScoreEntry(ie::Node& root) {
     root.size = {584, Scrolllist::kEntryHeight}; // room for the list's scroll bar
@@ -98,7 +91,6 @@ std::string HeadIcon(const std::string& headSprite) {
 void RegisterLeaderboardPrefabs(ie::Engine& engine) { engine.RegisterPrefab(Scrolllist::kEntryPrefab, BuildScoreEntry); }
 
 ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
-    const PanelTexts& texts = Texts();
     const Lang& lang = Lang::Get();
     ie::Node* root = ui::Group(parent, "LeaderBoard", 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
     root->SetActive(false);
@@ -121,14 +113,14 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
     auto* scroll = listNode->SetWidget<ie::ScrollList>();
     scroll->color = {0, 0, 0, 0};
     listNode->clipChildren = true;
-    ie::Label* loading = ui::Text(*frame, "LoadingText", texts.loading, 0, kListH / 2 - 30, 620, 60, ui::text::Heading, ui::color::TextMuted);
+    ie::Label* loading = ui::Text(*frame, "LoadingText", PanelString(Loading), 0, kListH / 2 - 30, 620, 60, ui::text::Heading, ui::color::TextMuted);
 
     ie::Node* offline = ui::Panel(*card, "NoConnection", 20, 220, 620, kListH, ui::color::PanelAlt);
     const float offTop = kListH / 2 - 220;
     ui::Icon(*offline, "Icon", "mobile-phone-off", 230, offTop, 160, 160);
-    auto* offTitle = ui::Text(*offline, "Title", texts.noConnection, 20, offTop + 190, 580, 60, ui::text::Heading, ui::color::Text);
+    auto* offTitle = ui::Text(*offline, "Title", PanelString(NoConnection), 20, offTop + 190, 580, 60, ui::text::Heading, ui::color::Text);
     offTitle->bold = true;
-    ui::Text(*offline, "Hint", texts.noConnectionHint, 40, offTop + 260, 540, 90, ui::text::Body, ui::color::TextMuted);
+    ui::Text(*offline, "Hint", PanelString(NoConnectionHint), 40, offTop + 260, 540, 90, ui::text::Body, ui::color::TextMuted);
     offline->SetActive(false);
 
     auto* list = frame->AddBehaviour<Scrolllist>();

@@ -1,8 +1,9 @@
 #include "mail/mail_texts.h"
 
-#include <array>
+#include <iterator>
 
 #include "ui/Lang.h"
+#include "ui/local_texts.h"
 
 namespace mail {
 
@@ -40,14 +41,7 @@ constexpr Sender kSpamSenders[] = {
 };
 static_assert(std::size(kSpamSenders) == kSenderCount);
 
-struct Row {
-    const char* english;
-    const char* russian;
-    const char* turkish;
-    const char* spanish;
-};
-
-constexpr Row kTexts[] = {
+constexpr TextRow kTexts[] = {
     {"Inbox", "Входящие", "Gelen Kutusu", "Bandeja de entrada"},                                      // InboxTitle
     {"to me", "мне", "bana", "para mí"},                                                              // ToMe
     {"Accept", "Принять", "Kabul Et", "Aceptar"},                                                      // Accept
@@ -68,25 +62,13 @@ constexpr Row kTexts[] = {
 };
 static_assert(std::size(kTexts) == static_cast<size_t>(MailText::Count), "one row per mail text");
 
-// The rows as strings, made once.
-const std::array<std::string, 4>& Strings(MailText id) {
-    static const auto table = [] {
-        std::array<std::array<std::string, 4>, std::size(kTexts)> t;
-        for (size_t i = 0; i < std::size(kTexts); ++i)
-            t[i] = {kTexts[i].english, kTexts[i].russian, kTexts[i].turkish, kTexts[i].spanish};
-        return t;
-    }();
-    return table[static_cast<size_t>(id)];
-}
-
 } // namespace
 
 const Sender& JobSender(int n) { return kJobSenders[(n >= 1 && n <= kSenderCount) ? n - 1 : 0]; }
 const Sender& SpamSender(int n) { return kSpamSenders[(n >= 1 && n <= kSenderCount) ? n - 1 : 0]; }
 
 const std::string& MailString(MailText id, int languageNumber) {
-    const int column = (languageNumber >= 1 && languageNumber <= 4) ? languageNumber - 1 : 0;
-    return Strings(id)[static_cast<size_t>(column)];
+    return LocalText<kTexts>(static_cast<size_t>(id), languageNumber);
 }
 
 const std::string& MailString(MailText id) { return MailString(id, Lang::Get().number()); }
