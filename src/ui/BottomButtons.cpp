@@ -58,14 +58,11 @@ void BottomButtons::Start() {
 }
 
 void BottomButtons::Update(float) {
-    int count = InboxCount();
-    if (inboxkactext) {
-        std::string text = std::to_string(count);
-        if (text != shownCount_) {
-            shownCount_ = text;
-            inboxkactext->text = text;
-        }
-        if (shownInbox != text) shownInbox = text;
+    const int count = InboxCount();
+    if (inboxkactext && count != shownCount_) {
+        shownCount_ = count;
+        shownInbox = std::to_string(count);
+        inboxkactext->text = shownInbox;
     }
     shownEmail = emailnum;
     if (inboxBadge && inboxBadge->activeSelf() != (count != 0)) inboxBadge->SetActive(count != 0);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
@@ -70,5 +71,5 @@ private:
     void Dim();
     static void Show(ie::Node* panel, bool on);
     void SaveClock(); ///< "Exp" and "SaatKac" before leaving for the studio screens
-    std::string shownCount_;
+    std::optional<int> shownCount_; ///< the count on the label, to write it only on a change
 };
