@@ -17,18 +17,14 @@
 
 using EPP = EncryptedPlayerPrefs;
 
-namespace {
-int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
-} // namespace
-
 void BlackEmailManager::Awake() {
     MailPanel::Awake();
     Roll();
 }
 
 void BlackEmailManager::Roll() {
-    Level = GameManager::_Level < 4 ? GameManager::_Level : WrapAdd(GameManager::_Level, Draw(-1, 1));
-    sanspayi = Draw(1, 99);
+    Level = GameManager::_Level < 4 ? GameManager::_Level : WrapAdd(GameManager::_Level, Emailinbox::Draw(-1, 1));
+    sanspayi = Emailinbox::Draw(1, 99);
     node()->pos = {0, 0};
     Fill();
 }
@@ -64,22 +60,7 @@ void BlackEmailManager::RefreshButtons() {
 
 void BlackEmailManager::Accept() {
     if (answered() || GameManager::isAlindimi || GameManager::EmailAlindimi) return;
-    GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
-    EPP::SetInt("YapilanAnlikBasvuru", OpenApplications());
-    EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
-
-    EPP::SetInt("SonisParasi", parasiupgile);
-    EPP::SetInt("SonisUniti", parasi);
-    EPP::SetString("SonBaslik", titleLabel ? titleLabel->text : mail::HackerSubject(sanspayi));
-    EPP::SetInt("MailType", 7);
-
-    Emailinbox::HackSayisi = WrapSub(Emailinbox::HackSayisi, 1);
-    EPP::SetInt("HackMailSayisi", Emailinbox::HackSayisi);
-
-    GameManager::isAlindimi = true;
-    GameManager::EmailAlindimi = true;
-    EPP::SetInt("isAlindimi", 1);
-    EPP::SetInt("EmailAlindimi", 1);
+    TakeJob(mail::MailKind::Hacker, parasiupgile, parasi, titleLabel ? titleLabel->text : mail::HackerSubject(sanspayi), 7);
 
     Player::HackSkill = WrapAdd(EPP::GetInt("HackSkill"), 10);
     EPP::SetInt("HackSkill", Player::HackSkill);
@@ -99,12 +80,4 @@ void BlackEmailManager::Accept() {
     PlayClick();
 }
 
-void BlackEmailManager::Decline() {
-    if (answered()) return;
-    Emailinbox::HackSayisi = WrapSub(Emailinbox::HackSayisi, 1);
-    EPP::SetInt("HackMailSayisi", Emailinbox::HackSayisi);
-    if (OnlyMailLeft()) HideInboxChrome();
-    PlayClick();
-    ShowNeighbour();
-    Leave(0.0f);
-}
+void BlackEmailManager::Decline() { Dismiss(mail::MailKind::Hacker); }

@@ -2,22 +2,13 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
-#include "platform/services.h"
 #include "shop/CouponShopUi.h"
 #include "ui/Lang.h"
-
-using EPP = EncryptedPlayerPrefs;
-
-namespace {
-int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
-} // namespace
 
 void EmailManagerSelf::Awake() {
     MailPanel::Awake();
@@ -25,12 +16,12 @@ void EmailManagerSelf::Awake() {
 }
 
 void EmailManagerSelf::Roll() {
-    sanspayi = Draw(1, 99);
+    sanspayi = Emailinbox::Draw(1, 99);
     Level = GameManager::_Level;
     node()->pos = {0, 0};
-    baslik = Draw(1, mail::kJobCategories);
-    randomyazi = Draw(1, 3);
-    gonderenmail = Draw(1, mail::kSenderCount);
+    baslik = Emailinbox::Draw(1, mail::kJobCategories);
+    randomyazi = Emailinbox::Draw(1, 3);
+    gonderenmail = Emailinbox::Draw(1, mail::kSenderCount);
     Fill();
 }
 
@@ -80,34 +71,10 @@ void EmailManagerSelf::RefreshButtons() {
 
 void EmailManagerSelf::Accept() {
     if (answered() || GameManager::isAlindimi) return;
-    GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
-    EPP::SetInt("YapilanAnlikBasvuru", OpenApplications());
-    EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
-
-    EPP::SetInt("SonisParasi", parasiUpgile);
-    EPP::SetInt("SonisUniti", parasi);
-    EPP::SetString("SonBaslik", mail::JobTitle(baslik));
-    EPP::SetInt("MailType", baslik);
-
-    Emailinbox::isSayisi = WrapSub(Emailinbox::isSayisi, 1);
-    EPP::SetInt("isMailSayisi", Emailinbox::isSayisi);
-
-    GameManager::isAlindimi = true;
-    GameManager::EmailAlindimi = true;
-    EPP::SetInt("isAlindimi", 1);
-    EPP::SetInt("EmailAlindimi", 1);
-
+    TakeJob(mail::MailKind::Job, parasiUpgile, parasi, mail::JobTitle(baslik), baslik);
     Leave(0.01f);
     HideInboxChrome();
     PlayClick();
 }
 
-void EmailManagerSelf::Decline() {
-    if (answered()) return;
-    Emailinbox::isSayisi = WrapSub(Emailinbox::isSayisi, 1);
-    EPP::SetInt("isMailSayisi", Emailinbox::isSayisi);
-    if (OnlyMailLeft()) HideInboxChrome();
-    PlayClick();
-    ShowNeighbour();
-    Leave(0.0f);
-}
+void EmailManagerSelf::Decline() { Dismiss(mail::MailKind::Job); }

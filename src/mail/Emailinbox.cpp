@@ -34,22 +34,49 @@ namespace {
 
 int g_startMailChance = 0; // content/mail.json "mailchance"
 
-int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
-
 // Whole-number ranges of the new next-mail chance, by kind, at arrival and at rebuild.
 int ArrivalChance(mail::MailKind kind) {
     switch (kind) {
-    case mail::MailKind::Job: return Draw(40, 109);
-    case mail::MailKind::Spam: return Draw(1, 109);
-    case mail::MailKind::Hacker: return Draw(25, 109);
+    case mail::MailKind::Job: return Emailinbox::Draw(40, 109);
+    case mail::MailKind::Spam: return Emailinbox::Draw(1, 109);
+    case mail::MailKind::Hacker: return Emailinbox::Draw(25, 109);
     case mail::MailKind::None: break;
     }
     return Emailinbox::mailchance;
 }
 
-int RebuildChance(mail::MailKind kind) { return kind == mail::MailKind::Hacker ? Draw(1, 109) : Draw(1, 99); }
+int RebuildChance(mail::MailKind kind) { return kind == mail::MailKind::Hacker ? Emailinbox::Draw(1, 109) : Emailinbox::Draw(1, 99); }
+
+// The count of a kind with its stored key and its panels' tag.
+struct KindCount {
+    int* count;
+    const char* key;
+    const char* tag;
+};
+
+const KindCount* CountOf(mail::MailKind kind) {
+    static const KindCount job{&Emailinbox::isSayisi, "isMailSayisi", Emailinbox::kJobTag};
+    static const KindCount spam{&Emailinbox::SpamSayisi, "SpamMailSayisi", Emailinbox::kSpamTag};
+    static const KindCount hack{&Emailinbox::HackSayisi, "HackMailSayisi", Emailinbox::kHackTag};
+    switch (kind) {
+    case mail::MailKind::Job: return &job;
+    case mail::MailKind::Spam: return &spam;
+    case mail::MailKind::Hacker: return &hack;
+    case mail::MailKind::None: break;
+    }
+    return nullptr;
+}
 
 } // namespace
+
+int Emailinbox::Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
+
+void Emailinbox::AddWaiting(mail::MailKind kind, int delta) {
+    if (const KindCount* w = CountOf(kind)) {
+        *w->count = WrapAdd(*w->count, delta);
+        EPP::SetInt(w->key, *w->count);
+    }
+}
 
 void Emailinbox::ResetStatics() {
     isSayisi = 0;
@@ -197,41 +224,19 @@ void Emailinbox::Arrive(mail::MailKind kind) {
     if (kind == mail::MailKind::Job) spamgeldi = false;
     if (kind == mail::MailKind::Spam) spamgeldi = true;
     ikiliyapma = true;
-    switch (kind) {
-    case mail::MailKind::Job:
-        isSayisi = WrapAdd(isSayisi, 1);
-        EPP::SetInt("isMailSayisi", isSayisi);
-        break;
-    case mail::MailKind::Spam:
-        SpamSayisi = WrapAdd(SpamSayisi, 1);
-        EPP::SetInt("SpamMailSayisi", SpamSayisi);
-        break;
-    case mail::MailKind::Hacker:
-        HackSayisi = WrapAdd(HackSayisi, 1);
-        EPP::SetInt("HackMailSayisi", HackSayisi);
-        break;
-    case mail::MailKind::None: break;
-    }
+    AddWaiting(kind, 1);
     gelentoplammail = WrapAdd(gelentoplammail, 1);
     EPP::SetInt("YapilanAnlikBasvuru", gelentoplammail);
     infoManager::information(2);
 }
 
 void Emailinbox::CleanUp() {
-    if (HackSayisi < 0) {
-        HackSayisi = 0;
-        EPP::SetInt("HackMailSayisi", 0);
-        RemoveTagged(kHackTag);
-    }
-    if (isSayisi < 0) {
-        isSayisi = 0;
-        EPP::SetInt("isMailSayisi", 0);
-        RemoveTagged(kJobTag);
-    }
-    if (SpamSayisi < 0) {
-        SpamSayisi = 0;
-        EPP::SetInt("SpamMailSayisi", 0);
-        RemoveTagged(kSpamTag);
+    for (mail::MailKind kind : {mail::MailKind::Hacker, mail::MailKind::Job, mail::MailKind::Spam}) {
+        const KindCount& w = *CountOf(kind);
+        if (*w.count >= 0) continue;
+        *w.count = 0;
+        EPP::SetInt(w.key, 0);
+        RemoveTagged(w.tag);
     }
     if (inbox < 0) {
         inbox = 0;

@@ -48,6 +48,11 @@ public:
     static bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error);
     static int StartingMailChance();
 
+    // A whole number from a to b from the game's random source; a without one.
+    static int Draw(int a, int b);
+    // The waiting count of a kind changes by delta and is stored ("isMailSayisi", ...).
+    static void AddWaiting(mail::MailKind kind, int delta);
+
     static void ResetStatics();
 
     void Awake() override;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
+#include "core/arith.h"
 #include "mail/Emailinbox.h"
 #include "mail/ilanManager.h"
 #include "platform/engine.h"
@@ -133,6 +135,34 @@ void MailPanel::Leave(float delay) {
     answered_ = true;
     node()->SetActive(false);
     ie::Engine::Current().Destroy(node(), delay);
+}
+
+void MailPanel::TakeJob(mail::MailKind kind, int pay, int units, const std::string& title, int mailType) {
+    using EPP = EncryptedPlayerPrefs;
+    GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
+    EPP::SetInt("YapilanAnlikBasvuru", OpenApplications());
+    EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
+
+    EPP::SetInt("SonisParasi", pay);
+    EPP::SetInt("SonisUniti", units);
+    EPP::SetString("SonBaslik", title);
+    EPP::SetInt("MailType", mailType);
+
+    Emailinbox::AddWaiting(kind, -1);
+
+    GameManager::isAlindimi = true;
+    GameManager::EmailAlindimi = true;
+    EPP::SetInt("isAlindimi", 1);
+    EPP::SetInt("EmailAlindimi", 1);
+}
+
+void MailPanel::Dismiss(mail::MailKind kind) {
+    if (answered()) return;
+    Emailinbox::AddWaiting(kind, -1);
+    if (OnlyMailLeft()) HideInboxChrome();
+    PlayClick();
+    ShowNeighbour();
+    Leave(0.0f);
 }
 
 void MailPanel::PlayClick() { SoundManager::RandomizeSfx(SoundManager::Clip("click")); }

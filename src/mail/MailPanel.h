@@ -64,6 +64,12 @@ protected:
     void ShowNeighbour();        ///< the previous mail, or the next when this is the first
     void HideInboxChrome();      ///< undim, hide the arrows, the inbox counts as closed
     void Leave(float delay);     ///< out of view now, destroyed after delay seconds
+    // An accepted job or hacker mail becomes the office's current job: the application
+    // counts, the job's pay, units, title and type, one mail fewer of the kind, the task flags.
+    void TakeJob(mail::MailKind kind, int pay, int units, const std::string& title, int mailType);
+    // A declined job or hacker mail: one fewer of the kind, the inbox closes with the last
+    // mail, the click, the neighbour comes into view and this one goes.
+    void Dismiss(mail::MailKind kind);
     static void PlayClick();
 
 private:

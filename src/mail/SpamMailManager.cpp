@@ -4,18 +4,12 @@
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
-#include "platform/services.h"
 #include "ui/Lang.h"
 
 using EPP = EncryptedPlayerPrefs;
-
-namespace {
-int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
-} // namespace
 
 void SpamMailManager::Awake() {
     MailPanel::Awake();
@@ -23,11 +17,11 @@ void SpamMailManager::Awake() {
 }
 
 void SpamMailManager::Roll() {
-    iyikotu = Draw(1, 4);
-    randomyazi = Draw(1, 2);
+    iyikotu = Emailinbox::Draw(1, 4);
+    randomyazi = Emailinbox::Draw(1, 2);
     node()->pos = {0, 0};
-    baslik = Draw(1, 4);
-    gonderenmail = Draw(1, mail::kSenderCount);
+    baslik = Emailinbox::Draw(1, 4);
+    gonderenmail = Emailinbox::Draw(1, mail::kSenderCount);
     Fill();
 }
 
@@ -62,8 +56,7 @@ void SpamMailManager::Answer() {
     if (answered() || GameManager::isAlindimi) return;
     GameManager::spamGeldi = true;
     EPP::SetInt("SpamParasi", parasi);
-    Emailinbox::SpamSayisi = WrapSub(Emailinbox::SpamSayisi, 1);
-    EPP::SetInt("SpamMailSayisi", Emailinbox::SpamSayisi);
+    Emailinbox::AddWaiting(mail::MailKind::Spam, -1);
     const bool last = OnlyMailLeft();
     Leave(0.05f);
     if (last) HideInboxChrome();
@@ -73,8 +66,7 @@ void SpamMailManager::Answer() {
 
 void SpamMailManager::Delete() {
     if (answered()) return;
-    Emailinbox::SpamSayisi = WrapSub(Emailinbox::SpamSayisi, 1);
-    EPP::SetInt("SpamMailSayisi", Emailinbox::SpamSayisi);
+    Emailinbox::AddWaiting(mail::MailKind::Spam, -1);
     if (OnlyMailLeft()) HideInboxChrome();
     else PlayClick();
     ShowNeighbour();

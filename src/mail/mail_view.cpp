@@ -177,9 +177,9 @@ void Buttons(ie::Node& root, MailPanel& panel, const Theme& t, MailText acceptTe
     panel.closeButton = close;
 }
 
-// The level chip and the pay (children 6 and 7).
-void LevelAndPay(ie::Node& root, ie::Node& backdrop, ie::Label*& level, ie::Label*& pay, const Theme& t,
-                 const char* chipIcon) {
+// The level chip and the pay (children 6 and 7), with the pay's caption on the backdrop.
+void LevelAndPay(ie::Node& root, ie::Node& backdrop, MailPanel& panel, ie::Label*& level, ie::Label*& pay,
+                 const Theme& t, const char* chipIcon) {
     ie::Node* chip = ui::Panel(backdrop, "LevelChip", 40, 656, 270, 72, t.chip, 36);
     chip->As<ie::Image>()->outlineWidth = 0;
     ui::Icon(*chip, "Icon", chipIcon, 12, 11, 50, 50);
@@ -188,6 +188,10 @@ void LevelAndPay(ie::Node& root, ie::Node& backdrop, ie::Label*& level, ie::Labe
     pay = Line(root, "Pay", "", 330, 676, kW - kM - 16 - 330, 60, ui::text::Title, t.pay, ie::Align::Right,
                true);
     pay->wrap = false;
+    Fixed(panel,
+          Line(backdrop, "PayCaption", "", 330, 644, kW - kM - 16 - 330, 32, ui::text::Small, t.muted,
+               ie::Align::Right),
+          MailText::Payment);
 }
 
 void Hint(ie::Node& root, MailPanel& panel, const Theme& t) {
@@ -204,14 +208,10 @@ void BuildJobMailPanel(ie::Node& root) {
     Subject(root, *panel, t);                                                      // 1, 2
     Buttons(root, *panel, t, MailText::Accept, MailText::Decline, [panel] { panel->Accept(); },
             [panel] { panel->Decline(); });                                        // 3, 4, 5
-    LevelAndPay(root, *backdrop, panel->levelLabel, panel->payLabel, t, "star");             // 6, 7
+    LevelAndPay(root, *backdrop, *panel, panel->levelLabel, panel->payLabel, t, "star");     // 6, 7
     panel->categoryLabel = Line(root, "Category", "", kM, 332, kW - 2 * kM, 36, ui::text::Small, t.muted); // 8
     panel->offerLabel = Line(root, "Offer", "", kM + 52, 112, 420, 40, ui::text::Small, t.bannerText,
                              ie::Align::Left, true);                                // 9
-    Fixed(*panel,
-          Line(*backdrop, "PayCaption", "", 330, 644, kW - kM - 16 - 330, 32, ui::text::Small, t.muted,
-               ie::Align::Right),
-          MailText::Payment);
     Hint(root, *panel, t);
 }
 
@@ -241,12 +241,8 @@ void BuildHackerMailPanel(ie::Node& root) {
     Subject(root, *panel, t);                                                                      // 1, 2
     Buttons(root, *panel, t, MailText::Accept, MailText::Decline, [panel] { panel->Accept(); },
             [panel] { panel->Decline(); });                                          // 3, 4, 5
-    LevelAndPay(root, *backdrop, panel->levelLabel, panel->payLabel, t, "skull");                            // 6, 7
+    LevelAndPay(root, *backdrop, *panel, panel->levelLabel, panel->payLabel, t, "skull");   // 6, 7
     panel->avatar->sprite = "ninja";
-    Fixed(*panel,
-          Line(*backdrop, "PayCaption", "", 330, 644, kW - kM - 16 - 330, 32, ui::text::Small, t.muted,
-               ie::Align::Right),
-          MailText::Payment);
     Hint(root, *panel, t);
 }
 
