@@ -143,11 +143,14 @@ void LeftCanvasAreaStas::RefreshTexts() {
 // ---- updates --------------------------------------------------------------------------------
 
 void LeftCanvasAreaStas::ExpUpdate() {
+    // Runs every frame for a second after each gain: the level text is made again only
+    // when the level changes (a change of language has its own refresh).
+    const bool levelChanged = GameManager::_Level != shownLevel_ || shownLevel.empty();
     shownLevel_ = GameManager::_Level;
     shownMaxExp_ = GameManager::_MaxExp;
     if (ExpSlider) ExpSlider->maxValue = static_cast<float>(std::max(GameManager::_MaxExp, 0));
     expgosterge = static_cast<float>(GameManager::_Exp);
-    SetText(LevelText, shownLevel, LevelLabel(GameManager::_Level));
+    if (levelChanged) SetText(LevelText, shownLevel, LevelLabel(GameManager::_Level));
 }
 
 void LeftCanvasAreaStas::DayUpdate() {
