@@ -145,20 +145,22 @@ std::string HSController::UrlEscape(std::string_view text) {
     return out;
 }
 
+std::string HSController::PostUrlAt(const std::string& addScore, const std::string& id, const std::string& name,
+                                    int64_t score, int imgnum, const std::string& scoreText, const std::string& secret) {
+    const std::string number = std::to_string(score);
+    const std::string img = std::to_string(imgnum);
+    const std::string hash = Md5Sum(name + number + img + scoreText + secret);
+    return "https://" + addScore + "uniqueID=" + id + "&name=" + UrlEscape(name) + "&score=" + number + "&imgnum=" + img +
+           "&scorestring=" + scoreText + "&hash=" + hash;
+}
+
 std::string HSController::BuildPostUrl(const std::string& host, const std::string& id, const std::string& name, int64_t score,
                                        int imgnum, const std::string& secret) {
-    const std::string scoreText = std::to_string(score);
-    const std::string img = std::to_string(imgnum);
-    const std::string text = ScoreDisplayText(score);
-    const std::string hash = Md5Sum(name + scoreText + img + text + secret);
-    return "https://" + host + "/gamedata/addscore.php?" + "uniqueID=" + id + "&name=" + UrlEscape(name) + "&score=" + scoreText +
-           "&imgnum=" + img + "&scorestring=" + text + "&hash=" + hash;
+    return PostUrlAt(host + "/gamedata/addscore.php?", id, name, score, imgnum, ScoreDisplayText(score), secret);
 }
 
 std::string HSController::PostUrl() const {
-    const std::string hash = Md5Sum(name3 + std::to_string(score) + std::to_string(imgnum) + scorestring + secretKey);
-    return "https://" + addScoreURL + "uniqueID=" + uniqueID + "&name=" + UrlEscape(name3) + "&score=" + std::to_string(score) +
-           "&imgnum=" + std::to_string(imgnum) + "&scorestring=" + scorestring + "&hash=" + hash;
+    return PostUrlAt(addScoreURL, uniqueID, name3, score, imgnum, scorestring, secretKey);
 }
 
 std::vector<std::string> HSController::SplitFields(const std::string& body) {

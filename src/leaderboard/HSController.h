@@ -82,5 +82,8 @@ public:
     static void ResetStatics();
 
 private:
+    // The post URL under an add-score address (host and path, ending in "?").
+    static std::string PostUrlAt(const std::string& addScore, const std::string& uniqueID, const std::string& name,
+                                 int64_t score, int imgnum, const std::string& scoreText, const std::string& secret);
     bool settingsRead_ = false;
 };
