@@ -138,15 +138,8 @@ ilanManager* BuildJobBoard(ie::Node& scene) {
     ie::Node* panel = ui::Panel(scene, "JobBoard", (ie::kCanvasWidth - kPanelW) / 2, ui::kContentTop, kPanelW, H);
     panel->As<ie::Image>()->raycastTarget = true; // taps on the panel stay on it
 
-    ie::Node* band = ui::Panel(*panel, "Header", 0, 0, kPanelW, 96, ui::color::Header);
-    band->As<ie::Image>()->outlineWidth = 0;
-    ui::Icon(*band, "Icon", "clipboard", 22, 14, 68, 68);
-    ie::Label* title = ui::Text(*band, "Title", "", 104, 8, kPanelW - 210, 80, ui::text::Heading, ui::color::TextOnDark,
-                                ie::Align::Left);
-    title->bold = true;
+    ie::Label* title = ui::PanelHeader(*panel, "clipboard", kPanelW, "JobBoardClose", [] { CloseJobBoard(); }, 68);
     LangText::Bind(title, [] { return JobBoardString(JobBoardText::Title); });
-    ui::IconButton(*panel, "JobBoardClose", "cross-mark", "", kPanelW - 84, 14, 68, 68, [] { CloseJobBoard(); },
-                   ui::color::Panel);
 
     ie::Label* count = ui::Text(*panel, "BasvuruText", "", 24, 106, kPanelW - 48, 40, ui::text::Body, ui::color::Text,
                                 ie::Align::Left);

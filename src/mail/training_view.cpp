@@ -94,15 +94,8 @@ EgitimSatilAl* BuildTrainingPanel(ie::Node& scene) {
     // Children 0 to 6 are the course cards, in the order of the course table.
     for (int i = 0; i < kCourseCount; ++i) BuildCourseCard(*panel, kCourses[static_cast<size_t>(i)], i);
 
-    ie::Node* band = ui::Panel(*panel, "Header", 0, 0, kPanelW, 96, ui::color::Header);
-    band->As<ie::Image>()->outlineWidth = 0;
-    ui::Icon(*band, "Icon", "graduation-cap", 22, 14, 68, 68);
-    ie::Label* title = ui::Text(*band, "Title", "", 104, 8, kPanelW - 210, 80, ui::text::Heading, ui::color::TextOnDark,
-                                ie::Align::Left);
-    title->bold = true;
+    ie::Label* title = ui::PanelHeader(*panel, "graduation-cap", kPanelW, "EgitimlerClose", [shop] { shop->Close(); }, 68);
     LangText::Bind(title, LangId::CoursesAndTrainingsText);
-    ui::IconButton(*panel, "EgitimlerClose", "cross-mark", "", kPanelW - 84, 14, 68, 68, [shop] { shop->Close(); },
-                   ui::color::Panel);
     ie::Label* hint = ui::Text(*panel, "Hint", "", 24, 100, kPanelW - 48, 44, ui::text::Tiny, ui::color::TextMuted);
     LangText::Bind(hint, [] { return TrainingString(TrainingText::Hint); });
 

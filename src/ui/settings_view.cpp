@@ -78,18 +78,6 @@ ie::Button* IconTextButton(ie::Node& parent, const std::string& name, const std:
     return b;
 }
 
-// A card header: coloured band, icon, title and a close button (child "Close").
-ie::Label* Header(ie::Node& card, const std::string& sprite, float w, std::function<void()> onClose) {
-    ie::Node* band = ui::Panel(card, "Header", 0, 0, w, 96, ui::color::Header);
-    band->As<ie::Image>()->outlineWidth = 0;
-    ui::Icon(*band, "Icon", sprite, 22, 18, 60, 60);
-    ie::Label* title = ui::Text(*band, "Title", "", 96, 8, w - 196, 80, ui::text::Heading, ui::color::TextOnDark,
-                                ie::Align::Left);
-    title->bold = true;
-    ui::IconButton(card, "Close", "cross-mark", "", w - 84, 14, 68, 68, std::move(onClose), ui::color::Panel);
-    return title;
-}
-
 ie::Dropdown* LanguageDropdown(ie::Node& parent, const std::string& name, float x, float y, float w, float h) {
     ie::Node* n = ui::Group(parent, name, x, y, w, h);
     auto* d = n->SetWidget<ie::Dropdown>();
@@ -127,7 +115,7 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
     const float W = 640, H = 870;
     ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, 196, W, H);
 
-    ie::Label* title = Header(*card, "gear", W, [menu] { menu->Close(); });
+    ie::Label* title = ui::PanelHeader(*card, "gear", W, "Close", [menu] { menu->Close(); });
     LangText::Bind(title, [] { return SettingsString(SettingsText::Title); });
 
     ie::Label* name = ui::Text(*card, "PlayerName", "", 30, 106, W - 60, 50, ui::text::Small, ui::color::TextMuted,
@@ -223,7 +211,7 @@ ie::Node* BuildMusicPanel(ie::Node& parent) {
     auto* changer = layer->AddBehaviour<ChangeBackgroundMusicUi>();
     changer->panel = layer;
 
-    ie::Label* title = Header(*card, "radio", W, [layer] {
+    ie::Label* title = ui::PanelHeader(*card, "radio", W, "Close", [layer] {
         SoundManager::RandomizeSfx(SoundManager::Clip("click"));
         layer->SetActive(false);
     });
@@ -273,7 +261,7 @@ ie::Node* BuildFeedbackPrompt(ie::Node& parent) {
     auto* feedback = layer->AddBehaviour<Feedbackmanager>();
     const float W = 580, H = 600;
     ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, (ie::kCanvasHeight - H) / 2, W, H);
-    ie::Label* title = Header(*card, "glowing-star", W, [feedback] { feedback->Close2(); });
+    ie::Label* title = ui::PanelHeader(*card, "glowing-star", W, "Close", [feedback] { feedback->Close2(); });
     LangText::Bind(title, LangId::RateUs);
     ui::Icon(*card, "Icon", "star-struck", (W - 140) / 2, 124, 140, 140);
     LangLabel(*card, "Text", LangId::OyunuBegendinizmi, 34, 280, W - 68, 150, ui::text::Body);

@@ -79,6 +79,20 @@ ie::Node* Modal(ie::Node& parent, const std::string& name, float w, float h) {
     return Panel(*layer, "Card", (ie::kCanvasWidth - w) / 2, (ie::kCanvasHeight - h) / 2, w, h);
 }
 
+ie::Label* PanelHeader(ie::Node& card, const std::string& sprite, float w, const std::string& closeName,
+                       std::function<void()> onClose, float iconSize) {
+    constexpr float kBandH = 96;
+    ie::Node* band = Panel(card, "Header", 0, 0, w, kBandH, color::Header);
+    band->As<ie::Image>()->outlineWidth = 0;
+    Icon(*band, "Icon", sprite, 22, (kBandH - iconSize) / 2, iconSize, iconSize);
+    const float titleX = 22 + iconSize + 14;
+    ie::Label* title = Text(*band, "Title", "", titleX, 8, w - titleX - 100, 80, text::Heading, color::TextOnDark,
+                            ie::Align::Left);
+    title->bold = true;
+    IconButton(card, closeName, "cross-mark", "", w - 84, 14, 68, 68, std::move(onClose), color::Panel);
+    return title;
+}
+
 ie::Label* ButtonLabel(ie::Node& button) {
     ie::Node* t = button.FindChild("Text");
     return t ? t->As<ie::Label>() : nullptr;

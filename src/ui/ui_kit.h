@@ -83,6 +83,12 @@ ie::Slider* Bar(ie::Node& parent, const std::string& name, float x, float y, flo
 // A full-canvas modal: the dim layer and a centred card; returns the card.
 ie::Node* Modal(ie::Node& parent, const std::string& name, float w, float h);
 
+// A panel's header: a band "Header" across the top of card (w wide) with the icon and the
+// bold title, and the close button closeName on the card at the top right. Returns the
+// title, which starts empty.
+ie::Label* PanelHeader(ie::Node& card, const std::string& sprite, float w, const std::string& closeName,
+                       std::function<void()> onClose, float iconSize = 60);
+
 // The label inside a TextButton (its child "Text").
 ie::Label* ButtonLabel(ie::Node& button);
 
