@@ -1,5 +1,6 @@
 #include "mail/EgitimSatilAl.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/EncryptedPlayerPrefs.h"
@@ -14,6 +15,7 @@
 #include "ui/BackgroundAktif.h"
 #include "ui/Lang.h"
 #include "ui/SoundManager.h"
+#include "ui/local_texts.h"
 
 using EPP = EncryptedPlayerPrefs;
 
@@ -29,50 +31,31 @@ const std::array<Course, kCourseCount> kCourses = {{
 
 namespace {
 
-// Subject and course name per language, in the order of kCourses.
-struct CourseTexts {
-    const char* subject;
-    const char* name;
+// Subject and course name of each course, in the order of kCourses.
+constexpr TextRow kSubjects[] = {
+    {"Game Develop", "Разработка игр", "Oyun Geliştirme", "Desarrollo de juegos"},
+    {"Web Design", "Веб-дизайн", "Web Tasarım", "Diseño web"},
+    {"3D Modelling", "3D-моделирование", "3D Modelleme", "Modelado 3D"},
+    {"2D Design", "2D-дизайн", "2D Tasarım", "Diseño 2D"},
+    {"Management", "Менеджмент", "Yönetim", "Gestión"},
+    {"Marketing", "Маркетинг", "Pazarlama", "Marketing"},
+    {"White Hack", "Этичный хакинг", "Etik Hackerlık", "Hacking ético"},
 };
-
-constexpr CourseTexts kEnglish[kCourseCount] = {
-    {"Game Develop", "Game Develop Class"},   {"Web Design", "Web Design Class"},
-    {"3D Modelling", "3D Modelling Class"},   {"2D Design", "2D Design Class"},
-    {"Management", "Management Class"},       {"Marketing", "Marketing Class"},
-    {"White Hack", "White Hack Class"},
+constexpr TextRow kNames[] = {
+    {"Game Develop Class", "Курс разработки игр", "Oyun Geliştirme Dersi", "Clase de desarrollo de juegos"},
+    {"Web Design Class", "Курс веб-дизайна", "Web Tasarım Dersi", "Clase de diseño web"},
+    {"3D Modelling Class", "Курс 3D-моделирования", "3D Modelleme Dersi", "Clase de modelado 3D"},
+    {"2D Design Class", "Курс 2D-дизайна", "2D Tasarım Dersi", "Clase de diseño 2D"},
+    {"Management Class", "Курс менеджмента", "Yönetim Dersi", "Clase de gestión"},
+    {"Marketing Class", "Курс маркетинга", "Pazarlama Dersi", "Clase de marketing"},
+    {"White Hack Class", "Курс этичного хакинга", "Etik Hackerlık Dersi", "Clase de hacking ético"},
 };
-constexpr CourseTexts kRussian[kCourseCount] = {
-    {"Разработка игр", "Курс разработки игр"},     {"Веб-дизайн", "Курс веб-дизайна"},
-    {"3D-моделирование", "Курс 3D-моделирования"}, {"2D-дизайн", "Курс 2D-дизайна"},
-    {"Менеджмент", "Курс менеджмента"},            {"Маркетинг", "Курс маркетинга"},
-    {"Этичный хакинг", "Курс этичного хакинга"},
-};
-constexpr CourseTexts kTurkish[kCourseCount] = {
-    {"Oyun Geliştirme", "Oyun Geliştirme Dersi"}, {"Web Tasarım", "Web Tasarım Dersi"},
-    {"3D Modelleme", "3D Modelleme Dersi"},       {"2D Tasarım", "2D Tasarım Dersi"},
-    {"Yönetim", "Yönetim Dersi"},                 {"Pazarlama", "Pazarlama Dersi"},
-    {"Etik Hackerlık", "Etik Hackerlık Dersi"},
-};
-constexpr CourseTexts kSpanish[kCourseCount] = {
-    {"Desarrollo de juegos", "Clase de desarrollo de juegos"}, {"Diseño web", "Clase de diseño web"},
-    {"Modelado 3D", "Clase de modelado 3D"},                   {"Diseño 2D", "Clase de diseño 2D"},
-    {"Gestión", "Clase de gestión"},                           {"Marketing", "Clase de marketing"},
-    {"Hacking ético", "Clase de hacking ético"},
-};
+static_assert(std::size(kSubjects) == kCourseCount && std::size(kNames) == kCourseCount, "one row per course");
 
 int CourseIndex(const std::string& skillKey) {
     for (int i = 0; i < kCourseCount; ++i)
         if (skillKey == kCourses[i].skillKey) return i;
     return -1;
-}
-
-const CourseTexts* TableOf(int language) {
-    switch (language) {
-    case 2: return kRussian;
-    case 3: return kTurkish;
-    case 4: return kSpanish;
-    default: return kEnglish;
-    }
 }
 
 void Play(const std::string& clip) { SoundManager::RandomizeSfx(SoundManager::Clip(clip)); }
@@ -106,12 +89,12 @@ int* CourseSkillField(const std::string& skillKey) {
 
 std::string CourseSubject(const std::string& skillKey, int language, const std::string& fallback) {
     const int i = CourseIndex(skillKey);
-    return i < 0 ? fallback : TableOf(language)[i].subject;
+    return i < 0 ? fallback : LocalText<kSubjects>(static_cast<size_t>(i), language);
 }
 
 std::string CourseName(const std::string& skillKey, int language, const std::string& fallback) {
     const int i = CourseIndex(skillKey);
-    return i < 0 ? fallback + " Class" : TableOf(language)[i].name;
+    return i < 0 ? fallback + " Class" : LocalText<kNames>(static_cast<size_t>(i), language);
 }
 
 bool EgitimSatilAl::BuyCourse(const std::string& skillKey, const std::string& name) {
