@@ -47,6 +47,14 @@ constexpr std::array<CountryArt, kCountryCount> kCountries{{
      {72, 82, 104, 255}, {112, 122, 142, 255}, "crescent-moon", "statue-of-liberty", "cityscape", "taxi", "taxi"},
 }};
 
+// The names as a four-language table for LocalText.
+constexpr auto kCountryNames = [] {
+    std::array<TextRow, kCountryCount> t{};
+    for (size_t i = 0; i < t.size(); ++i)
+        for (size_t l = 0; l < 4; ++l) t[i][l] = kCountries[i].names[l];
+    return t;
+}();
+
 ie::Color Mix(ie::Color a, ie::Color b, float t) {
     auto m = [t](unsigned char x, unsigned char y) {
         return static_cast<unsigned char>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t +
@@ -69,14 +77,7 @@ ie::Image* Standing(ie::Node& parent, const std::string& name, const char* sprit
 const CountryArt& Country(int place) { return kCountries[static_cast<size_t>(std::clamp(place, 0, kCountryCount - 1))]; }
 
 const std::string& CountryName(int place, int languageNumber) {
-    static const auto names = [] {
-        std::array<std::array<std::string, 4>, kCountryCount> n;
-        for (size_t i = 0; i < kCountries.size(); ++i)
-            for (size_t l = 0; l < 4; ++l) n[i][l] = kCountries[i].names[l];
-        return n;
-    }();
-    const size_t lang = LanguageColumn(languageNumber);
-    return names[static_cast<size_t>(std::clamp(place, 0, kCountryCount - 1))][lang];
+    return LocalText<kCountryNames>(static_cast<size_t>(std::clamp(place, 0, kCountryCount - 1)), languageNumber);
 }
 
 BackdropLayout OfficeBackdropLayout() {
