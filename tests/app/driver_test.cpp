@@ -9,10 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/app_options.h"
-#include "app/frontend.h"
-#include "app/game_run.h"
-#include "app/script_driver.h"
+#include "app/headless_run_fixture.h"
 #include "platform/clock.h"
 #include "platform/field_registry.h"
 #include "platform/sqlite_store.h"
@@ -66,37 +63,16 @@ void RegisterFixture(Engine& e) {
     e.RegisterScene("Other", [](Node& root) { root.CreateChild("Nothing"); });
 }
 
-class Driver : public ::testing::Test {
+class Driver : public HeadlessRunTest {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         Seen::clicks = Seen::downs = Seen::ups = Seen::closes = 0;
         Seen::ended.clear();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ie_driver_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "config.json") << "{}";
-        options_.headless = true;
-        options_.savePath = (dir_ / "save.db").string();
-        options_.configPath = (dir_ / "config.json").string();
-        std::string err;
-        int code = 0;
-        run_ = GameRun::Create(options_, &err, &code);
-        ASSERT_TRUE(run_) << err;
-        run_->registerScenes = RegisterFixture;
-        run_->firstScene = "Test";
-        run_->onEngineCreated = [](Engine& e) { e.onEscape = [&e] { TapTopCloseButton(e); }; };
-        run_->Boot();
-        driver_ = std::make_unique<ScriptDriver>(*run_, out_, err_);
+        HeadlessRunTest::SetUp();
     }
-
-    void TearDown() override {
-        driver_.reset();
-        run_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+    void Prepare(GameRun& run) override {
+        run.registerScenes = RegisterFixture;
+        run.firstScene = "Test";
     }
 
     int Run(const std::string& script) {
@@ -105,11 +81,6 @@ protected:
         return driver_->RunText(script);
     }
 
-    std::filesystem::path dir_;
-    AppOptions options_;
-    std::unique_ptr<GameRun> run_;
-    std::unique_ptr<ScriptDriver> driver_;
-    std::ostringstream out_, err_;
 };
 
 } // namespace

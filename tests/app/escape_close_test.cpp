@@ -9,45 +9,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app_options.h"
-#include "app/frontend.h"
-#include "app/game_run.h"
-#include "app/script_driver.h"
+#include "app/headless_run_fixture.h"
 
 using namespace ie;
 using namespace ie::app;
 
 namespace {
 
-class EscapeClose : public ::testing::Test {
+class EscapeClose : public HeadlessRunTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ie_escape_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "config.json") << "{}";
-        options_.headless = true;
-        options_.savePath = (dir_ / "save.db").string();
-        options_.configPath = (dir_ / "config.json").string();
-        std::string err;
-        int code = 0;
-        run_ = GameRun::Create(options_, &err, &code);
-        ASSERT_TRUE(run_) << err;
-        run_->onEngineCreated = [](Engine& e) { e.onEscape = [&e] { TapTopCloseButton(e); }; };
-        run_->Boot();
-        driver_ = std::make_unique<ScriptDriver>(*run_, out_, err_);
-    }
-
-    void TearDown() override {
-        driver_.reset();
-        run_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
     void Run(const std::string& script) {
         err_.str("");
         ASSERT_EQ(driver_->RunText(script), kExitOk) << script << "\n" << err_.str();
@@ -70,11 +40,6 @@ protected:
         Run("wait 7\nset-pref isimyazildimi int 1\nset-pref PlayerName string Alex\nrestart\nwait 7\nexpect-scene Sahne\n");
     }
 
-    std::filesystem::path dir_;
-    AppOptions options_;
-    std::unique_ptr<GameRun> run_;
-    std::unique_ptr<ScriptDriver> driver_;
-    std::ostringstream out_, err_;
 };
 
 TEST_F(EscapeClose, EachOfficePanelClosesWithEscape) {
