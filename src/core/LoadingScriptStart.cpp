@@ -1,5 +1,6 @@
 #include "core/LoadingScriptStart.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/EncryptedPlayerPrefs.h"
@@ -25,27 +26,22 @@ void LoadingScriptStart::Start() {
 }
 
 ie::Routine LoadingScriptStart::LoadingNow() {
-    GuncellemeProblemi();
-    stepsDone_ = 1;
-    co_await ie::Wait(0.2f);
-    GameManagerStart();
-    stepsDone_ = 2;
-    co_await ie::Wait(1.0f);
-    GameManagerScript();
-    stepsDone_ = 3;
-    co_await ie::Wait(1.0f);
-    GameManagerScript2();
-    stepsDone_ = 4;
-    co_await ie::Wait(0.7f);
-    PlayerScript();
-    stepsDone_ = 5;
-    co_await ie::Wait(0.8f);
-    Mailisleri();
-    stepsDone_ = 6;
-    co_await ie::Wait(0.5f);
-    Coupons();
-    stepsDone_ = 7;
-    co_await ie::Wait(0.8f);
+    // The steps in order, each with the pause that follows it (about 5 s in all).
+    struct Step {
+        void (*run)();
+        float pauseAfter;
+    };
+    static constexpr Step kSteps[] = {
+        {&GuncellemeProblemi, 0.2f}, {&GameManagerStart, 1.0f}, {&GameManagerScript, 1.0f},
+        {&GameManagerScript2, 0.7f}, {&PlayerScript, 0.8f},     {&Mailisleri, 0.5f},
+        {&Coupons, 0.8f},
+    };
+    static_assert(std::size(kSteps) == kStepCount, "one row per boot step");
+    for (const Step& step : kSteps) {
+        step.run();
+        ++stepsDone_;
+        co_await ie::Wait(step.pauseAfter);
+    }
     ie::Engine::Current().LoadScene("Sahne");
 }
 
