@@ -172,6 +172,33 @@ std::optional<double> ParseDuration(std::string_view t) {
     return sign * total;
 }
 
+// "repeat N COMMAND": the command parsed as its own line, run N times.
+static std::optional<ScriptCommand> ParseRepeat(std::string_view raw, std::string_view rest, int lineNumber,
+                                                ParseError* error) {
+    std::string_view command;
+    std::string_view count = NextWord(rest, &command);
+    auto n = ParseUint64(count);
+    if (!n || *n < 1 || *n > kMaxRepeat) {
+        Fail(error, lineNumber,
+             "repeat: expects N, a whole number from 1 to " + std::to_string(kMaxRepeat) + ", got \"" +
+                 std::string(count) + "\"");
+        return std::nullopt;
+    }
+    std::string_view first = NextWord(command, &rest);
+    if (first.empty() || first[0] == '#') {
+        Fail(error, lineNumber, "repeat: expects a COMMAND after N");
+        return std::nullopt;
+    }
+    if (first == "repeat") {
+        Fail(error, lineNumber, "repeat: a repeated command cannot be another repeat");
+        return std::nullopt;
+    }
+    // The command keeps the raw text after N, so "type" keeps its spaces.
+    auto c = ParseLine(raw.substr(static_cast<size_t>(command.data() - raw.data())), lineNumber, error);
+    if (c) c->repeat = static_cast<uint32_t>(*n);
+    return c;
+}
+
 std::optional<ScriptCommand> ParseLine(std::string_view raw, int lineNumber, ParseError* error) {
     if (error) *error = {};
     std::string_view line = Trim(raw);
@@ -179,6 +206,7 @@ std::optional<ScriptCommand> ParseLine(std::string_view raw, int lineNumber, Par
 
     std::string_view rest;
     std::string_view word = NextWord(line, &rest);
+    if (word == "repeat") return ParseRepeat(raw, rest, lineNumber, error);
     ScriptCommand c;
     c.line = lineNumber;
     bool known = false;

@@ -1,5 +1,6 @@
 // The headless script language: one command a line, "#" comments and blank lines skipped.
-// Parsing only; script_driver.h runs the commands.
+// Any command may be prefixed with "repeat N " (N from 1) to run it N times in a row:
+// "repeat 40 tap WorkArea". Parsing only; script_driver.h runs the commands.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,11 @@ struct ScriptCommand {
     double seconds = 0.0;     ///< wait, hold, clock (signed for clock)
     uint64_t count = 0;       ///< frames, seed
     float x = 0.0f, y = 0.0f; ///< tap-at
+    uint32_t repeat = 1;      ///< runs in a row (repeat N COMMAND)
 };
+
+// Most runs a repeat may ask for.
+constexpr uint32_t kMaxRepeat = 100000;
 
 struct ParseError {
     int line = 0;

@@ -185,6 +185,14 @@ Node* ScriptDriver::Target(const ScriptCommand& c, std::string* why) {
 }
 
 int ScriptDriver::Execute(const ScriptCommand& c) {
+    for (uint32_t i = 0; i < c.repeat; ++i) {
+        int rc = ExecuteOnce(c);
+        if (rc != kExitOk) return rc;
+    }
+    return kExitOk;
+}
+
+int ScriptDriver::ExecuteOnce(const ScriptCommand& c) {
     Engine& e = run_.engine();
     switch (c.kind) {
     case CommandKind::Wait:

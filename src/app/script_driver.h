@@ -28,7 +28,7 @@ public:
     // Called after every frame the driver runs (the frontend's cosmetic updates).
     std::function<void(float dt)> afterFrame;
 
-    int Execute(const ScriptCommand& c);
+    int Execute(const ScriptCommand& c); ///< c.repeat times; stops at the first failure
     // A whole script: parsed first, so a bad line stops it before anything runs.
     int RunText(std::string_view text);
     // Line by line as the lines arrive (standard input).
@@ -38,6 +38,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 private:
+    int ExecuteOnce(const ScriptCommand& c);
     int Fail(const ScriptCommand& c, int code, const std::string& message);
     Node* Target(const ScriptCommand& c, std::string* why);
     int DoPref(const ScriptCommand& c, bool expect);

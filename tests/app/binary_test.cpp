@@ -116,6 +116,14 @@ TEST_F(Binary, ScriptFailuresGiveTheirExitCodes) {
     EXPECT_NE(r.output.find("line 2: wait"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Loading"), std::string::npos) << "a bad script runs nothing";
 
+    for (const char* line : {"repeat 0 tap WorkArea", "repeat -2 wait 1", "repeat x wait 1", "repeat 5"}) {
+        Write("repeat.script", std::string("scene\n") + line + "\n");
+        r = Headless("--script " + Path("repeat.script"));
+        EXPECT_EQ(r.code, 3) << line;
+        EXPECT_NE(r.output.find("line 2: repeat: expects"), std::string::npos) << line << " -> " << r.output;
+        EXPECT_EQ(r.output.find("Loading"), std::string::npos) << line << ": a bad script runs nothing";
+    }
+
     Write("check.script", "expect-scene Nowhere\n");
     r = Headless("--script " + Path("check.script"));
     EXPECT_EQ(r.code, 1);

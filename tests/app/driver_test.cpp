@@ -91,6 +91,17 @@ TEST_F(Driver, TapsByNameAndByChildPosition) {
     EXPECT_EQ(run_->engine().frameCount(), 3u); // each tap runs its frame
 }
 
+TEST_F(Driver, RepeatRunsTheCommandThatManyTimes) {
+    EXPECT_EQ(Run("repeat 4 tap Buy\nrepeat 2 frames 10\n"), kExitOk) << err_.str();
+    EXPECT_EQ(Seen::clicks, 4);
+    EXPECT_EQ(run_->engine().frameCount(), 24u);
+    // A run that fails stops the repeat and the script, naming the line.
+    EXPECT_EQ(Run("scene\nrepeat 3 tap Go\ntap Buy\n"), kExitCheckFailed);
+    EXPECT_NE(err_.str().find("line 2: tap: no active node \"Go\""), std::string::npos) << err_.str();
+    EXPECT_EQ(Seen::clicks, 4);
+    EXPECT_EQ(run_->engine().sceneName(), "Other");
+}
+
 TEST_F(Driver, TapRefusalsSayWhyAndWhere) {
     struct Case {
         const char* script;

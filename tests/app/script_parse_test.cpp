@@ -179,6 +179,47 @@ TEST(ScriptParse, BadArgumentsNameTheLineAndTheCommand) {
     }
 }
 
+TEST(ScriptParse, RepeatRunsAnyCommandNTimes) {
+    auto c = Parse("repeat 40 tap WorkArea");
+    EXPECT_EQ(c.kind, CommandKind::Tap);
+    EXPECT_EQ(c.target, "WorkArea");
+    EXPECT_EQ(c.repeat, 40u);
+    EXPECT_EQ(c.line, 7);
+    EXPECT_EQ(Parse("wait 1").repeat, 1u); // a plain line runs once
+    c = Parse("  repeat\t2   hold Upgrade Button 1.5");
+    EXPECT_EQ(c.kind, CommandKind::Hold);
+    EXPECT_EQ(c.target, "Upgrade Button");
+    EXPECT_EQ(c.repeat, 2u);
+    EXPECT_EQ(Parse("repeat 3 type Field  two spaces ").text, " two spaces "); // typed text as written
+    EXPECT_EQ(Parse("repeat 100000 frames 1").repeat, kMaxRepeat);
+}
+
+TEST(ScriptParse, BadRepeatsNameTheLine) {
+    struct Case {
+        const char* line;
+        const char* mentions;
+    } cases[] = {
+        {"repeat 0 tap WorkArea", "repeat: expects N"},
+        {"repeat -3 tap WorkArea", "repeat: expects N"},
+        {"repeat many tap WorkArea", "repeat: expects N"},
+        {"repeat 2.5 tap WorkArea", "repeat: expects N"},
+        {"repeat 100001 frames 1", "repeat: expects N"},
+        {"repeat", "repeat: expects N"},
+        {"repeat 3", "repeat: expects a COMMAND"},
+        {"repeat 3   ", "repeat: expects a COMMAND"},
+        {"repeat 3 # tap", "repeat: expects a COMMAND"},
+        {"repeat 2 repeat 2 tap A", "cannot be another repeat"},
+        {"repeat 3 jump", "unknown command \"jump\""},
+        {"repeat 3 tap", "tap: expects NAME"}, // the repeated command's own checks still hold
+        {"repeat 3 wait soon", "wait: expects SECONDS"},
+    };
+    for (const Case& c : cases) {
+        std::string msg = ErrorOf(c.line);
+        EXPECT_EQ(msg.rfind("line 7: ", 0), 0u) << c.line << " -> " << msg;
+        EXPECT_NE(msg.find(c.mentions), std::string::npos) << c.line << " -> " << msg;
+    }
+}
+
 TEST(ScriptParse, DurationForms) {
     struct Case {
         const char* text;
