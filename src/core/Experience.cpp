@@ -32,7 +32,7 @@ void Experience::Step() {
     P::SetInt("MaxExp", GameManager::_MaxExp);
     GameManager::_Exp = 0; // what lay beyond the threshold is dropped
     P::SetInt("Exp", 0);
-    infoManager::information(9);
+    infoManager::information(kit::Notice::LevelUp);
     btcPending_ = true;
     check = true;
     StartRoutine(checkfalse());

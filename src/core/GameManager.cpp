@@ -8,6 +8,7 @@
 #include "core/arith.h"
 #include "core/game_state.h"
 #include "core/infoManager.h"
+#include "kit/mail_type.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
 #include "rewards/RewardBonuses.h"
@@ -168,18 +169,23 @@ void ClearActivityFlags() {
 }
 
 // The skill a mail job of this category trains on; 0 for the others.
-int CategorySkill(int mailType) {
+// A hacker job (network security) trains on the hacking skill.
+int CategorySkill(kit::MailType mailType) {
+    using kit::MailType;
     switch (mailType) {
-    case 1:
-    case 3: return Player::GameDevSkill;
-    case 2: return Player::DesignSkill;
-    case 4: return Player::ModellingSkill;
-    case 5: return Player::ManagementSkill;
-    case 6: return Player::MarketinSkill;
-    case 8: return Player::WebDesignSkill;
+    case MailType::GameDevelop:
+    case MailType::GameDesign: return Player::GameDevSkill;
+    case MailType::Design2D: return Player::DesignSkill;
+    case MailType::Modelling: return Player::ModellingSkill;
+    case MailType::Management: return Player::ManagementSkill;
+    case MailType::Marketing: return Player::MarketinSkill;
+    case MailType::NetworkSecurity: return Player::HackSkill;
+    case MailType::WebDesign: return Player::WebDesignSkill;
     default: return 0;
     }
 }
+
+kit::MailType StoredMailType() { return static_cast<kit::MailType>(EncryptedPlayerPrefs::GetInt("MailType")); }
 
 // The seven skills a course can raise, by their store key. The key comes from the store, so
 // only these names may be written: anything else raises nothing.
@@ -206,7 +212,7 @@ float GameManager::TapMaximum(bool firstAppTap, float currentMax) {
     if (EgitimYapiliyor)
         return static_cast<float>(WrapMul(EPP::GetInt("EgitimNumarasi"), WrapDiv(EPP::GetInt("SonEgitimFiyati"), 3)));
     if (EmailAlindimi) {
-        if (EPP::GetInt("MailType") == 7) return static_cast<float>(WrapDiv(EPP::GetInt("SonisParasi"), 15));
+        if (StoredMailType() == kit::MailType::NetworkSecurity) return static_cast<float>(WrapDiv(EPP::GetInt("SonisParasi"), 15));
         return static_cast<float>(EPP::GetInt("SonisUniti")) / 2.5f;
     }
     return 0.0f;
@@ -219,8 +225,7 @@ int GameManager::TapProgress() {
     } else if (EgitimYapiliyor) {
         // tap power and character speed only
     } else if (EmailAlindimi) {
-        const int type = EPP::GetInt("MailType");
-        sum = WrapAdd(sum, type == 7 ? Player::HackSkill : CategorySkill(type));
+        sum = WrapAdd(sum, CategorySkill(StoredMailType()));
         sum = WrapAdd(sum, GunveSaat::MailBoosterSpeed);
     } else {
         return 0;
@@ -427,7 +432,7 @@ void GameManager::Complete() {
         oyuntikladim = false;
         StoreFlag("isAlindimi", &isAlindimi, false);
         StoreFlag("OyunYapiliyor", &OyunYapiliyor, false);
-        infoManager::information(14);
+        infoManager::information(kit::Notice::GameCreated);
         const std::string id = std::to_string(sonappid);
         EPP::SetString("ApplicationName" + id, appname);
         EPP::SetString("ApplicationType" + id, apptype);
@@ -448,7 +453,7 @@ void GameManager::Complete() {
     } else if (training) {
         StoreFlag("isAlindimi", &isAlindimi, false);
         StoreFlag("EgitimYapiliyor", &EgitimYapiliyor, false);
-        infoManager::information(15);
+        infoManager::information(kit::Notice::EducationCompleted);
         const std::string key = EPP::GetString("EgitimTipi");
         if (int* skill = SkillField(key)) {
             const int raised = WrapAdd(EPP::GetInt(key), 2);
@@ -462,7 +467,7 @@ void GameManager::Complete() {
         WriteMoney("YeniPara", _Para);
         StoreFlag("isAlindimi", &isAlindimi, false);
         StoreFlag("EmailAlindimi", &EmailAlindimi, false);
-        infoManager::information(1);
+        infoManager::information(kit::Notice::JobPaid);
         GrantReward(20, 20);
         SetHeat(kHeatRest);
     }
@@ -492,7 +497,7 @@ void GameManager::Defend() {
     if (shown < 1.0f) { // the player pushed the hacker out
         artici = 0;
         ClearFight();
-        infoManager::information(10);
+        infoManager::information(kit::Notice::TrojanDeleted);
         if (HackSlider) HackSlider->SetValue(0.0f);
         paracalindi = false;
         hackisfix = false;
@@ -503,7 +508,7 @@ void GameManager::Defend() {
         artici = 0;
         CreateJobEarned();
         ClearFight();
-        infoManager::information(16);
+        infoManager::information(kit::Notice::Hacked);
         hackisfix = false;
         if (_Para > 0.0) {
             _Para = _Para + _Para * -0.5;
@@ -528,7 +533,7 @@ void GameManager::SpamYonet() {
     const int amount = EPP::GetInt("SpamParasi");
     _Para += static_cast<double>(amount);
     WriteMoney("YeniPara", _Para);
-    infoManager::information(amount > 0 ? 5 : amount < 0 ? 6 : 21);
+    infoManager::information(amount > 0 ? kit::Notice::LotteryWon : amount < 0 ? kit::Notice::SpamLoss : kit::Notice::SpamNoEffect);
 }
 
 void GameManager::GoBalloon() { ie::Engine::Current().LoadScene("MapBaloon"); }

@@ -64,7 +64,7 @@ void GunveSaat::AttackCheck() {
     if (WrapSub(r, GameManager::Securityyuzdesi) <= 0) {
         // Security stopped it. The count is stored as 0 too, so a restart does not
         // bring the same check back at once.
-        infoManager::information(10);
+        infoManager::information(kit::Notice::TrojanDeleted);
     } else {
         GameManager::Hacked = true; // the office loop runs the fight
     }

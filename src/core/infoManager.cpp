@@ -59,39 +59,40 @@ infoManager::Toast infoManager::Describe(int n) {
     Toast t;
     auto effect = [&t](Sound s, const char* icon) { t.sound = s, t.cash = false, t.icon = icon; };
     auto cash = [&t](Sound s, const char* icon) { t.sound = s, t.cash = true, t.icon = icon; };
-    switch (n) {
-    case 1:
+    using kit::Notice;
+    switch (static_cast<Notice>(n)) {
+    case Notice::JobPaid:
         t.text = lang.Bildirim1() + " $" + ExtensionMethod::formatStringWithDot(P::GetInt("KazanilanMailParasi"));
         cash(Sound::Money, "money-bag");
         break;
-    case 2: t.text = lang.Bildirim2(); effect(Sound::Info, "incoming-envelope"); break;
-    case 5:
+    case Notice::MailArrived: t.text = lang.Bildirim2(); effect(Sound::Info, "incoming-envelope"); break;
+    case Notice::LotteryWon:
         t.text = lang.Bildirim5() + " $$$" + ExtensionMethod::formatStringWithDot(P::GetInt("SpamParasi"));
         effect(Sound::Info, "party-popper");
         break;
-    case 6:
+    case Notice::SpamLoss:
         // The magnitude of the loss, in 64 bits so the lowest int has one too.
         t.text = lang.Bildirim6() + " -$" + Dotted(std::llabs(static_cast<int64_t>(P::GetInt("SpamParasi"))));
         effect(Sound::Warning, "money-with-wings");
         break;
-    case 7: t.text = lang.Bildirim7(); effect(Sound::Warning, "warning"); break;
-    case 9: t.text = lang.Bildirim9(); cash(Sound::LevelUp, "glowing-star"); break;
-    case 10: t.text = lang.Bildirim10(); effect(Sound::Info, "shield"); break;
-    case 14: t.text = lang.Bildirim14(); effect(Sound::Info, "video-game"); break;
-    case 15: t.text = lang.Bildirim15(); effect(Sound::Info, "graduation-cap"); break;
-    case 16: t.text = lang.Bildirim16(); effect(Sound::Info, "skull"); break;
-    case 17: t.text = lang.Bildirim17(); effect(Sound::Info, "llama"); break;
-    case 18:
+    case Notice::NeedMoney: t.text = lang.Bildirim7(); effect(Sound::Warning, "warning"); break;
+    case Notice::LevelUp: t.text = lang.Bildirim9(); cash(Sound::LevelUp, "glowing-star"); break;
+    case Notice::TrojanDeleted: t.text = lang.Bildirim10(); effect(Sound::Info, "shield"); break;
+    case Notice::GameCreated: t.text = lang.Bildirim14(); effect(Sound::Info, "video-game"); break;
+    case Notice::EducationCompleted: t.text = lang.Bildirim15(); effect(Sound::Info, "graduation-cap"); break;
+    case Notice::Hacked: t.text = lang.Bildirim16(); effect(Sound::Info, "skull"); break;
+    case Notice::LlamaGift: t.text = lang.Bildirim17(); effect(Sound::Info, "llama"); break;
+    case Notice::BitcoinCollected:
         t.text = std::to_string(FieldWhole("MiningManager.lastcollectedbtc")) + " " + lang.Bildirim18();
         effect(Sound::Info, "coin");
         break;
-    case 19: t.text = lang.Bildirim19(); effect(Sound::Info, "hourglass-not-done"); break;
-    case 20:
+    case Notice::ActiveJobFirst: t.text = lang.Bildirim19(); effect(Sound::Info, "hourglass-not-done"); break;
+    case Notice::CashCollected:
         t.text = "$" + Dotted(FieldWhole("investSystem.lastcollected")) + " " + lang.Bildirim20();
         cash(Sound::Money, "money-bag");
         break;
-    case 21: t.text = lang.Bildirim21(); effect(Sound::Info, "grinning-face-with-sweat"); break;
-    case 23:
+    case Notice::SpamNoEffect: t.text = lang.Bildirim21(); effect(Sound::Info, "grinning-face-with-sweat"); break;
+    case Notice::InvestPayout:
         t.text = "$" + Dotted(FieldWhole("investSystem.parainfo")) + " " + lang.Bildirim20();
         ie::FieldRegistry::Instance().Write("investSystem.parainfo", "0");
         cash(Sound::Money, "money-bag");

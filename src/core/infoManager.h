@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/scene_watch.h"
+#include "kit/notice.h"
 #include "platform/behaviour.h"
 #include "platform/services.h"
 
@@ -17,7 +18,8 @@ public:
     static bool busy;        ///< a toast appeared less than 2 s ago
 
     // Raises notification n; only the latest one raised before a toast can show is shown.
-    static void information(int n);
+    static void information(kit::Notice n) { information(kit::NoticeNumber(n)); }
+    static void information(int n); ///< by the game's number (scripts, tests)
 
     static infoManager* instance; ///< the kept controller
     static void ResetStatics();

@@ -60,7 +60,8 @@ void BlackEmailManager::RefreshButtons() {
 
 void BlackEmailManager::Accept() {
     if (answered() || GameManager::isAlindimi || GameManager::EmailAlindimi) return;
-    TakeJob(mail::MailKind::Hacker, parasiupgile, parasi, titleLabel ? titleLabel->text : mail::HackerSubject(sanspayi), 7);
+    TakeJob(mail::MailKind::Hacker, parasiupgile, parasi, titleLabel ? titleLabel->text : mail::HackerSubject(sanspayi),
+            kit::MailType::NetworkSecurity);
 
     Player::HackSkill = WrapAdd(EPP::GetInt("HackSkill"), 10);
     EPP::SetInt("HackSkill", Player::HackSkill);

@@ -125,13 +125,13 @@ void EgitimSatilAl::EgitimTheme(const std::string& egitimtipi, int /*egitimnumar
             Play(_harcama);
         } else {
             Play(_warning);
-            infoManager::information(7);
+            infoManager::information(kit::Notice::NeedMoney);
         }
     }
     // Pressed while another task runs: the panel is still open.
     if (GameManager::isAlindimi && EgitimlerFull && EgitimlerFull->activeSelf()) {
         Play(_warning);
-        infoManager::information(19);
+        infoManager::information(kit::Notice::ActiveJobFirst);
     }
 }
 

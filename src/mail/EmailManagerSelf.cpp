@@ -71,7 +71,7 @@ void EmailManagerSelf::RefreshButtons() {
 
 void EmailManagerSelf::Accept() {
     if (answered() || GameManager::isAlindimi) return;
-    TakeJob(mail::MailKind::Job, parasiUpgile, parasi, mail::JobTitle(baslik), baslik);
+    TakeJob(mail::MailKind::Job, parasiUpgile, parasi, mail::JobTitle(baslik), static_cast<kit::MailType>(baslik));
     Leave(0.01f);
     HideInboxChrome();
     PlayClick();

@@ -227,7 +227,7 @@ void Emailinbox::Arrive(mail::MailKind kind) {
     AddWaiting(kind, 1);
     gelentoplammail = WrapAdd(gelentoplammail, 1);
     EPP::SetInt("YapilanAnlikBasvuru", gelentoplammail);
-    infoManager::information(2);
+    infoManager::information(kit::Notice::MailArrived);
 }
 
 void Emailinbox::CleanUp() {

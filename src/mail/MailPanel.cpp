@@ -137,7 +137,7 @@ void MailPanel::Leave(float delay) {
     ie::Engine::Current().Destroy(node(), delay);
 }
 
-void MailPanel::TakeJob(mail::MailKind kind, int pay, int units, const std::string& title, int mailType) {
+void MailPanel::TakeJob(mail::MailKind kind, int pay, int units, const std::string& title, kit::MailType mailType) {
     using EPP = EncryptedPlayerPrefs;
     GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
     EPP::SetInt("YapilanAnlikBasvuru", OpenApplications());
@@ -146,7 +146,7 @@ void MailPanel::TakeJob(mail::MailKind kind, int pay, int units, const std::stri
     EPP::SetInt("SonisParasi", pay);
     EPP::SetInt("SonisUniti", units);
     EPP::SetString("SonBaslik", title);
-    EPP::SetInt("MailType", mailType);
+    EPP::SetInt("MailType", kit::MailTypeNumber(mailType));
 
     Emailinbox::AddWaiting(kind, -1);
 

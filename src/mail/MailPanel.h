@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/mail_type.h"
 #include "mail/mail_texts.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
@@ -66,7 +67,7 @@ protected:
     void Leave(float delay);     ///< out of view now, destroyed after delay seconds
     // An accepted job or hacker mail becomes the office's current job: the application
     // counts, the job's pay, units, title and type, one mail fewer of the kind, the task flags.
-    void TakeJob(mail::MailKind kind, int pay, int units, const std::string& title, int mailType);
+    void TakeJob(mail::MailKind kind, int pay, int units, const std::string& title, kit::MailType mailType);
     // A declined job or hacker mail: one fewer of the kind, the inbox closes with the last
     // mail, the click, the neighbour comes into view and this one goes.
     void Dismiss(mail::MailKind kind);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/mail_type.h"
+
 namespace mail {
 
 enum class MailKind { None, Job, Spam, Hacker };
@@ -15,7 +17,7 @@ enum class MailKind { None, Job, Spam, Hacker };
 constexpr int kHackerMailLevel = 16;
 constexpr int kBaseCapacity = 15;  ///< mails the inbox holds before the bought extra
 constexpr int kSenderCount = 11;   ///< fixed sender addresses per kind
-constexpr int kJobCategories = 8;
+constexpr int kJobCategories = kit::kMailTypeCount;
 
 // The kind that arrives at a mail tick with next-mail chance m, spam roll minus filter s
 // (s <= 0 means the filter caught it), the spam flag of the latest job-or-spam arrival and

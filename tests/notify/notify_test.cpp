@@ -83,6 +83,36 @@ TEST_F(Toasts, TheTableGivesEachNumberItsTextAndSound) {
     }
 }
 
+TEST_F(Toasts, ANamedNotificationIsTheGamesNumberWithItsText) {
+    using kit::Notice;
+    struct Case {
+        Notice notice;
+        int n;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Notice::MailArrived, 2, "Received an E-Mail."},
+        {Notice::NeedMoney, 7, "Need more money!!"},
+        {Notice::LevelUp, 9, "Level UP"},
+        {Notice::TrojanDeleted, 10, "Trojan Found and Deleted"},
+        {Notice::GameCreated, 14, "Game Created."},
+        {Notice::EducationCompleted, 15, "Education Completed."},
+        {Notice::Hacked, 16, "HACKED!"},
+        {Notice::LlamaGift, 17, "Llama Gift Collected"},
+        {Notice::ActiveJobFirst, 19, "Complete active job first."},
+        {Notice::SpamNoEffect, 21, "Spammers Almost tricked you!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        infoManager::information(c.notice);
+        EXPECT_EQ(infoManager::infoNum, c.n);
+        engine->Frame(kFrame);
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(TextOf(Shown().back()), c.text);
+        Wait(infoSelf::kBusyTime + 0.05);
+    }
+}
+
 TEST_F(Toasts, OfSeveralRaisedInOneFrameOnlyTheLastShows) {
     infoManager::information(7);
     infoManager::information(9);
