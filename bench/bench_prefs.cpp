@@ -10,10 +10,10 @@
 #include "core/EncryptedPlayerPrefs.h"
 #include "platform/config.h"
 #include "platform/engine.h"
-#include "platform/md5.h"
 #include "platform/memory_store.h"
 #include "platform/services.h"
 #include "platform/sqlite_store.h"
+#include "protocol/md5.h"
 
 namespace {
 

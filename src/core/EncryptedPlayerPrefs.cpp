@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "platform/config.h"
-#include "platform/md5.h"
 #include "platform/services.h"
+#include "protocol/md5.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "protocol/score_text.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -31,32 +33,21 @@ std::optional<uint64_t> ParseUnsigned64(const std::string& text) {
     return value;
 }
 
-std::string Grouped(uint64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3);
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back('.');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
-
 } // namespace
 
 std::string ExtensionMethod::formatStringWithDot(const std::string& text) {
     const std::optional<uint64_t> value = ParseUnsigned64(text);
-    return value ? Grouped(*value) : std::string();
+    return value ? ie::protocol::DottedNumber(*value) : std::string();
 }
 
 std::string ExtensionMethod::formatStringWithDot(int value) {
     // Magnitude through 64 bits, so INT_MIN has one too.
     const int64_t wide = value;
-    if (wide < 0) return "-" + Grouped(static_cast<uint64_t>(-wide));
-    return Grouped(static_cast<uint64_t>(wide));
+    if (wide < 0) return "-" + ie::protocol::DottedNumber(static_cast<uint64_t>(-wide));
+    return ie::protocol::DottedNumber(static_cast<uint64_t>(wide));
 }
 
 std::string ExtensionMethod::formatStringWithDot(int64_t value) {
     if (value < 0) return "";
-    return Grouped(static_cast<uint64_t>(value));
+    return ie::protocol::DottedNumber(static_cast<uint64_t>(value));
 }

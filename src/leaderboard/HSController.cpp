@@ -6,12 +6,14 @@
 #include <sstream>
 
 #include "core/EncryptedPlayerPrefs.h"
-#include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "leaderboard/Scrolllist.h"
 #include "platform/config.h"
 #include "platform/engine.h"
-#include "platform/md5.h"
+#include "protocol/md5.h"
+#include "protocol/ranking.h"
+#include "protocol/score_post.h"
+#include "protocol/score_text.h"
 #include "ui/CharacterChooser.h"
 
 HSController* HSController::instance = nullptr;
@@ -66,8 +68,8 @@ void HSController::OnDestroy() {
 void HSController::ReadSettings(const ie::Config& config) {
     settingsRead_ = true;
     const std::string host = config.GetString("leaderboard.host");
-    addScoreURL = host + "/gamedata/addscore.php?";
-    highscoreURL = host + "/gamedata/display.php";
+    addScoreURL = host + std::string(ie::protocol::kAddScorePath) + "?";
+    highscoreURL = host + std::string(ie::protocol::kRankingPath);
     secretKey = config.GetString("leaderboard.secret");
     const std::string file = config.GetString("leaderboard.secretFile");
     if (!file.empty()) {
@@ -106,15 +108,7 @@ void HSController::startGetScores() { StartRoutine(GetScores()); }
 
 void HSController::startPostScores() { StartRoutine(PostScores()); }
 
-std::string HSController::ScoreDisplayText(int64_t r) {
-    const std::string dotted = ExtensionMethod::formatStringWithDot(r);
-    // The tests run in this order and the last that applies wins.
-    std::string text = dotted;
-    if (r > 1000000LL) text = dotted.substr(0, 5) + "*Million";
-    if (r > 1000000000LL) text = dotted.substr(0, 5) + "*Billion";
-    if (r > 1000000000000LL) text = dotted.substr(0, 5) + "*Trillion";
-    return text;
-}
+std::string HSController::ScoreDisplayText(int64_t r) { return ie::protocol::ScoreDisplayText(r); }
 
 void HSController::updateOnlineHighscoreData() {
     uniqueID = std::to_string(EncryptedPlayerPrefs::GetInt("PlayerUniqueid"));
@@ -126,56 +120,23 @@ void HSController::updateOnlineHighscoreData() {
 
 std::string HSController::Md5Sum(const std::string& text) { return ie::Md5Hex(text); }
 
-std::string HSController::UrlEscape(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-                                c == '_' || c == '~';
-        if (unreserved) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return out;
-}
+std::string HSController::UrlEscape(std::string_view text) { return ie::protocol::UrlEscape(text); }
 
 std::string HSController::PostUrlAt(const std::string& addScore, const std::string& id, const std::string& name,
                                     int64_t score, int imgnum, const std::string& scoreText, const std::string& secret) {
-    const std::string number = std::to_string(score);
-    const std::string img = std::to_string(imgnum);
-    const std::string hash = Md5Sum(name + number + img + scoreText + secret);
-    return "https://" + addScore + "uniqueID=" + id + "&name=" + UrlEscape(name) + "&score=" + number + "&imgnum=" + img +
-           "&scorestring=" + scoreText + "&hash=" + hash;
+    return "https://" + addScore + ie::protocol::ScorePostQuery({id, name, score, imgnum, scoreText}, secret);
 }
 
 std::string HSController::BuildPostUrl(const std::string& host, const std::string& id, const std::string& name, int64_t score,
                                        int imgnum, const std::string& secret) {
-    return PostUrlAt(host + "/gamedata/addscore.php?", id, name, score, imgnum, ScoreDisplayText(score), secret);
+    return PostUrlAt(host + std::string(ie::protocol::kAddScorePath) + "?", id, name, score, imgnum, ScoreDisplayText(score), secret);
 }
 
 std::string HSController::PostUrl() const {
     return PostUrlAt(addScoreURL, uniqueID, name3, score, imgnum, scorestring, secretKey);
 }
 
-std::vector<std::string> HSController::SplitFields(const std::string& body) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = body.find(';', start);
-        if (at == std::string::npos) {
-            fields.push_back(body.substr(start));
-            return fields;
-        }
-        fields.push_back(body.substr(start, at - start));
-        start = at + 1;
-    }
-}
+std::vector<std::string> HSController::SplitFields(const std::string& body) { return ie::protocol::SplitFields(body); }
 
 ie::Routine HSController::PostScores() {
     updateOnlineHighscoreData();
@@ -190,8 +151,14 @@ ie::Routine HSController::PostScores() {
 ie::Routine HSController::GetScores() {
     if (list) list->loading = true;
     const ie::HttpResult result = co_await ie::HttpGet(RankingUrl());
-    if (result.ok) onlineHighscore = SplitFields(result.body);
-    else Log("There was an error getting the high scores: " + Failure(result));
+    if (result.ok) {
+        onlineHighscore = SplitFields(result.body);
+        // The rows before a fault are still shown; the fault is worth a line in the log.
+        const ie::protocol::Ranking ranking = ie::protocol::ParseRankingFields(onlineHighscore);
+        if (!ranking.ok()) Log("The high scores were not all readable: " + ranking.error);
+    } else {
+        Log("There was an error getting the high scores: " + Failure(result));
+    }
     // The panel may have changed while waiting: use the one bound now.
     if (list) {
         list->loading = false;

@@ -5,6 +5,7 @@
 #include "leaderboard/LeaderboardPanel.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
+#include "protocol/score_text.h"
 #include "ui/ui_kit.h"
 
 namespace {
@@ -26,8 +27,8 @@ void Scrolllist::Update(float) {
 }
 
 void Scrolllist::getScrollEntrys() {
-    static const std::vector<std::string> kNone;
-    Rebuild(HSController::instance ? HSController::instance->onlineHighscore : kNone);
+    if (HSController::instance) Rebuild(ie::protocol::ParseRankingFields(HSController::instance->onlineHighscore).rows);
+    else Rebuild({});
 }
 
 std::vector<ie::Node*> Scrolllist::Entries() const {
@@ -38,7 +39,7 @@ std::vector<ie::Node*> Scrolllist::Entries() const {
     return out;
 }
 
-void Scrolllist::Rebuild(const std::vector<std::string>& fields) {
+void Scrolllist::Rebuild(const std::vector<ie::protocol::RankingRow>& rows) {
     if (!ScrollContain) return;
     ie::Engine& engine = ie::Engine::Current();
     // Old entries go at the end of the frame; hidden now so they neither draw nor count.
@@ -51,13 +52,9 @@ void Scrolllist::Rebuild(const std::vector<std::string>& fields) {
     yourPosition = 0;
     if (auto* scroll = ScrollContain->As<ie::ScrollList>()) scroll->scroll = 0;
 
-    const size_t groups = fields.size() / 4;
-    for (size_t g = 0; g < groups; ++g) {
+    for (size_t g = 0; g < rows.size(); ++g) {
+        const ie::protocol::RankingRow& row = rows[g];
         const int rank = static_cast<int>(g) + 1;
-        const std::string& mainText = fields[4 * g];
-        const std::string& secondText = fields[4 * g + 1];
-        const std::string& picture = fields[4 * g + 2];
-        const std::string& kac = fields[4 * g + 3];
 
         ie::Node* entry = engine.Spawn(ScrollEntry, ScrollContain);
         if (!entry) return;
@@ -75,17 +72,17 @@ void Scrolllist::Rebuild(const std::vector<std::string>& fields) {
         }
         if (ie::Node* second = entry->child(1)) {
             ie::Node* icon = second->name() == "icon" ? second : second->FindDescendant("icon");
-            if (ie::Image* img = icon ? icon->As<ie::Image>() : nullptr) img->sprite = HeadIcon("Kafalar/kafa" + picture);
+            if (ie::Image* img = icon ? icon->As<ie::Image>() : nullptr) img->sprite = HeadIcon("Kafalar/kafa" + std::to_string(row.imgnum));
         }
         ie::Label* scoreText = LabelIn(entry->child(2), "ScoreText");
-        if (scoreText) scoreText->text = mainText;
-        if (ie::Label* l = LabelIn(entry->child(3), "ScoreKac")) l->text = kac;
+        if (scoreText) scoreText->text = row.name;
+        if (ie::Label* l = LabelIn(entry->child(3), "ScoreKac")) l->text = row.scoreText;
         if (ie::Node* fifth = entry->child(4)) {
             ie::Label* l = fifth->As<ie::Label>();
             if (!l && fifth->childCount() > 0) l = fifth->child(0)->As<ie::Label>();
-            if (l) l->text = secondText;
+            if (l) l->text = ie::protocol::DottedNumber(static_cast<uint64_t>(row.score));
         }
-        if (kac == "9999") {
+        if (row.marked()) {
             if (scoreText) scoreText->color = ui::color::Bad;
             if (rankLabel) rankLabel->color = ui::color::Bad;
             yourPosition = rank;

@@ -1,5 +1,5 @@
-// The ranking list of the leaderboard panel: one entry per complete group of four fields of
-// the downloaded ranking.
+// The ranking list of the leaderboard panel: one entry per readable row of the downloaded
+// ranking.
 //
 // An entry ("Leaderboard/ScoreEntry") has five parts, addressed by position:
 //   0: the rank label "ScorePosition", and as its second child the crown
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "protocol/ranking.h"
 
 class Scrolllist : public ie::Behaviour {
 public:
@@ -28,8 +29,8 @@ public:
 
     // Rebuilds from HSController's last downloaded ranking.
     void getScrollEntrys();
-    // Removes every entry, then makes one per complete group of four fields, in order.
-    void Rebuild(const std::vector<std::string>& fields);
+    // Removes every entry, then makes one per row, in order.
+    void Rebuild(const std::vector<ie::protocol::RankingRow>& rows);
     // Entries currently in the list (those being removed excluded), in rank order.
     std::vector<ie::Node*> Entries() const;
 

@@ -16,10 +16,10 @@
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/http_fake.h"
-#include "platform/md5.h"
 #include "platform/memory_store.h"
 #include "platform/network.h"
 #include "platform/random.h"
+#include "protocol/md5.h"
 #include "ui/CharacterChooser.h"
 #include "ui/ui_kit.h"
 
@@ -196,6 +196,19 @@ TEST_F(LeaderboardClientTest, ATrailingShortGroupIsDropped) {
     EXPECT_EQ(list->Entries().size(), 2u);
     EXPECT_EQ(HSController::SplitFields("a;b;"), (std::vector<std::string>{"a", "b", ""}));
     EXPECT_EQ(HSController::SplitFields(""), (std::vector<std::string>{""}));
+}
+
+TEST_F(LeaderboardClientTest, AnUnreadableEntryEndsTheListThereAndIsLogged) {
+    // The second name carried the separator: its fields no longer line up.
+    http.RespondOk(kRanking, "Ana;1.000;0;1.000;Bo;Smith;900;1;900;Cy;800;2;800;");
+    http.RespondOk(kPost, "OK");
+    Open();
+    const auto entries = list->Entries();
+    ASSERT_EQ(entries.size(), 1u) << "nothing after the fault is shown in the wrong labels";
+    EXPECT_EQ(LabelOf(entries[0], "ScoreText")->text, "Ana");
+    EXPECT_EQ(entries[0]->child(4)->As<ie::Label>()->text, "1.000");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "The high scores were not all readable: entry 2: the reputation is not a dotted number");
 }
 
 TEST_F(LeaderboardClientTest, AFailedDownloadKeepsTheLastRanking) {

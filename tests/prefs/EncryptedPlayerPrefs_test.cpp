@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/md5.h"
+#include "protocol/md5.h"
 #include "prefs/prefs_fixture.h"
 
 using prefs_test::PrefsTest;
