@@ -65,7 +65,7 @@ std::optional<AppOptions> ParseArgs(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "Usage: inbox-empire [options]\n"
-           "  --headless                 no window: fake clock, fixed 1/60 s frames\n"
+           "  --headless                 no window: fake clock, fixed 1/60 s frames (needs --script)\n"
            "  --save PATH                save file (default: $XDG_DATA_HOME/inbox-empire/save.db)\n"
            "  --script FILE|-            run script commands from FILE or standard input\n"
            "  --set key=value            override a setting (repeatable)\n"

@@ -189,6 +189,12 @@ int RunApp(const std::vector<std::string>& args) {
         std::fprintf(stderr, "inbox-empire: --script runs only with --headless\n");
         return kExitBadSettings;
     }
+    if (options->headless && options->scriptPath.empty()) {
+        // Without a script nothing is played, yet the save (the player's own, by default)
+        // would still be opened and written.
+        std::fprintf(stderr, "inbox-empire: --headless needs --script FILE (or --script - for standard input)\n");
+        return kExitBadSettings;
+    }
     int code = kExitOk;
     auto run = GameRun::Create(*options, &error, &code);
     if (!run) {

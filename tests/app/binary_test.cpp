@@ -25,6 +25,7 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Write("empty.json", "{}");
+        Write("none.txt", "");
     }
     void TearDown() override {
         std::error_code ec;
@@ -52,6 +53,8 @@ protected:
     Result Headless(const std::string& args) const {
         return Game("--headless --save " + Path("save.db") + " --config " + Path("empty.json") + " " + args);
     }
+    // A headless run that only boots and ends.
+    Result Boots(const std::string& args = "") const { return Headless("--script - " + args + " < " + Path("none.txt")); }
 
     std::filesystem::path dir_;
 };
@@ -68,20 +71,30 @@ TEST_F(Binary, HelpAndBadArguments) {
     r = Game("--script x.script");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    // Headless without a script would open and write a save and play nothing.
+    // The default save goes under this test's folder, should the refusal ever fail.
+    const std::string home = "XDG_DATA_HOME=" + Path("data");
+    for (const std::string& args : {std::string("--headless"), "--headless --save " + Path("save.db")}) {
+        r = Game(args, home);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_NE(r.output.find("--headless needs --script"), std::string::npos) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(Path("save.db"))) << args;
+        EXPECT_FALSE(std::filesystem::exists(Path("data"))) << args;
+    }
 }
 
 TEST_F(Binary, BadSettingsStopWithTheFileNamed) {
     Write("broken.json", "{ \"prefs\": ");
-    Result r = Game("--headless --save " + Path("save.db") + " --config " + Path("broken.json"));
+    Result r = Game("--headless --script - --save " + Path("save.db") + " --config " + Path("broken.json") + " < " + Path("none.txt"));
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.output.find(Path("broken.json")), std::string::npos) << r.output;
 
-    r = Game("--headless --save " + Path("save.db") + " --config " + Path("missing.json"));
+    r = Game("--headless --script - --save " + Path("save.db") + " --config " + Path("missing.json") + " < " + Path("none.txt"));
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.output.find("missing.json"), std::string::npos) << r.output;
 
     // A secret of the wrong form is named, its value never shown.
-    r = Headless("--set prefs.privateKey=short");
+    r = Boots("--set prefs.privateKey=short");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.output.find("prefs.privateKey"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("short"), std::string::npos) << r.output;
@@ -94,7 +107,7 @@ TEST_F(Binary, BadContentStopsWithTheFileAndFieldNamed) {
     fs::create_directories(content);
     for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), content / entry.path().filename());
     std::string env = "IE_CONTENT_DIR=" + content.string();
-    auto run = [&] { return Game("--headless --save " + Path("save.db"), env); };
+    auto run = [&] { return Game("--headless --save " + Path("save.db") + " --script - < " + Path("none.txt"), env); };
 
     std::ofstream(content / "clock.json") << R"({"dayUpgradeBasePrice": "fifty"})";
     Result r = run();
@@ -144,7 +157,7 @@ TEST_F(Binary, ScriptFromStandardInputAndScreenshotOnExit) {
 
 TEST_F(Binary, ADamagedSaveIsKeptAsideAndThePlayerIsTold) {
     Write("save.db", std::string(8192, '\x5a'));
-    Result r = Headless("--screenshot-on-exit " + Path("told.png"));
+    Result r = Boots("--screenshot-on-exit " + Path("told.png"));
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("damaged"), std::string::npos) << r.output;
     bool keptAside = false;
@@ -176,11 +189,11 @@ TEST_F(Binary, OneGamePerSave) {
     std::string err;
     auto lock = ie::SaveLock::Acquire(Path("save.db"), &err);
     ASSERT_TRUE(lock) << err;
-    Result r = Headless("");
+    Result r = Boots();
     EXPECT_EQ(r.code, 4);
     EXPECT_FALSE(r.output.empty());
     lock.reset();
-    EXPECT_EQ(Headless("").code, 0);
+    EXPECT_EQ(Boots().code, 0);
 }
 
 TEST_F(Binary, WritesAfterTheLastFrameSurviveTheEndOfTheScript) {
