@@ -4,8 +4,9 @@
 #include <chrono>
 #include <ctime>
 
+#include "protocol/ranking.h"
+#include "protocol/score_post.h"
 #include "query_text.h"
-#include "server_md5.h"
 
 namespace ies {
 namespace {
@@ -15,7 +16,6 @@ constexpr size_t kMinNameCodePoints = 3;
 constexpr size_t kMaxNameCodePoints = 20;
 constexpr int64_t kMaxUniqueId = 2147483647;
 constexpr int64_t kMaxImgnum = 999;
-const char* const kParams[] = {"uniqueID", "name", "score", "imgnum", "scorestring", "hash"};
 
 int64_t SystemMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -45,21 +45,6 @@ std::string IsoUtc(int64_t unixSeconds) {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return buf;
-}
-
-std::string RankingText(const std::vector<RankEntry>& entries) {
-    std::string out;
-    for (const RankEntry& e : entries) {
-        out += e.name;
-        out += ';';
-        out += DottedNumber(static_cast<uint64_t>(e.score < 0 ? 0 : e.score));
-        out += ';';
-        out += std::to_string(e.imgnum);
-        out += ';';
-        out += e.scoreText;
-        out += ';';
-    }
-    return out;
 }
 
 std::string RankingPage(const std::vector<RankEntry>& entries) {
@@ -124,15 +109,17 @@ Reply LeaderboardService::AddScore(std::string_view rawQuery, const std::string&
     std::vector<QueryParam> params;
     std::string why;
     if (!ParseQuery(rawQuery, 8, &params, &why)) return Refuse(400, why);
-    const std::string* value[6] = {};
+    using ie::protocol::kScoreParamCount;
+    using ie::protocol::kScoreParams;
+    const std::string* value[kScoreParamCount] = {};
     for (const QueryParam& p : params) {
         size_t k = 0;
-        while (k < 6 && p.key != kParams[k]) ++k;
-        if (k == 6) return Refuse(400, "unknown parameter " + LoggableText(p.key, 32));
+        while (k < kScoreParamCount && p.key != kScoreParams[k]) ++k;
+        if (k == kScoreParamCount) return Refuse(400, "unknown parameter " + LoggableText(p.key, 32));
         value[k] = &p.value;
     }
-    for (size_t k = 0; k < 6; ++k)
-        if (!value[k]) return Refuse(400, std::string("missing parameter ") + kParams[k]);
+    for (size_t k = 0; k < kScoreParamCount; ++k)
+        if (!value[k]) return Refuse(400, "missing parameter " + std::string(kScoreParams[k]));
     const std::string& idText = *value[0];
     const std::string& rawName = *value[1];
     const std::string& scoreText = *value[2];
@@ -153,11 +140,7 @@ Reply LeaderboardService::AddScore(std::string_view rawQuery, const std::string&
     if (!IsLowerHex32(hash)) return Refuse(400, "malformed hash" + idTag);
 
     // The hash covers the texts exactly as sent (the name unescaped).
-    std::string input;
-    input.reserve(rawName.size() + scoreText.size() + imgText.size() + display.size() + settings_.secret.size());
-    input.append(rawName).append(scoreText).append(imgText).append(display).append(settings_.secret);
-    const std::string expected = Md5Hex(input);
-    std::fill(input.begin(), input.end(), '\0'); // the secret does not linger in freed memory
+    const std::string expected = ie::protocol::ScoreHash(rawName, scoreText, imgText, display, settings_.secret);
     if (!EqualConstantTime(expected, hash)) return Refuse(403, "bad hash" + idTag);
 
     if (!playerLimit_.Allow(idText, now)) return Refuse(429, "too many posts from this player" + idTag);
@@ -221,7 +204,7 @@ std::shared_ptr<const LeaderboardService::Snapshot> LeaderboardService::Ranking(
     auto next = std::make_shared<Snapshot>();
     next->builtMs = now;
     next->generation = gen;
-    next->text = RankingText(entries);
+    next->text = ie::protocol::FormatRanking(entries);
     next->html = RankingPage(entries);
     std::lock_guard<std::mutex> lock(snapshotMutex_);
     snapshot_ = next;

@@ -71,8 +71,7 @@ private:
     uint64_t generation_ = 1; ///< bumped by every stored post (under snapshotMutex_)
 };
 
-// The ranking text: "name;dotted score;picture;score text;" per entry.
-std::string RankingText(const std::vector<RankEntry>& entries);
+// The ranking text itself is ie::protocol::FormatRanking; this is the same ranking as a page.
 std::string RankingPage(const std::vector<RankEntry>& entries);
 // "2026-12-23T09:41:00Z".
 std::string IsoUtc(int64_t unixSeconds);

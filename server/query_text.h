@@ -1,5 +1,5 @@
-// Text handling of the score service: strict query parsing, UTF-8 checks, name cleaning,
-// HTML escaping and the score's display forms (the same rules the game uses).
+// Text handling of the score service: strict query parsing, HTML escaping and log-safe text.
+// UTF-8 checks, name cleaning and the score texts are the protocol's, shared with the game.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/player_name.h"
+#include "protocol/score_text.h"
+
 namespace ies {
+
+using ie::protocol::CleanName;
+using ie::protocol::CountCodePoints;
+using ie::protocol::DottedNumber;
+using ie::protocol::FirstCodePoints;
+using ie::protocol::IsValidUtf8;
+using ie::protocol::ScoreDisplayText;
 
 // "%XY" escapes with two hex digits; "+" is a space (form encoding, as PHP reads a query).
 // A lone or malformed "%" gives nullopt.
@@ -23,28 +33,11 @@ struct QueryParam {
 // a bad escape, a key given twice, or more than maxParams pairs.
 bool ParseQuery(std::string_view query, size_t maxParams, std::vector<QueryParam>* out, std::string* why);
 
-bool IsValidUtf8(std::string_view text);
-size_t CountCodePoints(std::string_view validUtf8);
-// The first n code points of valid UTF-8.
-std::string FirstCodePoints(std::string_view validUtf8, size_t n);
-
-// A name as it may be shown: ";" (the ranking's field separator), control characters
-// (C0, DEL, C1) and bidirectional overrides removed, surrounding blanks trimmed.
-// Input must be valid UTF-8.
-std::string CleanName(std::string_view validUtf8);
-
 // &, <, >, " and ' as entities.
 std::string HtmlEscape(std::string_view text);
 
 // Canonical decimal: digits only, no sign, no leading zero (except "0"), fits the type.
 std::optional<int64_t> ParseCanonicalInt64(std::string_view text);
-
-// 1234567 -> "1.234.567" (dots between groups of three digits).
-std::string DottedNumber(uint64_t value);
-
-// The score text the game posts with its reputation R: the dotted number up to one million,
-// then its first five characters followed by "*Million", "*Billion" or "*Trillion".
-std::string ScoreDisplayText(int64_t reputation);
 
 // Outside text fit for one log line: printable ASCII kept, other bytes as '?', cut after
 // maxBytes (then "...").

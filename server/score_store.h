@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "cheat_rules.h"
+#include "protocol/ranking.h"
 
 namespace ies {
 
-struct RankEntry {
-    std::string name;
-    int64_t score = 0;
-    int imgnum = 0;
-    std::string scoreText;
-};
+using RankEntry = ie::protocol::RankingRow; ///< one entry of the ranking text
 
 // A player's stored row, for tests and tools.
 struct StoredPlayer {

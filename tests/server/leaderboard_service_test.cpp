@@ -2,10 +2,10 @@
 // and page, the time; on both storage backends with a controlled clock.
 #include <gtest/gtest.h>
 
+#include "protocol/md5.h"
 #include "server/leaderboard_service.h"
 #include "server/query_text.h"
 #include "server/server_fixture.h"
-#include "server/server_md5.h"
 
 namespace ies {
 namespace {
@@ -33,7 +33,7 @@ struct PostArgs {
 
 std::string Query(const PostArgs& a, const std::string& secret = kSecret) {
     const std::string score = std::to_string(a.score), text = ScoreDisplayText(a.score);
-    const std::string hash = Md5Hex(a.name + score + a.img + text + secret);
+    const std::string hash = ie::Md5Hex(a.name + score + a.img + text + secret);
     return "uniqueID=" + a.id + "&name=" + Escape(a.name) + "&score=" + score + "&imgnum=" + a.img + "&scorestring=" + text + "&hash=" + hash;
 }
 
