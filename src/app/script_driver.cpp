@@ -333,13 +333,13 @@ int ScriptDriver::DoDump(const ScriptCommand& c) {
     for (const auto& [name, ptr] : FieldRegistry::Instance().all()) fields[name] = FieldJson(ptr);
     j["fields"] = std::move(fields);
     nlohmann::json store = nlohmann::json::object();
-    for (const auto& [key, value] : run_.store().table().values()) {
+    run_.store().table().ForEach([&](const std::string& key, const PrefsValue& value) {
         nlohmann::json entry;
         if (auto* i = std::get_if<int>(&value)) entry = {{"type", "int"}, {"value", *i}};
         else if (auto* f = std::get_if<float>(&value)) entry = {{"type", "float"}, {"value", FloatJson(*f)}};
         else entry = {{"type", "string"}, {"value", std::get<std::string>(value)}};
         store[key] = std::move(entry);
-    }
+    });
     j["store"] = std::move(store);
     std::ofstream f(c.target, std::ios::binary | std::ios::trunc);
     // Invalid UTF-8 in a stored string is written replaced, never as broken JSON.
