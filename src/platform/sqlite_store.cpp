@@ -1,24 +1,24 @@
 // SQLite save store: open with checks and recovery, load everything, commit once per frame.
 #include "platform/sqlite_store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+#include <fstream>
 #include <limits>
+
+#include "platform/save_files.h"
 
 namespace ie {
 namespace {
 
 constexpr int kApplicationId = 0x49456D70; // "IEmp" in the file header marks our saves
 
-enum class Outcome { Ok, Damaged, Failed, Newer };
+enum class Outcome { Ok, Damaged, Failed };
 
 struct Attempt {
     Outcome outcome = Outcome::Ok;
@@ -45,9 +45,11 @@ struct Connection {
     }
 };
 
+// What a file that opened can answer when its bytes are wrong. A damaged header gives a
+// plain SQLITE_ERROR ("unsupported file format"); a full disk or a lock never does.
 bool IsDamageCode(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT || primary == SQLITE_ERROR;
 }
 
 Attempt FromCode(int rc, sqlite3* db, const std::string& what) {
@@ -55,11 +57,6 @@ Attempt FromCode(int rc, sqlite3* db, const std::string& what) {
     a.outcome = IsDamageCode(rc) ? Outcome::Damaged : Outcome::Failed;
     a.why = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     return a;
-}
-
-bool Exists(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
 }
 
 // The first column of each row of sql, as text.
@@ -82,42 +79,51 @@ int QueryInt(sqlite3* db, const char* sql, int64_t* value) {
     return rc;
 }
 
-Attempt OpenConnection(const std::string& path, bool wal, Connection* out) {
-    int rc = sqlite3_open_v2(path.c_str(), &out->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+// A connection that writes nothing by itself: closing it does not move the log into the
+// file, so a file judged damaged stays exactly as it was found.
+Attempt OpenConnection(const std::string& path, int flags, Connection* out) {
+    int rc = sqlite3_open_v2(path.c_str(), &out->db, flags, nullptr);
     if (rc != SQLITE_OK) return FromCode(rc, out->db, "open");
     sqlite3_extended_result_codes(out->db, 1);
     sqlite3_busy_timeout(out->db, 2000);
-    if (wal) {
-        std::vector<std::string> mode;
-        rc = QueryColumn(out->db, "PRAGMA journal_mode=WAL", &mode);
-        if (rc != SQLITE_OK) return FromCode(rc, out->db, "journal_mode");
-        if (mode.empty() || mode[0] != "wal")
-            return {Outcome::Failed, "journal_mode: WAL is not available here (" + (mode.empty() ? "" : mode[0]) + ")"};
-        // Not kept in the file: it must be set on every open.
-        rc = sqlite3_exec(out->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return FromCode(rc, out->db, "synchronous");
-    }
+    sqlite3_db_config(out->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return Good();
 }
 
-// Integrity and layout. *empty is set for a database without any table (a new file).
-Attempt CheckDatabase(sqlite3* db, bool* empty) {
+// For a save that passed its checks: WAL, and the log folded back into the file on close.
+Attempt UseWal(sqlite3* db) {
+    std::vector<std::string> mode;
+    int rc = QueryColumn(db, "PRAGMA journal_mode=WAL", &mode);
+    if (rc != SQLITE_OK) return FromCode(rc, db, "journal_mode");
+    if (mode.empty() || mode[0] != "wal")
+        return {Outcome::Failed, "journal_mode: WAL is not available here (" + (mode.empty() ? "" : mode[0]) + ")"};
+    // Not kept in the file: it must be set on every open.
+    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return FromCode(rc, db, "synchronous");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Good();
+}
+
+// Integrity and layout. integrity_check, not quick_check: the quick one misses damage to
+// the order and types of rows, and a file that passes here may become a backup.
+Attempt CheckDatabase(sqlite3* db) {
     std::vector<std::string> check;
-    int rc = QueryColumn(db, "PRAGMA quick_check", &check);
-    if (rc != SQLITE_OK) return FromCode(rc, db, "quick_check");
+    int rc = QueryColumn(db, "PRAGMA integrity_check", &check);
+    if (rc != SQLITE_OK) return FromCode(rc, db, "integrity_check");
     if (check.size() != 1 || check[0] != "ok")
-        return {Outcome::Damaged, "quick_check: " + (check.empty() ? std::string("no answer") : check[0])};
+        return {Outcome::Damaged, "integrity_check: " + (check.empty() ? std::string("no answer") : check[0])};
 
     int64_t tables = 0, appId = 0, version = 0;
     if ((rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", &tables)) != SQLITE_OK ||
         (rc = QueryInt(db, "PRAGMA application_id", &appId)) != SQLITE_OK ||
         (rc = QueryInt(db, "PRAGMA user_version", &version)) != SQLITE_OK)
         return FromCode(rc, db, "schema");
-    *empty = tables == 0 && appId == 0 && version == 0;
-    if (*empty) return Good();
+    // New saves are made whole under another name, so a save without a table was emptied
+    // or cut short outside the game (SQLite reads a file of a few bytes as empty).
+    if (tables == 0) return {Outcome::Damaged, "schema: the file holds no game"};
     if (appId != kApplicationId) return {Outcome::Damaged, "schema: not an Inbox Empire save"};
     if (version > SqliteStore::kSchemaVersion)
-        return {Outcome::Newer, "schema: version " + std::to_string(version) + " is newer than this game"};
+        return {Outcome::Damaged, "schema: version " + std::to_string(version) + " is newer than this game"};
     if (version != SqliteStore::kSchemaVersion)
         return {Outcome::Damaged, "schema: unknown version " + std::to_string(version)};
 
@@ -204,70 +210,32 @@ Attempt LoadRows(sqlite3* db, PrefsTable* table, int* skipped) {
     return rc == SQLITE_DONE ? Good() : FromCode(rc, db, "load");
 }
 
-// Opens a save for use: WAL, checks, a schema for a new file, every row loaded.
-Attempt OpenSave(const std::string& path, Connection* conn, PrefsTable* table, int* skipped) {
-    Attempt a = OpenConnection(path, /*wal=*/true, conn);
-    if (a.outcome != Outcome::Ok) return a;
-    bool empty = false;
-    a = CheckDatabase(conn->db, &empty);
-    if (a.outcome != Outcome::Ok) return a;
-    if (empty && (a = CreateSchema(conn->db)).outcome != Outcome::Ok) return a;
-    return LoadRows(conn->db, table, skipped);
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
-// rename() that never replaces an existing file.
-bool RenameNoReplace(const std::string& from, const std::string& to, int* err) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) {
-        *err = errno;
-        return false;
-    }
-    // File systems without RENAME_NOREPLACE: link() refuses an existing target too.
-    if (link(from.c_str(), to.c_str()) != 0) {
-        *err = errno;
-        return false;
-    }
-    unlink(from.c_str());
-    return true;
-}
-
-// Moves path and its companion files to path + tag + "-YYYYMMDDTHHMMSSZ" (with a number
-// added when that name is taken). Returns the new name of the main file, "" on failure.
-std::string MoveAside(const std::string& path, const char* tag, std::string* why) {
-    static const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-    std::string base = path + tag + "-" + UtcStamp();
-    for (int n = 1; n < 1000; ++n) {
-        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = Exists(target);
-        for (const char* c : kCompanions) taken = taken || Exists(target + c);
-        if (taken) continue;
-        int err = 0;
-        if (!RenameNoReplace(path, target, &err)) {
-            if (err == EEXIST) continue;
-            *why = "cannot move " + path + ": " + std::strerror(err);
-            return "";
-        }
-        // A log or journal left beside a new file would be replayed into it: they go too.
-        for (const char* c : kCompanions) {
-            if (!Exists(path + c)) continue;
-            if (!RenameNoReplace(path + c, target + c, &err)) {
-                *why = "cannot move " + path + c + ": " + std::strerror(err);
-                return "";
-            }
-        }
-        return target;
-    }
-    *why = "no free name beside " + path;
+// What the first page says before SQLite sees the file: SQLite takes a file shorter than
+// one page for a new database and deletes the log beside it, so that case must be caught
+// here for the log to be kept. Empty when the file can go to SQLite.
+std::string HeaderProblem(const std::string& path) {
+    constexpr size_t kHeader = 100;
+    std::ifstream in(path, std::ios::binary);
+    char head[kHeader] = {};
+    in.read(head, kHeader);
+    const size_t got = static_cast<size_t>(in.gcount());
+    if (got == 0) return "the file is empty";
+    if (got < kHeader || std::memcmp(head, "SQLite format 3", 16) != 0) return "the file is not a database";
+    unsigned pageSize = (static_cast<unsigned char>(head[16]) << 8) | static_cast<unsigned char>(head[17]);
+    if (pageSize == 1) pageSize = 65536;
+    in.seekg(0, std::ios::end);
+    if (static_cast<std::streamoff>(in.tellg()) < static_cast<std::streamoff>(pageSize))
+        return "the file is shorter than one page";
     return "";
+}
+
+// Opens an existing save for use: checks first, then WAL, then every row loaded.
+Attempt OpenSave(const std::string& path, Connection* conn, PrefsTable* table, int* skipped) {
+    Attempt a = OpenConnection(path, SQLITE_OPEN_READWRITE, conn);
+    if (a.outcome == Outcome::Ok) a = CheckDatabase(conn->db);
+    if (a.outcome == Outcome::Ok) a = UseWal(conn->db);
+    if (a.outcome == Outcome::Ok) a = LoadRows(conn->db, table, skipped);
+    return a;
 }
 
 // Copies every page of src into dst in one step.
@@ -279,31 +247,67 @@ int CopyDatabase(sqlite3* dst, sqlite3* src) {
     return rc == SQLITE_DONE ? finish : rc;
 }
 
-// Restores PATH from PATH.bak when the backup itself passes every check.
-bool RestoreFromBackup(const std::string& path, const std::string& backup, std::string* why) {
-    Connection bak;
-    Attempt a = OpenConnection(backup, /*wal=*/false, &bak);
-    bool empty = false;
-    if (a.outcome == Outcome::Ok) a = CheckDatabase(bak.db, &empty);
-    PrefsTable scratch;
+// A standalone file at file (no log beside it): a copy of src, or a new empty save when
+// src is null. Leftovers of an earlier try under that name are ours and go first.
+Attempt WriteStandalone(const std::string& file, sqlite3* src) {
+    RemoveWithCompanions(file);
+    Connection dst;
+    Attempt a = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &dst);
+    if (a.outcome != Outcome::Ok) return a;
+    if (!src) return CreateSchema(dst.db);
+    int rc = CopyDatabase(dst.db, src);
+    // The copy took the source's WAL header; as a plain file it needs no log.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(dst.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Good() : FromCode(rc, dst.db, "copy");
+}
+
+// Makes the save at path in one step: written under another name and renamed into place,
+// so a crash never leaves a half-made file that would later look like a save.
+Attempt MakeSave(const std::string& path, sqlite3* src) {
+    const std::string tmp = path + ".new";
+    Attempt a = WriteStandalone(tmp, src);
+    int err = 0;
+    if (a.outcome == Outcome::Ok && !RenameNoReplace(tmp, path, &err))
+        a = {Outcome::Failed, "cannot put " + path + " in place: " + std::strerror(err)};
+    if (a.outcome != Outcome::Ok) RemoveWithCompanions(tmp);
+    return a;
+}
+
+// The newest backup generation that passes every check and holds a game, copied to path.
+// Damaged generations are moved aside (kept, never deleted); *report says which was used.
+bool RestoreFromBackup(const std::string& path, OpenReport* report) {
+    for (const std::string& name : BackupNames(path)) {
+        if (!PathExists(name)) continue;
+        Connection bak;
+        PrefsTable scratch;
+        int skipped = 0;
+        Attempt a = OpenConnection(name, SQLITE_OPEN_READONLY, &bak);
+        if (a.outcome == Outcome::Ok) a = CheckDatabase(bak.db);
+        if (a.outcome == Outcome::Ok) a = LoadRows(bak.db, &scratch, &skipped);
+        if (a.outcome == Outcome::Ok && scratch.size() == 0) a = {Outcome::Failed, "empty"};
+        if (a.outcome == Outcome::Ok) a = MakeSave(path, bak.db);
+        if (a.outcome == Outcome::Ok) {
+            report->restoredFrom = name;
+            return true;
+        }
+        report->detail += "; backup " + name + " unusable: " + a.why;
+        bak.Close();
+        if (a.outcome == Outcome::Damaged) {
+            std::string why;
+            if (MoveAside(name, ".damaged", std::nullopt, &why).empty()) report->detail += " (" + why + ")";
+        }
+    }
+    return false;
+}
+
+// Whether the file at path holds exactly the rows of table.
+bool SameRows(const std::string& path, const PrefsTable& table) {
+    Connection conn;
+    PrefsTable other;
     int skipped = 0;
-    if (a.outcome == Outcome::Ok && !empty) a = LoadRows(bak.db, &scratch, &skipped);
-    if (a.outcome != Outcome::Ok || empty) {
-        *why = "backup unusable: " + (empty ? std::string("empty") : a.why);
-        return false;
-    }
-    Connection fresh;
-    a = OpenConnection(path, /*wal=*/true, &fresh);
-    if (a.outcome != Outcome::Ok) {
-        *why = "restore: " + a.why;
-        return false;
-    }
-    int rc = CopyDatabase(fresh.db, bak.db);
-    if (rc != SQLITE_OK) {
-        *why = std::string("restore: ") + sqlite3_errstr(rc);
-        return false;
-    }
-    return true;
+    Attempt a = OpenConnection(path, SQLITE_OPEN_READONLY, &conn);
+    if (a.outcome == Outcome::Ok) a = LoadRows(conn.db, &other, &skipped);
+    return a.outcome == Outcome::Ok && skipped == 0 && other.values() == table.values();
 }
 
 bool Step(sqlite3_stmt* stmt) {
@@ -312,20 +316,9 @@ bool Step(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
-bool MakeParentDirs(const std::string& path, std::string* why) {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        std::string dir = path.substr(0, slash);
-        if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
-            *why = "cannot create " + dir + ": " + std::strerror(errno);
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, OpenReport* report, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& givenPath, OpenReport* report, std::string* error) {
     OpenReport localReport;
     if (!report) report = &localReport;
     *report = OpenReport();
@@ -333,52 +326,65 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, OpenRepo
         if (error) *error = message;
         return nullptr;
     };
-    if (path.empty()) return fail("No save file was given");
+    if (givenPath.empty()) return fail("No save file was given");
     std::string why;
-    if (!MakeParentDirs(path, &why)) return fail("Cannot create the folder of the save " + path + " (" + why + ")");
+    if (!MakeParentDirs(givenPath, &why))
+        return fail("Cannot create the folder of the save " + givenPath + " (" + why + ")");
 
     std::unique_ptr<SqliteStore> store(new SqliteStore());
+    const std::string path = ResolveSavePath(givenPath);
     store->path_ = path;
-    store->lock_ = SaveLock::Acquire(path, error);
+    store->lock_ = SaveLock::Acquire(path, givenPath, error);
     if (!store->lock_) return nullptr;
 
     Connection conn;
-    Attempt a = OpenSave(path, &conn, &store->table_, &report->skippedRows);
+    Attempt a;
+    if (PathExists(path)) {
+        if (!store->lock_->LockSaveFile(error)) return nullptr;
+        const auto shmAsFound = ReadWholeFile(path + "-shm"); // our open rebuilds it
+        const std::string header = HeaderProblem(path);
+        a = header.empty() ? OpenSave(path, &conn, &store->table_, &report->skippedRows)
+                           : Attempt{Outcome::Damaged, "header: " + header};
+        if (a.outcome == Outcome::Damaged) {
+            conn.Close(); // without a checkpoint: the log stays as it was
+            report->movedTo = MoveAside(path, ".damaged", shmAsFound, &why);
+            if (report->movedTo.empty())
+                return fail("The save " + givenPath + " is damaged and could not be moved aside (" + why +
+                            "); it was left untouched.");
+        }
+    } else if (PathExists(path + "-wal")) {
+        // A log without its file cannot be read, and must not be replayed into a new one.
+        a = {Outcome::Damaged, "a log without its save"};
+        report->movedTo = MoveAside(path, ".damaged", std::nullopt, &why);
+        if (report->movedTo.empty()) return fail("Cannot move aside " + path + "-wal (" + why + ")");
+    } else if ((a = MakeSave(path, nullptr)).outcome != Outcome::Ok) {
+        return fail("Cannot create the save " + givenPath + " (" + a.why + ")");
+    }
+
     if (a.outcome == Outcome::Damaged) {
-        conn.Close();
         store->table_ = PrefsTable();
         report->skippedRows = 0;
         report->recovered = true;
         report->detail = a.why;
-        report->movedTo = MoveAside(path, ".damaged", &why);
-        if (report->movedTo.empty())
-            return fail("The save " + path + " is damaged and could not be moved aside (" + why +
-                        "); it was left untouched.");
-        const std::string backup = path + ".bak";
-        if (Exists(backup)) {
-            report->fromBackup = RestoreFromBackup(path, backup, &why);
-            if (!report->fromBackup) {
-                report->detail += "; " + why;
-                // A bad backup is kept too, under its own name, so nothing is ever lost.
-                if (Exists(path)) unlink(path.c_str()); // the half-made restore, not player data
-                for (const char* c : {"-wal", "-shm"}) unlink((path + c).c_str());
-                std::string ignored;
-                MoveAside(backup, ".damaged", &ignored);
-            }
-        }
-        a = OpenSave(path, &conn, &store->table_, &report->skippedRows);
+        report->fromBackup = RestoreFromBackup(path, report);
+        if (!report->fromBackup && (a = MakeSave(path, nullptr)).outcome != Outcome::Ok)
+            return fail("Cannot create the save " + givenPath + " (" + a.why + ")");
         report->message = report->fromBackup
             ? "Your save file was damaged. The game continues from the last backup. The damaged file was kept as " +
                   report->movedTo + "."
             : "Your save file was damaged and no usable backup was found, so a new game starts. The damaged file "
               "was kept as " + report->movedTo + ".";
+        a = Good();
     }
-    if (a.outcome == Outcome::Newer)
-        return fail("This save was made by a newer version of Inbox Empire and was left untouched: " + path);
-    if (a.outcome != Outcome::Ok) return fail("Cannot open the save " + path + " (" + a.why + ")");
+    if (a.outcome == Outcome::Ok && !conn.db) {
+        // A file made just now (new, or restored): it is ours, but it is checked all the same.
+        if (!store->lock_->LockSaveFile(error)) return nullptr;
+        a = OpenSave(path, &conn, &store->table_, &report->skippedRows);
+    }
+    if (a.outcome != Outcome::Ok) return fail("Cannot open the save " + givenPath + " (" + a.why + ")");
 
     store->db_ = conn.Release();
-    if (!store->Prepare(&why)) return fail("Cannot open the save " + path + " (" + why + ")");
+    if (!store->Prepare(&why)) return fail("Cannot open the save " + givenPath + " (" + why + ")");
     store->TakeBackup();
     return store;
 }
@@ -404,28 +410,26 @@ bool SqliteStore::Prepare(std::string* error) {
     return true;
 }
 
-// The good database, copied once per run before any write: the last state known good.
-// An empty save is not copied, so it never replaces an older backup.
+// The save as opened (it passed integrity_check), copied once per run before any write: the
+// newest backup generation. An empty save is not copied, and a save equal to the newest
+// backup makes no new generation, so restarts never push the older good ones out.
 void SqliteStore::TakeBackup() {
     if (table_.size() == 0) return;
-    const std::string backup = path_ + ".bak";
-    const std::string tmp = backup + ".tmp";
-    for (const char* c : {"", "-journal", "-wal", "-shm"}) unlink((tmp + c).c_str()); // our own leftovers
-    Connection dst;
-    int rc = sqlite3_open_v2(tmp.c_str(), &dst.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) rc = CopyDatabase(dst.db, db_);
-    dst.Close();
-    if (rc == SQLITE_OK) {
-        // A log of the old backup must not be replayed into the new one.
-        for (const char* c : {"-wal", "-shm", "-journal"}) unlink((backup + c).c_str());
-        if (std::rename(tmp.c_str(), backup.c_str()) == 0) {
-            backupWritten_ = true;
-            return;
-        }
+    const std::vector<std::string> generations = BackupNames(path_);
+    for (const std::string& g : generations) {
+        if (!PathExists(g)) continue;
+        if (SameRows(g, table_)) return;
+        break;
     }
-    std::fprintf(stderr, "save: could not refresh the backup %s (%s)\n", backup.c_str(),
-                 rc == SQLITE_OK ? std::strerror(errno) : sqlite3_errstr(rc));
-    unlink(tmp.c_str());
+    const std::string tmp = path_ + ".bak.tmp";
+    Attempt a = WriteStandalone(tmp, db_);
+    std::string why = a.why;
+    if (a.outcome == Outcome::Ok && RotateBackups(generations, tmp, &why)) {
+        backupWritten_ = true;
+        return;
+    }
+    std::fprintf(stderr, "save: could not refresh the backup of %s (%s)\n", path_.c_str(), why.c_str());
+    RemoveWithCompanions(tmp);
 }
 
 SqliteStore::~SqliteStore() {

@@ -2,9 +2,10 @@
 // writes of a frame are kept as pending and written by Commit() in one transaction, so a
 // crash leaves the save exactly as it was at the end of some frame.
 //
-// Open() also takes the one-game-per-save lock, moves a damaged database aside (never
-// overwriting or deleting it) and falls back to PATH.bak, which is refreshed from the good
-// database once per run at open.
+// Open() also takes the one-game-per-save lock, moves a damaged database aside as it was
+// found (never overwriting, changing or deleting it) and falls back to the newest good
+// backup generation (PATH.bak, .bak.2, .bak.3; see save_files.h), which is refreshed from
+// the checked database once per run at open.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,8 @@ namespace ie {
 // What Open() had to do. message is empty when the save opened normally.
 struct OpenReport {
     bool recovered = false;  ///< the save was damaged; it was moved aside
-    bool fromBackup = false; ///< the game continues from PATH.bak (else it starts fresh)
+    bool fromBackup = false; ///< the game continues from a backup (else it starts fresh)
+    std::string restoredFrom; ///< which backup generation
     std::string movedTo;     ///< where the damaged file is now
     std::string message;     ///< for the player, in plain words
     std::string detail;      ///< for the log: what SQLite said was wrong
@@ -32,7 +34,8 @@ struct OpenReport {
 class SqliteStore final : public IPrefsStore {
 public:
     // Null when the save cannot be used; *error is then a message for the player (another
-    // game holds the save, the folder is not writable, the save is from a newer version...).
+    // game holds the save, the folder is not writable...). A damaged save, or one from a
+    // newer version, is not such a case: it is kept aside and the game goes on.
     static std::unique_ptr<SqliteStore> Open(const std::string& path, OpenReport* report, std::string* error);
     ~SqliteStore() override; ///< writes still pending are dropped, as in a crash
 
@@ -50,9 +53,9 @@ public:
     bool Commit() override;
     void DropUncommitted() override;
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return path_; } ///< links resolved
     const PrefsTable& table() const { return table_; }
-    bool backupWritten() const { return backupWritten_; } ///< PATH.bak was refreshed at open
+    bool backupWritten() const { return backupWritten_; } ///< a new backup generation was made at open
 
     static constexpr int kSchemaVersion = 1;
 

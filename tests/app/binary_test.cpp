@@ -187,7 +187,7 @@ TEST_F(Binary, TheWindowedGameRunsAndQuitsCleanly) {
 
 TEST_F(Binary, OneGamePerSave) {
     std::string err;
-    auto lock = ie::SaveLock::Acquire(Path("save.db"), &err);
+    auto lock = ie::SaveLock::Acquire(Path("save.db"), Path("save.db"), &err);
     ASSERT_TRUE(lock) << err;
     Result r = Boots();
     EXPECT_EQ(r.code, 4);

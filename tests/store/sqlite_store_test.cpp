@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/sqlite_store.h"
@@ -11,40 +12,13 @@
 using ie::OpenReport;
 using ie::SqliteStore;
 using store_test::Exists;
+using store_test::FilesStartingWith;
+using store_test::OpenOk;
 using store_test::RawRows;
 using store_test::ReadBytes;
 using store_test::TempDir;
 using store_test::WriteBytes;
-
-namespace {
-
-std::unique_ptr<SqliteStore> OpenOk(const std::string& path, OpenReport* report = nullptr) {
-    OpenReport local;
-    std::string error;
-    auto store = SqliteStore::Open(path, report ? report : &local, &error);
-    EXPECT_TRUE(store) << error;
-    return store;
-}
-
-// A save holding a few values, committed and closed.
-void WriteSave(const std::string& path, int money) {
-    auto s = OpenOk(path);
-    ASSERT_TRUE(s);
-    s->SetInt("money", money);
-    s->SetString("name", "Ayşe");
-    ASSERT_TRUE(s->Commit());
-}
-
-std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-        std::string name = e.path().filename().string();
-        if (name.rfind(prefix, 0) == 0) out.push_back(e.path().string());
-    }
-    return out;
-}
-
-} // namespace
+using store_test::WriteSave;
 
 TEST(SqliteStore, ReopenReadsBackExactly) {
     TempDir dir;
@@ -166,6 +140,48 @@ TEST(SqliteStore, OneGamePerSave) {
     EXPECT_TRUE(SqliteStore::Open(dir.File("other.db"), &report, &error)) << "another save is free";
     first.reset();
     EXPECT_TRUE(SqliteStore::Open(path, &report, &error)) << error;
+}
+
+TEST(SqliteStore, AnotherNameForARunningSaveIsRefused) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<std::string(const TempDir&, const std::string& path)> alias; ///< the second game's path
+    };
+    const Case cases[] = {
+        {"symlink to the file", [](const TempDir& d, const std::string& p) {
+             fs::create_symlink(p, d.File("link.db"));
+             return d.File("link.db");
+         }},
+        {"hard link", [](const TempDir& d, const std::string& p) {
+             fs::create_hard_link(p, d.File("hard.db"));
+             return d.File("hard.db");
+         }},
+        {"symlink to the folder", [](const TempDir& d, const std::string&) {
+             fs::create_directory_symlink(d.File("real"), d.File("alias"));
+             return d.File("alias/save.db");
+         }},
+        {"lock file deleted", [](const TempDir&, const std::string& p) {
+             fs::remove(p + ".lock");
+             return p;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::create_directory(dir.File("real"));
+        const std::string path = dir.File("real/save.db");
+        auto first = OpenOk(path);
+        ASSERT_TRUE(first);
+        const std::string other = c.alias(dir, path);
+        OpenReport report;
+        std::string error;
+        EXPECT_FALSE(SqliteStore::Open(other, &report, &error));
+        EXPECT_EQ(error, "Another Inbox Empire is already using this save: " + other);
+        EXPECT_FALSE(report.recovered) << "the running game's file is not touched";
+        first.reset();
+        EXPECT_TRUE(SqliteStore::Open(other, &report, &error)) << error;
+    }
 }
 
 TEST(SqliteStore, NormalOpenReportsNothing) {
@@ -299,18 +315,21 @@ TEST(SqliteStore, ForeignDatabaseIsMovedAside) {
     EXPECT_TRUE(store_test::Exec(report.movedTo, "SELECT x FROM notes")) << "kept intact";
 }
 
-TEST(SqliteStore, SaveFromANewerVersionIsLeftUntouched) {
+TEST(SqliteStore, SaveFromANewerVersionIsKeptAsideUntouchedAndTheBackupUsed) {
     TempDir dir;
     const std::string path = dir.File("save.db");
     WriteSave(path, 1);
+    { auto s = OpenOk(path); } // writes the backup
     ASSERT_TRUE(store_test::Exec(path, "PRAGMA user_version=2"));
     const std::string before = ReadBytes(path);
     OpenReport report;
-    std::string error;
-    EXPECT_FALSE(SqliteStore::Open(path, &report, &error));
-    EXPECT_NE(error.find("newer version"), std::string::npos) << error;
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_TRUE(FilesStartingWith(dir.path(), "save.db.damaged").empty());
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(report.recovered);
+    EXPECT_TRUE(report.fromBackup);
+    EXPECT_NE(report.detail.find("newer"), std::string::npos) << report.detail;
+    EXPECT_EQ(ReadBytes(report.movedTo), before);
+    EXPECT_EQ(s->GetInt("money"), 1);
 }
 
 TEST(SqliteStore, DamagedBackupIsKeptAsideAndTheGameStartsFresh) {

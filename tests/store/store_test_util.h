@@ -1,6 +1,7 @@
 // Temporary folders and raw looks into a save file, for the store tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -9,7 +10,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/sqlite_store.h"
 
 namespace store_test {
 
@@ -69,6 +74,32 @@ inline bool Exec(const std::string& path, const std::string& sql) {
               sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+inline std::unique_ptr<ie::SqliteStore> OpenOk(const std::string& path, ie::OpenReport* report = nullptr) {
+    ie::OpenReport local;
+    std::string error;
+    auto store = ie::SqliteStore::Open(path, report ? report : &local, &error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
+// A save holding a few values, committed and closed.
+inline void WriteSave(const std::string& path, int money) {
+    auto s = OpenOk(path);
+    ASSERT_TRUE(s);
+    s->SetInt("money", money);
+    s->SetString("name", "Ayşe");
+    ASSERT_TRUE(s->Commit());
+}
+
+inline std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) out.push_back(e.path().string());
+    }
+    return out;
 }
 
 } // namespace store_test

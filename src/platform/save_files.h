@@ -1,0 +1,49 @@
+// The files around a save, handled by name only (no SQLite here): the real path behind a
+// link, moving a damaged file aside exactly as it was found, and the backup generations.
+//
+//   save.db                    the save
+//   save.db-wal, save.db-shm   SQLite's log and its index while the game runs
+//   save.db.lock               taken by the running game
+//   save.db.bak, .bak.2, .bak.3   backups, newest first, each a full copy of a checked save
+//   save.db.damaged-<time>     a save found damaged (with its -wal and -shm when it had them)
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ie {
+
+bool PathExists(const std::string& path); ///< a link counts, even a dangling one
+
+// The save's real place: links in the path are followed, so every name of one file leads
+// to the same lock, log and backups. A file not made yet resolves through its folder.
+std::string ResolveSavePath(const std::string& path);
+
+bool MakeParentDirs(const std::string& path, std::string* why);
+
+// rename() that never replaces an existing file. *err is the errno on failure.
+bool RenameNoReplace(const std::string& from, const std::string& to, int* err);
+
+// What a file held before SQLite opened it (the log index is rebuilt by an open).
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Moves path and its -wal, -shm and -journal to path + tag + "-YYYYMMDDTHHMMSSZ" (with a
+// number added when that name is taken), never replacing anything. shmAsFound, when given,
+// is written as the kept -shm instead of the live one. Returns the new name of the main
+// file (or of the log when only that was there), "" on failure with *why set.
+std::string MoveAside(const std::string& path, const char* tag, const std::optional<std::string>& shmAsFound,
+                      std::string* why);
+
+// Removes path and its companion files: only for files the store itself made.
+void RemoveWithCompanions(const std::string& path);
+
+// The backup generations of a save, newest first.
+constexpr int kBackupGenerations = 3;
+std::vector<std::string> BackupNames(const std::string& savePath);
+
+// Puts the finished copy newCopy in as the newest generation. The others move one place
+// down to fill the first missing place; only when none is missing does the oldest go.
+bool RotateBackups(const std::vector<std::string>& generations, const std::string& newCopy, std::string* why);
+
+} // namespace ie
