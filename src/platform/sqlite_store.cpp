@@ -307,7 +307,13 @@ bool SameRows(const std::string& path, const PrefsTable& table) {
     int skipped = 0;
     Attempt a = OpenConnection(path, SQLITE_OPEN_READONLY, &conn);
     if (a.outcome == Outcome::Ok) a = LoadRows(conn.db, &other, &skipped);
-    return a.outcome == Outcome::Ok && skipped == 0 && other.values() == table.values();
+    if (a.outcome != Outcome::Ok || skipped != 0 || other.size() != table.size()) return false;
+    bool same = true;
+    table.ForEach([&](const std::string& key, const PrefsValue& value) {
+        const PrefsValue* o = other.Find(key);
+        same = same && o && *o == value;
+    });
+    return same;
 }
 
 bool Step(sqlite3_stmt* stmt) {
