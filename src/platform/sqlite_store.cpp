@@ -392,6 +392,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& givenPath, Ope
     store->db_ = conn.Release();
     if (!store->Prepare(&why)) return fail("Cannot open the save " + givenPath + " (" + why + ")");
     store->TakeBackup();
+    store->StartCheckpoints();
     return store;
 }
 
@@ -438,7 +439,37 @@ void SqliteStore::TakeBackup() {
     RemoveWithCompanions(tmp);
 }
 
+// Without the thread (its connection could not be opened) SQLite's own checkpoints stay on:
+// slower frames now and then, but a bounded log.
+void SqliteStore::StartCheckpoints() {
+    std::string why;
+    checkpointer_ = WalCheckpointer::Start(path_, &why);
+    if (!checkpointer_) {
+        std::fprintf(stderr, "save: checkpoints stay in the commits (%s)\n", why.c_str());
+        return;
+    }
+    const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(int64_t{kWalLimitPages} * 4096);
+    sqlite3_exec(db_, limit.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+    sqlite3_wal_hook(
+        db_,
+        [](void* pages, sqlite3*, const char*, int n) {
+            *static_cast<int*>(pages) = n;
+            return SQLITE_OK;
+        },
+        &walPages_);
+}
+
+void SqliteStore::CheckpointIfDue() {
+    if (!checkpointer_ || walPages_ < kCheckpointPages) return;
+    checkpointer_->Request();
+    if (walPages_ < kWalLimitPages) return;
+    checkpointer_->WaitIdle();
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 SqliteStore::~SqliteStore() {
+    checkpointer_.reset(); // first, so that closing db_ checkpoints the rest and removes the log
     for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_, delete_, deleteAll_}) sqlite3_finalize(s);
     if (db_) sqlite3_close_v2(db_);
 }
@@ -498,6 +529,7 @@ bool SqliteStore::Commit() {
     }
     warnedCommit_ = false;
     table_.MarkCommitted();
+    CheckpointIfDue();
     return true;
 }
 

@@ -2,6 +2,11 @@
 // writes of a frame are kept as pending and written by Commit() in one transaction, so a
 // crash leaves the save exactly as it was at the end of some frame.
 //
+// Commits never checkpoint: a thread with its own connection copies the log back into the
+// database once it passes kCheckpointPages, and a commit that finds the log past
+// kWalLimitPages (the thread fell behind) waits for it and checkpoints there, so the log
+// stays bounded.
+//
 // Open() also takes the one-game-per-save lock, moves a damaged database aside as it was
 // found (never overwriting, changing or deleting it) and falls back to the newest good
 // backup generation (PATH.bak, .bak.2, .bak.3; see save_files.h), which is refreshed from
@@ -14,6 +19,7 @@
 #include "platform/memory_store.h"
 #include "platform/save_lock.h"
 #include "platform/services.h"
+#include "platform/wal_checkpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,11 +64,15 @@ public:
     bool backupWritten() const { return backupWritten_; } ///< a new backup generation was made at open
 
     static constexpr int kSchemaVersion = 1;
+    static constexpr int kCheckpointPages = 1000; ///< log pages that wake the checkpoint thread
+    static constexpr int kWalLimitPages = 4000;   ///< log pages at which a commit checkpoints itself
 
 private:
     SqliteStore() = default;
     bool Prepare(std::string* error);
     void TakeBackup();
+    void StartCheckpoints();
+    void CheckpointIfDue();
 
     std::string path_;
     std::unique_ptr<SaveLock> lock_;
@@ -73,6 +83,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
+    int walPages_ = 0; ///< pages in the log after the last commit
     PrefsTable table_;
     bool backupWritten_ = false;
     bool warnedCommit_ = false;

@@ -378,3 +378,32 @@ TEST(SqliteStore, UnusablePathIsAnErrorNotADamage) {
     EXPECT_FALSE(report.recovered);
     EXPECT_EQ(ReadBytes(dir.File("file")), "x");
 }
+
+// The log is copied back by the store itself, never by a commit growing it without end:
+// a long run of big frames keeps the log file within its bound, and every value survives.
+TEST(SqliteStore, LongRunsKeepTheLogBounded) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    constexpr int kFrames = 800;
+    const std::string big(60000, 'b'); // about 15 pages a frame
+    static_assert(kFrames * 15 > 2 * SqliteStore::kWalLimitPages, "the run must outgrow the bound to test it");
+    uintmax_t largest = 0;
+    {
+        auto s = OpenOk(path);
+        ASSERT_TRUE(s);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            s->SetString("big" + std::to_string(frame % 7), big + std::to_string(frame));
+            s->SetInt("frame", frame);
+            ASSERT_TRUE(s->Commit());
+            largest = std::max(largest, std::filesystem::file_size(path + "-wal"));
+        }
+        EXPECT_EQ(s->GetInt("frame"), kFrames - 1);
+    }
+    const uintmax_t pageWithHeader = 4096 + 24;
+    EXPECT_LE(largest, (SqliteStore::kWalLimitPages + 64) * pageWithHeader + 32);
+    auto s = OpenOk(path);
+    EXPECT_EQ(s->GetInt("frame"), kFrames - 1);
+    int lastOfBig6 = kFrames - 1;
+    while (lastOfBig6 % 7 != 6) --lastOfBig6;
+    EXPECT_EQ(s->GetString("big6"), big + std::to_string(lastOfBig6));
+}
