@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/game_reset.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
+#include "base/Player.h"
 #include "core/game_state.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"

@@ -9,7 +9,8 @@
 
 #include "app/app_options.h"
 #include "app/script.h"
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/game_reset.h"
 #include "core/game_state.h"
 #include "platform/audio_sdl.h"
 #include "platform/clock.h"

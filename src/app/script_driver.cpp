@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/clock.h"
 #include "platform/field_registry.h"
 #include "platform/sqlite_store.h"

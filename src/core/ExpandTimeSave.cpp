@@ -1,6 +1,6 @@
 #include "core/ExpandTimeSave.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 

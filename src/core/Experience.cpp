@@ -1,9 +1,9 @@
 #include "core/Experience.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "core/arith.h"
 #include "core/infoManager.h"
 
 void Experience::Update(float) {

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Player.h"
+#include "base/RewardBonuses.h"
+#include "base/arith.h"
+#include "base/itemSahneAyarlamasi.h"
 #include "core/GunveSaat.h"
-#include "core/Player.h"
-#include "core/arith.h"
 #include "core/game_state.h"
 #include "core/infoManager.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "kit/mail_type.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
-#include "rewards/RewardBonuses.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/SoundManager.h"
-#include "underworld/itemSahneAyarlamasi.h"
 
 double GameManager::_Para = 0.0;
 int GameManager::_Crystal = 0;

@@ -1,8 +1,8 @@
 #include "core/GunUpgrade.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
 #include "platform/content.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"

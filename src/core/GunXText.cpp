@@ -1,6 +1,6 @@
 #include "core/GunXText.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 
 std::string GunXText::TextFor(int level) {
     if (level <= 0) return "1x";

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
 #include "core/game_state.h"
 #include "platform/services.h"
 

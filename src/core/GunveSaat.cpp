@@ -1,9 +1,9 @@
 #include "core/GunveSaat.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
-#include "core/arith.h"
 #include "core/infoManager.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"

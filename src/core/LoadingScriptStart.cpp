@@ -3,20 +3,20 @@
 #include <iterator>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/CouponShopUi.h"
+#include "base/EmailinboxState.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/GuideCreator.h"
+#include "base/Player.h"
+#include "base/VideoRewardManager.h"
+#include "base/arith.h"
+#include "base/itemSahneAyarlamasi.h"
 #include "core/GameManager.h"
-#include "core/GuncellemeProblemiSil.h"
 #include "core/GunUpgrade.h"
+#include "core/GuncellemeProblemiSil.h"
 #include "core/GunveSaat.h"
-#include "core/Player.h"
-#include "core/arith.h"
 #include "core/game_state.h"
-#include "mail/Emailinbox.h"
 #include "platform/engine.h"
-#include "rewards/VideoRewardManager.h"
-#include "shop/CouponShopUi.h"
-#include "ui/GuideCreator.h"
-#include "underworld/itemSahneAyarlamasi.h"
 
 using P = EncryptedPlayerPrefs;
 
@@ -78,7 +78,7 @@ void LoadingScriptStart::GameManagerScript() {
         GameManager::_Exp = 0;
         P::SetInt("Exp", 0);
         P::SetInt("Dilimiz", 1);
-        Emailinbox::isSayisi = 3; // three job mails wait in the inbox
+        EmailinboxState::isSayisi = 3; // three job mails wait in the inbox
         P::SetInt("isMailSayisi", 3);
         P::SetString("tarlaQ", "0");
         P::SetString("KarmaRp", "0");
@@ -170,10 +170,10 @@ void LoadingScriptStart::PlayerScript() {
 }
 
 void LoadingScriptStart::Mailisleri() {
-    Emailinbox::isSayisi = P::GetInt("isMailSayisi");
-    Emailinbox::SpamSayisi = P::GetInt("SpamMailSayisi");
-    Emailinbox::HackSayisi = P::GetInt("HackMailSayisi");
-    Emailinbox::inbox = WrapAdd(WrapAdd(Emailinbox::isSayisi, Emailinbox::SpamSayisi), Emailinbox::HackSayisi);
+    EmailinboxState::isSayisi = P::GetInt("isMailSayisi");
+    EmailinboxState::SpamSayisi = P::GetInt("SpamMailSayisi");
+    EmailinboxState::HackSayisi = P::GetInt("HackMailSayisi");
+    EmailinboxState::inbox = WrapAdd(WrapAdd(EmailinboxState::isSayisi, EmailinboxState::SpamSayisi), EmailinboxState::HackSayisi);
 }
 
 void LoadingScriptStart::Coupons() {

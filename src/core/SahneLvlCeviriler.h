@@ -6,9 +6,9 @@
 #include <array>
 #include <utility>
 
+#include "base/Lang.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
-#include "ui/Lang.h"
 
 class SahneLvlCeviriler : public ie::Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "core/TimeSave.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "core/GunveSaat.h"
 #include "platform/datetime.h"
 #include "platform/field_registry.h"

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/Experience.h"
+#include "base/Lang.h"
 #include "core/ExpandTimeSave.h"
+#include "core/Experience.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/GunXText.h"
@@ -12,10 +13,9 @@
 #include "core/TimeSave.h"
 #include "core/info_view.h"
 #include "core/saatigoster.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

@@ -4,66 +4,11 @@
 #include <cmath>
 #include <system_error>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/CouponShopUi.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
-#include "core/GunUpgrade.h"
-#include "core/GunveSaat.h"
-#include "core/Player.h"
-#include "core/TimeSave.h"
-#include "core/arith.h"
-#include "core/infoManager.h"
-#include "core/lvlCheker.h"
-#include "invest/OfflineinvestEarnings.h"
-#include "leaderboard/HSController.h"
-#include "mail/Emailinbox.h"
-#include "mail/ilanManager.h"
 #include "platform/field_registry.h"
-#include "rewards/RewardBonuses.h"
-#include "rewards/VideoRewardManager.h"
-#include "shop/CouponShopUi.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/BottomButtons.h"
-#include "ui/LeftCanvasAreaStas.h"
-#include "ui/TopAreaText.h"
-#include "ui/CharacterChooser.h"
-#include "ui/GuideCreator.h"
-#include "ui/Lang.h"
-#include "ui/ChangeBackgroundMusicUi.h"
-#include "ui/MenuSettings.h"
-#include "ui/SoundManager.h"
-#include "underworld/JailClicker.h"
-#include "underworld/itemSahneAyarlamasi.h"
-
-void ResetAllGameState() {
-    // Add one line per class with static state. Calling each class also keeps its object
-    // file (and so its field registrations) in the linked program.
-    GameManager::ResetStatics();
-    Player::ResetStatics();
-    GunveSaat::ResetStatics();
-    GunUpgrade::ResetStatics();
-    infoManager::ResetStatics();
-    TimeSave::ResetStatics();
-    lvlCheker::ResetStatics();
-    CouponShopUi::ResetStatics();
-    RewardBonuses::ResetStatics();
-    Emailinbox::ResetStatics();
-    ilanManager::ResetStatics();
-    JailClicker::ResetStatics();
-    itemSahneAyarlamasi::ResetStatics();
-    OfflineinvestEarnings::ResetStatics();
-    VideoRewardManager::ResetStatics();
-    GuideCreator::ResetStatics();
-    BackgroundAktif::ResetStatics();
-    BottomButtons::ResetStatics();
-    LeftCanvasAreaStas::ResetStatics();
-    TopAreaText::ResetStatics();
-    CharacterChooser::ResetStatics();
-    Lang::ResetStatics();
-    HSController::ResetStatics();
-    SoundManager::ResetStatics();
-    MenuSettings::ResetStatics();
-    ChangeBackgroundMusicUi::ResetStatics();
-}
 
 namespace {
 

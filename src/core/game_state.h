@@ -1,13 +1,8 @@
-// The shared state as a whole: putting every static back to its program-start value, the
-// stored text form of money and 64-bit counters, and the reputation/coupon grant.
+// The stored text form of money and 64-bit counters, and the reputation/coupon grant.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// Puts the statics of every game class back to their program-start values (tests, and a new
-// run on the same store). Each class with static state adds its ResetStatics call here.
-void ResetAllGameState();
 
 // Money and 64-bit counters live in the checked store as decimal text. An empty, unparsable
 // or tampered text reads as 0; a money text that is not a finite number reads as 0 too.

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "base/arith.h"
 #include "core/ExtensionMethod.h"
-#include "core/arith.h"
 #include "core/infoSelf.h"
 #include "core/info_view.h"
+#include "kit/SoundManager.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 
 bool infoManager::info_on = true;
 int infoManager::bugunku_info = 0;

@@ -1,7 +1,7 @@
 #include "core/info_view.h"
 
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

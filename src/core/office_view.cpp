@@ -5,18 +5,16 @@
 #include <array>
 #include <cstdio>
 
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "base/arith.h"
+#include "base/local_texts.h"
 #include "core/AnimationControlsSahne.h"
 #include "core/DestroyAfter.h"
-#include "core/EncryptedPlayerPrefs.h"
 #include "core/FalseSecondsLater.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
-#include "ui/ui_kit.h"
-#include "underworld/HackEffects.h"
-#include "underworld/hackUi.h"
 
 namespace {
 
@@ -399,7 +397,6 @@ GameManager* BuildOffice(ie::Node& scene) {
     BuildDesk(*office);
     BuildTapHint(*office, *view, *texts);
     BuildTaskBar(*office, *gm, *view);
-    BuildHackGlitch(*office);
     return gm;
 }
 
@@ -420,12 +417,6 @@ void BuildOfficePanels(ie::Node& scene) {
     no->node->tag = "close"; // Escape keeps the task, never cancels it
     layer->SetActive(false);
     if (gm) gm->cancelsure = layer;
-
-    ie::Node* hack = BuildHackPanel(scene);
-    if (gm) {
-        gm->HackPage = hack;
-        if (ie::Node* bar = hack->FindDescendant("HackSlider")) gm->HackSlider = bar->As<ie::Slider>();
-    }
 }
 
 void RegisterOfficePrefabs(ie::Engine& engine) {

@@ -1,12 +1,12 @@
 // The drawn office of "Sahne": wall and floor, the worker at the desk, the work area that
 // takes the taps, the current-task bar with the work bar and the cancel button, the fire of
-// a hot streak, the effects of a tap and of a finished job, and the attack's glitch.
+// a hot streak, the effects of a tap and of a finished job.
 //
 // Node names others use: "WorkArea" (the tap area), "TopArea" (child 0 "TaskBar" is the
 // current-task bar; its label "isBaslikUi" is filled by the inbox), "WorkBar" (the work
 // bar), "CancelButton", "cancelsure" (the confirmation), "MainKarakter" + n (the worker),
 // "FireChar1", "FireBar", "Balloon", "GameManager" (the controller; effects spawn under it),
-// "OfficeWindow" (the window on the wall), "HackGlitch" (the attack's glitch overlay).
+// "OfficeWindow" (the window on the wall).
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ class GameManager;
 // The office floor, in its slot of the office scene. Returns the controller.
 GameManager* BuildOffice(ie::Node& scene);
 
-// The office's panels, in the panels slot: the cancel confirmation and the hack panel.
+// The office's panels, in the panels slot: the cancel confirmation.
 void BuildOfficePanels(ie::Node& scene);
 
 // The effects "Effect/CashYagmur" and "Effect/EarnedJob" and the worker templates

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "leaderboard/Scrolllist.h"
 #include "platform/config.h"

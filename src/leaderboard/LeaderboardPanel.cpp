@@ -2,14 +2,14 @@
 // head, name with the full score under it, and the short score on the right.
 #include "leaderboard/LeaderboardPanel.h"
 
+#include "base/Lang.h"
+#include "base/local_texts.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/Scrolllist.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

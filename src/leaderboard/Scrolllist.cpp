@@ -1,12 +1,12 @@
 // Building the ranking entries.
 #include "leaderboard/Scrolllist.h"
 
+#include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/LeaderboardPanel.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "protocol/score_text.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 
 void ActiveSkillsText::Start() { Refresh(); }
 

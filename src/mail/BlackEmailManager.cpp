@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/CouponShopUi.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "base/Player.h"
+#include "base/arith.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/arith.h"
 #include "core/game_state.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
 #include "platform/engine.h"
-#include "shop/CouponShopUi.h"
-#include "ui/Lang.h"
 
 using EPP = EncryptedPlayerPrefs;
 

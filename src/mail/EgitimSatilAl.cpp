@@ -3,19 +3,19 @@
 #include <iterator>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "base/Player.h"
+#include "base/arith.h"
+#include "base/local_texts.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/arith.h"
 #include "core/game_state.h"
 #include "core/infoManager.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "mail/ActiveSkillsText.h"
 #include "mail/GameDevEgitimButton.h"
 #include "platform/engine.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
-#include "ui/local_texts.h"
 
 using EPP = EncryptedPlayerPrefs;
 

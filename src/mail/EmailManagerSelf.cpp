@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/CouponShopUi.h"
+#include "base/Lang.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
-#include "shop/CouponShopUi.h"
-#include "ui/Lang.h"
 
 void EmailManagerSelf::Awake() {
     MailPanel::Awake();

@@ -1,22 +1,17 @@
 #include "mail/Emailinbox.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Player.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/arith.h"
 #include "core/infoManager.h"
+#include "kit/BackgroundAktif.h"
 #include "platform/content.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
-#include "ui/BackgroundAktif.h"
 
 using EPP = EncryptedPlayerPrefs;
 
-int Emailinbox::isSayisi = 0;
-int Emailinbox::SpamSayisi = 0;
-int Emailinbox::HackSayisi = 0;
-int Emailinbox::inbox = 0;
-int Emailinbox::ekstraemail = 0;
 int Emailinbox::gelentoplammail = 0;
 bool Emailinbox::spamgeldi = false;
 
@@ -79,11 +74,7 @@ void Emailinbox::AddWaiting(mail::MailKind kind, int delta) {
 }
 
 void Emailinbox::ResetStatics() {
-    isSayisi = 0;
-    SpamSayisi = 0;
-    HackSayisi = 0;
-    inbox = 0;
-    ekstraemail = 0;
+    EmailinboxState::ResetStatics();
     gelentoplammail = 0;
     spamgeldi = false;
     checktimer = 0.0f;
@@ -264,11 +255,6 @@ bool Emailinbox::AnyPanelShown() const {
     return false;
 }
 
-IE_FIELD(Emailinbox, isSayisi);
-IE_FIELD(Emailinbox, SpamSayisi);
-IE_FIELD(Emailinbox, HackSayisi);
-IE_FIELD(Emailinbox, inbox);
-IE_FIELD(Emailinbox, ekstraemail);
 IE_FIELD(Emailinbox, gelentoplammail);
 IE_FIELD(Emailinbox, spamgeldi);
 IE_FIELD(Emailinbox, checktimer);

@@ -6,17 +6,14 @@
 
 #include <string>
 
+#include "base/EmailinboxState.h"
 #include "mail/mail_rules.h"
 #include "platform/behaviour.h"
 
-class Emailinbox : public ie::Behaviour {
+// The shared counts (isSayisi, SpamSayisi, HackSayisi, inbox, ekstraemail) come from
+// EmailinboxState.
+class Emailinbox : public EmailinboxState, public ie::Behaviour {
 public:
-    // Shared counters; they outlive the office scene.
-    static int isSayisi;        ///< job mails waiting; "isMailSayisi"
-    static int SpamSayisi;      ///< spam mails waiting; "SpamMailSayisi"
-    static int HackSayisi;      ///< hacker mails waiting; "HackMailSayisi"
-    static int inbox;           ///< all mails at the last recount; "SonMailKutusu"
-    static int ekstraemail;     ///< extra inbox capacity; "EkstraEmail"
     static int gelentoplammail; ///< running number of arrivals; "YapilanAnlikBasvuru"
     static bool spamgeldi;      ///< the latest job-or-spam panel made was spam
 

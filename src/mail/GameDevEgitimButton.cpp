@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/Lang.h"
 #include "core/GameManager.h"
+#include "kit/ui_kit.h"
 #include "mail/EgitimSatilAl.h"
-#include "ui/Lang.h"
-#include "ui/ui_kit.h"
 
 void GameDevEgitimButton::Start() { Refresh(); }
 

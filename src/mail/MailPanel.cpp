@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "mail/Emailinbox.h"
 #include "mail/ilanManager.h"
 #include "platform/engine.h"
-#include "ui/BackgroundAktif.h"
 #include "ui/BottomButtons.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 
 int MailPanel::OpenApplications() { return ilanManager::yapilanbasvuru; }
 

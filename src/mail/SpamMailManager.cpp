@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
 #include "core/GameManager.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
-#include "ui/Lang.h"
 
 using EPP = EncryptedPlayerPrefs;
 

@@ -3,15 +3,15 @@
 #include <array>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "base/arith.h"
+#include "base/local_texts.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
+#include "kit/SoundManager.h"
 #include "mail/ilanManager.h"
 #include "mail/jobboard_view.h"
 #include "platform/engine.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
-#include "ui/SoundManager.h"
 
 using EPP = EncryptedPlayerPrefs;
 

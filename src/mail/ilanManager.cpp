@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
 #include "mail/Tekil_ilan.h"
 #include "mail/jobboard_view.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
-#include "ui/Lang.h"
 
 using EPP = EncryptedPlayerPrefs;
 

@@ -1,6 +1,6 @@
 #include "mail/isBaslikUi.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 

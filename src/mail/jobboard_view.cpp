@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "base/Lang.h"
+#include "base/local_texts.h"
 #include "core/GameManager.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "mail/Tekil_ilan.h"
 #include "mail/ilanManager.h"
 #include "platform/engine.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
 #include "ui/MenuSettings.h"
-#include "ui/SoundManager.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

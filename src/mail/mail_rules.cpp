@@ -1,6 +1,6 @@
 #include "mail/mail_rules.h"
 
-#include "core/arith.h"
+#include "base/arith.h"
 
 namespace mail {
 

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
+#include "base/Lang.h"
+#include "base/local_texts.h"
 
 namespace mail {
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "kit/ui_kit.h"
 #include "mail/BlackEmailManager.h"
 #include "mail/EmailManagerSelf.h"
 #include "mail/Emailinbox.h"
@@ -10,7 +11,6 @@
 #include "mail/isBaslikUi.h"
 #include "mail/mail_texts.h"
 #include "platform/engine.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

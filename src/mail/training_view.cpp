@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
+#include "base/Lang.h"
+#include "base/local_texts.h"
+#include "kit/ui_kit.h"
 #include "mail/ActiveSkillsText.h"
 #include "mail/EgitimSatilAl.h"
 #include "mail/GameDevEgitimButton.h"
 #include "platform/engine.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
 #include "ui/MenuSettings.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 
 namespace {
 

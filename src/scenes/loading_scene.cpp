@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/LoadingScriptStart.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

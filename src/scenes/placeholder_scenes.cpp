@@ -3,16 +3,16 @@
 #include <array>
 #include <functional>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

@@ -1,21 +1,24 @@
 #include "scenes/sahne_scene.h"
 
+#include "core/GameManager.h"
 #include "core/GuncellemeProblemiSil.h"
 #include "core/clock_view.h"
 #include "core/info_view.h"
 #include "core/office_view.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "leaderboard/LeaderboardPanel.h"
-#include "mail/mail_view.h"
 #include "mail/jobboard_view.h"
+#include "mail/mail_view.h"
 #include "mail/training_view.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
 #include "ui/LeftCanvasAreaStas.h"
-#include "ui/SoundManager.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
 #include "ui/settings_view.h"
-#include "ui/ui_kit.h"
+#include "underworld/HackEffects.h"
+#include "underworld/hackUi.h"
 
 GuncellemeProblemiSil* AddFirstGenerationMove(ie::Node& parent, ie::Node* nameEntry) {
     ie::Node* card = ui::Modal(parent, "GuncellemeUi", 560, 380);
@@ -32,13 +35,24 @@ GuncellemeProblemiSil* AddFirstGenerationMove(ie::Node& parent, ie::Node* nameEn
     return controller;
 }
 
+namespace {
+
+// The office controller drives the attack through the hack panel and its bar.
+void WireHackPanel(GameManager& gm, ie::Node& hack) {
+    gm.HackPage = &hack;
+    if (ie::Node* bar = hack.FindDescendant("HackSlider")) gm.HackSlider = bar->As<ie::Slider>();
+}
+
+} // namespace
+
 void BuildSahneScene(ie::Node& root) {
     // Draw order is child order: background, office floor, bottom bar, dim layer, panels,
     // toasts. Each subsystem adds its part in its slot; keep the order.
     // [slot: background]
     ui::BuildOfficeBackground(root); // "Background" of the country, "ParticleBackground"
     // [slot: office floor, worker, work area, work bar, top bar]
-    BuildOffice(root); // "Office": the worker at the desk, "WorkArea", the task bar, "GameManager"
+    GameManager* office = BuildOffice(root); // "Office": the worker, "WorkArea", the task bar, "GameManager"
+    BuildHackGlitch(*office->node()->parent()); // "HackGlitch" over the office floor
     BuildMusicBox(root, 34, 640); // the radio (settings)
     // [slot: clock and levels]
     BuildClock(root); // the kept clock and levels, the day clock "DayClock"
@@ -55,7 +69,8 @@ void BuildSahneScene(ie::Node& root) {
     BuildJobBoardButton(root, 596, 1012); // the round "Jobs" button, bottom right of the office
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
-    BuildOfficePanels(root); // "cancelsure" and the hack panel "HackPage"
+    BuildOfficePanels(root); // "cancelsure"
+    WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"
     BuildLeaderboardPanel(root); // "LeaderBoard", opened by the bar's scores button
     // [slot: name entry]
     ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"

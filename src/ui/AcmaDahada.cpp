@@ -1,6 +1,6 @@
 #include "ui/AcmaDahada.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/node.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EmailinboxState.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "mail/Emailinbox.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/SoundManager.h"
 
 std::string BottomButtons::shownInbox;
 int BottomButtons::shownEmail = 0;
@@ -40,7 +40,7 @@ BottomButtons* BottomButtons::Find() {
 }
 
 int BottomButtons::InboxCount() {
-    int64_t sum = static_cast<int64_t>(Emailinbox::isSayisi) + Emailinbox::SpamSayisi + Emailinbox::HackSayisi;
+    int64_t sum = static_cast<int64_t>(EmailinboxState::isSayisi) + EmailinboxState::SpamSayisi + EmailinboxState::HackSayisi;
     return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 

@@ -1,8 +1,8 @@
 // Cycling the office songs.
 #include "ui/ChangeBackgroundMusicUi.h"
 
+#include "kit/SoundManager.h"
 #include "platform/field_registry.h"
-#include "ui/SoundManager.h"
 
 int ChangeBackgroundMusicUi::muziknum = 0;
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "platform/widgets.h"
-#include "ui/BackgroundAktif.h"
 #include "ui/ClosebuttonBaska.h"
-#include "ui/SoundManager.h"
-#include "ui/ui_kit.h"
 
 void CloseButton::Start() {
     auto* button = node()->As<ie::Button>();

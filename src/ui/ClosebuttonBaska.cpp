@@ -1,7 +1,7 @@
 #include "ui/ClosebuttonBaska.h"
 
+#include "kit/BackgroundAktif.h"
 #include "platform/widgets.h"
-#include "ui/BackgroundAktif.h"
 
 void ClosebuttonBaska::Start() {
     auto* button = node()->As<ie::Button>();

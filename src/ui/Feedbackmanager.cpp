@@ -1,10 +1,10 @@
 // The rating prompt.
 #include "ui/Feedbackmanager.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "platform/services.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/SoundManager.h"
 
 void Feedbackmanager::OnEnable() { BackgroundAktif::Aktif = true; }
 

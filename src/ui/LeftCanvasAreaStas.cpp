@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core/ShortScaleString.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
 #include "platform/widgets.h"
-#include "ui/BackgroundAktif.h"
 #include "ui/BottomButtons.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
 #include "ui/hud_view.h"
 
 LeftCanvasAreaStas* LeftCanvasAreaStas::instance = nullptr;

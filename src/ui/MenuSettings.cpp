@@ -1,13 +1,13 @@
 // The settings panel and the language-change signal.
 #include "ui/MenuSettings.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/VideoRewardManager.h"
 #include "core/infoManager.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
-#include "rewards/VideoRewardManager.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/SoundManager.h"
 
 int MenuSettings::languageVersion = 0;
 

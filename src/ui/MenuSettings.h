@@ -15,9 +15,9 @@
 #include <functional>
 #include <string>
 
+#include "base/Lang.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
-#include "ui/Lang.h"
 
 class MenuSettings : public ie::Behaviour {
 public:

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
+#include "kit/SoundManager.h"
 #include "platform/engine.h"
-#include "ui/SoundManager.h"
 
 void MuzikKutusuScript::Start() {
     if (EncryptedPlayerPrefs::GetInt("GameTheme", 0) != 0) {

@@ -1,12 +1,12 @@
 // The first-visit name entry.
 #include "ui/NameSettingS.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "ui/MenuSettings.h"
-#include "ui/SoundManager.h"
-#include "ui/ui_kit.h"
 
 std::string NameSettingS::CleanName(std::string_view typed) {
     auto space = [](char c) { return c == ' ' || c == '\t'; };

@@ -1,6 +1,6 @@
 #include "ui/ParticleBackground.h"
 
-#include "ui/BackgroundAktif.h"
+#include "kit/BackgroundAktif.h"
 
 void ParticleBackground::Start() {
     shownDim_ = !BackgroundAktif::Aktif; // forces the first Update to apply the state

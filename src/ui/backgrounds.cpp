@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
+#include "base/local_texts.h"
 #include "core/GameManager.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "ui/ArkaplanAyarla.h"
-#include "ui/local_texts.h"
 #include "ui/ParticleBackground.h"
-#include "ui/ui_kit.h"
 
 namespace ui {
 

@@ -4,17 +4,17 @@
 #include <functional>
 #include <vector>
 
+#include "base/Lang.h"
+#include "base/local_texts.h"
 #include "core/GameManager.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "ui/AcmaDahada.h"
-#include "ui/BackgroundAktif.h"
 #include "ui/BottomButtons.h"
 #include "ui/CloseButton.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
 #include "ui/TopAreaText.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

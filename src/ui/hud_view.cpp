@@ -1,9 +1,9 @@
 #include "ui/hud_view.h"
 
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "ui/LeftCanvasAreaStas.h"
-#include "ui/ui_kit.h"
 
 namespace ui {
 

@@ -3,17 +3,17 @@
 
 #include <array>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "base/local_texts.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "ui/ChangeBackgroundMusicUi.h"
 #include "ui/Feedbackmanager.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
 #include "ui/MenuSettings.h"
 #include "ui/MuzikKutusuScript.h"
 #include "ui/NameSettingS.h"
-#include "ui/SoundManager.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/arith.h"
+#include "base/game_reset.h"
 #include "core/GameManager.h"
-#include "core/arith.h"
 #include "core/game_state.h"
+#include "kit/SoundManager.h"
 #include "platform/engine.h"
-#include "ui/SoundManager.h"
 
 using EPP = EncryptedPlayerPrefs;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
-#include "ui/ui_kit.h"
 
 float GlitchRandom::Unit() {
     s_ ^= s_ >> 12;

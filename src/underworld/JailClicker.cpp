@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Player.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/arith.h"
 #include "core/game_state.h"
+#include "kit/SoundManager.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
-#include "ui/SoundManager.h"
 #include "underworld/DeadManager.h"
 
 using EPP = EncryptedPlayerPrefs;

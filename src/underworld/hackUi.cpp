@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
 #include "core/GameManager.h"
 #include "core/ShortScaleString.h"
 #include "core/info_view.h"
 #include "core/office_view.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
-#include "ui/Lang.h"
-#include "ui/SoundManager.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

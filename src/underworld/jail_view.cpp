@@ -7,12 +7,12 @@
 #include <random>
 #include <string>
 
-#include "core/Player.h"
-#include "core/arith.h"
+#include "base/Lang.h"
+#include "base/Player.h"
+#include "base/arith.h"
+#include "base/local_texts.h"
+#include "kit/ui_kit.h"
 #include "platform/engine.h"
-#include "ui/Lang.h"
-#include "ui/local_texts.h"
-#include "ui/ui_kit.h"
 #include "underworld/JailClicker.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_reset.h"
 #include "clock_fixture.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"

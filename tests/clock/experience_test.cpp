@@ -12,7 +12,7 @@
 #include "core/SahneLvlCeviriler.h"
 #include "core/infoManager.h"
 #include "core/lvlCheker.h"
-#include "ui/ui_kit.h"
+#include "kit/ui_kit.h"
 
 using clock_test::ClockTest;
 using clock_test::kFrame;

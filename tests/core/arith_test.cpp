@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/arith.h"
+#include "base/arith.h"
 
 TEST(Arith, WrapsLikeTwosComplement) {
     struct Case { int a, b, add, sub, mul; };

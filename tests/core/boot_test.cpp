@@ -6,18 +6,18 @@
 #include <map>
 #include <string>
 
+#include "base/CouponShopUi.h"
+#include "base/GuideCreator.h"
+#include "base/Player.h"
+#include "base/VideoRewardManager.h"
+#include "base/itemSahneAyarlamasi.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/GunveSaat.h"
 #include "core/LoadingScriptStart.h"
-#include "core/Player.h"
 #include "core_fixture.h"
 #include "mail/Emailinbox.h"
 #include "platform/field_registry.h"
-#include "rewards/VideoRewardManager.h"
-#include "shop/CouponShopUi.h"
-#include "ui/GuideCreator.h"
-#include "underworld/itemSahneAyarlamasi.h"
 
 using core_test::CoreTest;
 using EPP = EncryptedPlayerPrefs;

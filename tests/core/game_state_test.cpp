@@ -6,14 +6,15 @@
 #include <map>
 #include <string>
 
+#include "base/CouponShopUi.h"
+#include "base/RewardBonuses.h"
+#include "base/arith.h"
+#include "base/game_reset.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "core/arith.h"
 #include "core/game_state.h"
 #include "core_fixture.h"
 #include "platform/field_registry.h"
-#include "rewards/RewardBonuses.h"
-#include "shop/CouponShopUi.h"
 
 using core_test::CoreTest;
 using EPP = EncryptedPlayerPrefs;

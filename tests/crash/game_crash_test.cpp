@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/random.h"

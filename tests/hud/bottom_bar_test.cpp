@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "hud/hud_fixture.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/ui_kit.h"
 #include "mail/Emailinbox.h"
-#include "ui/BackgroundAktif.h"
 #include "ui/BottomButtons.h"
 #include "ui/CloseButton.h"
 #include "ui/bottom_bar_view.h"
-#include "ui/ui_kit.h"
 
 namespace hud_test {
 namespace {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "hud/hud_fixture.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/ui_kit.h"
 #include "ui/ArkaplanAyarla.h"
-#include "ui/BackgroundAktif.h"
 #include "ui/CameraControl.h"
 #include "ui/EkranBoyutuAyarlayicisi.h"
 #include "ui/ParticleBackground.h"
@@ -12,7 +13,6 @@
 #include "ui/TopAreaText.h"
 #include "ui/backgrounds.h"
 #include "ui/inputfalse.h"
-#include "ui/ui_kit.h"
 
 namespace hud_test {
 namespace {

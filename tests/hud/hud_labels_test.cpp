@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "base/Lang.h"
 #include "core/GunveSaat.h"
 #include "hud/hud_fixture.h"
-#include "ui/Lang.h"
 #include "ui/LeftCanvasAreaStas.h"
 
 namespace hud_test {

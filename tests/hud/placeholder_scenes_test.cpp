@@ -5,9 +5,9 @@
 #include <set>
 
 #include "hud/hud_fixture.h"
+#include "kit/ui_kit.h"
 #include "scenes/placeholder_scenes.h"
 #include "ui/bottom_bar_view.h"
-#include "ui/ui_kit.h"
 
 namespace hud_test {
 namespace {

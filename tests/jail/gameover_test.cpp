@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "base/Player.h"
+#include "base/game_reset.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
 #include "training/player_fixture.h"
 #include "underworld/DeadManager.h"
 

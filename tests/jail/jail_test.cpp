@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "base/Player.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
 #include "training/player_fixture.h"
 #include "underworld/JailClicker.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
 #include "prefs/prefs_fixture.h"
-#include "ui/Lang.h"
 
 namespace {
 

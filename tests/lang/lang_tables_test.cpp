@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "ui/Lang.h"
+#include "base/Lang.h"
 
 namespace {
 

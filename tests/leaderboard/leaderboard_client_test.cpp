@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/game_reset.h"
 #include "core/GameManager.h"
 #include "core/game_state.h"
+#include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/LeaderboardPanel.h"
 #include "leaderboard/Scrolllist.h"
@@ -21,7 +23,6 @@
 #include "platform/random.h"
 #include "protocol/md5.h"
 #include "ui/CharacterChooser.h"
-#include "ui/ui_kit.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/Player.h"
+#include "base/Player.h"
+#include "base/game_reset.h"
 #include "core/infoManager.h"
 #include "mail/BlackEmailManager.h"
 #include "mail/EmailManagerSelf.h"

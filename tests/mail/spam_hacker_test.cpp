@@ -5,16 +5,17 @@
 #include <set>
 #include <string>
 
+#include "base/CouponShopUi.h"
+#include "base/Lang.h"
+#include "base/Player.h"
+#include "base/game_reset.h"
 #include "core/ExtensionMethod.h"
-#include "core/Player.h"
 #include "core/infoManager.h"
+#include "kit/BackgroundAktif.h"
 #include "mail/BlackEmailManager.h"
 #include "mail/SpamMailManager.h"
 #include "mail/mail_rules.h"
 #include "mail_fixture.h"
-#include "shop/CouponShopUi.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/Lang.h"
 
 using mail_test::EPP;
 using mail_test::MailTest;

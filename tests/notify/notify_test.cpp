@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Lang.h"
 #include "clock/clock_fixture.h"
 #include "core/infoManager.h"
 #include "core/infoSelf.h"
-#include "ui/Lang.h"
-#include "ui/ui_kit.h"
+#include "kit/ui_kit.h"
 
 using clock_test::ClockTest;
 using clock_test::kFrame;

@@ -3,15 +3,15 @@
 // restored bar, spam money and the daily fan decay.
 #include <gtest/gtest.h>
 
+#include "base/CouponShopUi.h"
+#include "base/Player.h"
+#include "base/RewardBonuses.h"
+#include "base/itemSahneAyarlamasi.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "core/Player.h"
 #include "core/game_state.h"
 #include "core/infoManager.h"
 #include "office_fixture.h"
-#include "rewards/RewardBonuses.h"
-#include "shop/CouponShopUi.h"
-#include "underworld/itemSahneAyarlamasi.h"
 
 using office_test::EPP;
 using office_test::OfficeTest;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/memory_store.h"

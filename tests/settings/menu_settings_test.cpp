@@ -1,12 +1,12 @@
 // The settings panel: switches and their keys, the language, the store pages, the reset
 // notice; labels that follow the language.
+#include "base/Lang.h"
+#include "base/VideoRewardManager.h"
 #include "core/infoManager.h"
-#include "rewards/VideoRewardManager.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "settings/settings_fixture.h"
-#include "ui/BackgroundAktif.h"
-#include "ui/Lang.h"
 #include "ui/MenuSettings.h"
-#include "ui/SoundManager.h"
 #include "ui/settings_view.h"
 
 namespace settings_test {

@@ -1,12 +1,13 @@
 // The office radio, the music panel's song order and the rating prompt.
+#include "base/game_reset.h"
 #include "core/GameManager.h"
+#include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
+#include "kit/ui_kit.h"
 #include "settings/settings_fixture.h"
-#include "ui/BackgroundAktif.h"
 #include "ui/ChangeBackgroundMusicUi.h"
 #include "ui/Feedbackmanager.h"
 #include "ui/MuzikKutusuScript.h"
-#include "ui/SoundManager.h"
-#include "ui/ui_kit.h"
 
 namespace settings_test {
 namespace {

@@ -1,8 +1,8 @@
 // The settings as the rest of the office hears them: the toasts' language and sounds.
 #include "core/infoManager.h"
+#include "kit/SoundManager.h"
 #include "settings/settings_fixture.h"
 #include "ui/MenuSettings.h"
-#include "ui/SoundManager.h"
 
 namespace settings_test {
 namespace {

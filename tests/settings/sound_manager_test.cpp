@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <set>
 
+#include "kit/SoundManager.h"
 #include "settings/settings_fixture.h"
-#include "ui/SoundManager.h"
 
 namespace settings_test {
 namespace {

@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/game_reset.h"
 #include "core/GameManager.h"
 #include "core/game_state.h"
 #include "platform/engine.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/audio_silent.h"
 #include "platform/clock.h"
 #include "platform/config.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "base/Player.h"
+#include "base/arith.h"
 #include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/arith.h"
 #include "core/infoManager.h"
+#include "kit/BackgroundAktif.h"
 #include "mail/EgitimSatilAl.h"
 #include "mail/GameDevEgitimButton.h"
 #include "training/player_fixture.h"
-#include "ui/BackgroundAktif.h"
 
 using player_test::EPP;
 using player_test::PlayerTest;

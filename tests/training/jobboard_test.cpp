@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "kit/BackgroundAktif.h"
 #include "mail/Tekil_ilan.h"
 #include "mail/ilanManager.h"
 #include "training/player_fixture.h"
-#include "ui/BackgroundAktif.h"
 
 using player_test::EPP;
 using player_test::PlayerTest;

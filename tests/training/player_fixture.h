@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/game_reset.h"
 #include "support/game_test.h"
 
 namespace player_test {

@@ -1,4 +1,4 @@
-#include "ui/GuideCreator.h"
+#include "base/GuideCreator.h"
 
 #include "platform/field_registry.h"
 

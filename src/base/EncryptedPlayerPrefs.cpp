@@ -1,6 +1,6 @@
 // The checked store over the platform store of ie::services().prefs (looked up on every
 // call, so a test or a second run can swap the store).
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
 // The sound player: switches, random clips and pitches, and the kept instance.
-#include "ui/SoundManager.h"
+#include "kit/SoundManager.h"
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/engine.h"
 
 SoundManager* SoundManager::instance = nullptr;

@@ -1,4 +1,4 @@
-#include "rewards/RewardBonuses.h"
+#include "base/RewardBonuses.h"
 
 #include "platform/field_registry.h"
 

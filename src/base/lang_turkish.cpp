@@ -1,5 +1,5 @@
 // The Turkish texts, one row per entry in declared order.
-#include "ui/Lang.h"
+#include "base/Lang.h"
 
 #include <iterator>
 

@@ -1,9 +1,8 @@
-// The offline-earnings offer. The earners add what they pay per round here.
+// What the offline-earnings offer adds up: the earners add what they pay per round here.
+// Shared state only; the offer's screen gets a controller of its own.
 #pragma once
 
-#include "platform/behaviour.h"
-
-class OfflineinvestEarnings : public ie::Behaviour {
+class OfflineinvestEarnings {
 public:
     static double TotalFreelancerEarnings;
     static double TotalYatirimEarnings;    ///< city investments

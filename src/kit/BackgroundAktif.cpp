@@ -1,4 +1,4 @@
-#include "ui/BackgroundAktif.h"
+#include "kit/BackgroundAktif.h"
 
 #include "platform/field_registry.h"
 #include "platform/node.h"

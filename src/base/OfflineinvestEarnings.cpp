@@ -1,4 +1,4 @@
-#include "invest/OfflineinvestEarnings.h"
+#include "base/OfflineinvestEarnings.h"
 
 #include "platform/field_registry.h"
 

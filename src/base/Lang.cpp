@@ -1,7 +1,7 @@
 // Choosing the language table and reading its texts.
-#include "ui/Lang.h"
+#include "base/Lang.h"
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/services.h"
 
 #include <iterator>

@@ -1,10 +1,8 @@
 // The office items bought on the black market and in the shop: a level per item, 0 when
-// the item is not owned.
+// the item is not owned. Shared state only: the office and the shops read and write it.
 #pragma once
 
-#include "platform/behaviour.h"
-
-class itemSahneAyarlamasi : public ie::Behaviour {
+class itemSahneAyarlamasi {
 public:
     static int pckasasi;
     static int minivan;

@@ -1,9 +1,8 @@
-// The guides shown to a new player.
+// Whether the guides are done, as the boot and the travel see it. State only; the guides'
+// behaviour gets a controller of its own.
 #pragma once
 
-#include "platform/behaviour.h"
-
-class GuideCreator : public ie::Behaviour {
+class GuideCreator {
 public:
     static int GuideBitti; ///< the guides are done; "GuideTaken4"
 

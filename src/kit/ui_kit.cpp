@@ -1,4 +1,4 @@
-#include "ui/ui_kit.h"
+#include "kit/ui_kit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "underworld/itemSahneAyarlamasi.h"
+#include "base/itemSahneAyarlamasi.h"
 
 #include "platform/field_registry.h"
 

@@ -1,4 +1,4 @@
-#include "core/Player.h"
+#include "base/Player.h"
 
 #include "platform/field_registry.h"
 

@@ -1,9 +1,8 @@
 // The timed bonuses won with rewarded videos. Each multiplier is 1 while its bonus is off.
+// Shared state only: the office, freelancers and investments read it.
 #pragma once
 
-#include "platform/behaviour.h"
-
-class RewardBonuses : public ie::Behaviour {
+class RewardBonuses {
 public:
     static int DoubleClickBonus; ///< tap multiplier, 8 while the tap bonus runs
     static int Freelancer40x;    ///< freelancer pay multiplier, 40 while its bonus runs

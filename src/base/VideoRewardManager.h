@@ -1,9 +1,8 @@
-// The rewarded-video manager.
+// The rewarded-video switch the settings and the boot share. State only; the video
+// manager's behaviour gets a controller of its own.
 #pragma once
 
-#include "platform/behaviour.h"
-
-class VideoRewardManager : public ie::Behaviour {
+class VideoRewardManager {
 public:
     static int RewardAdsOn; ///< rewarded videos switched on; "RewardadsON"
 

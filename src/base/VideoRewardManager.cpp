@@ -1,4 +1,4 @@
-#include "rewards/VideoRewardManager.h"
+#include "base/VideoRewardManager.h"
 
 #include "platform/field_registry.h"
 

@@ -1,4 +1,4 @@
-#include "shop/CouponShopUi.h"
+#include "base/CouponShopUi.h"
 
 #include "platform/field_registry.h"
 

@@ -1,12 +1,11 @@
-// The coupon upgrades screen. Its statics are the bought percentages that raise earnings and
-// grants, and the coupons waiting to be received at the next travel.
+// The coupon upgrades' shared state: the bought percentages that raise earnings and grants,
+// and the coupons waiting to be received at the next travel. Mail, apps, freelancers and the
+// grant rule read these, so they live here; the coupon screen gets a controller of its own.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/behaviour.h"
-
-class CouponShopUi : public ie::Behaviour {
+class CouponShopUi {
 public:
     static int MailEarningCouponYuzde;       ///< mail pay bonus %; "mailCouponYuzde"
     static int FreelncrEarningCouponYuzde;   ///< freelancer pay bonus %; "freelancerCouponYuzde"
