@@ -221,13 +221,13 @@ void BuildTaskBar(ie::Node& office, GameManager& gm, OfficeView& view) {
     cancel->cornerRadius = 30;
 }
 
-void BuildTapHint(ie::Node& office, OfficeView& view, LocalizedLabels& texts) {
+void BuildTapHint(ie::Node& office, OfficeView& view, kit::TextBinder& texts) {
     ie::Node* hint = ui::Panel(office, "TapHint", 190, 868, 340, 60, ie::Color{34, 40, 52, 200}, 30);
     ui::Icon(*hint, "Hand", "backhand-index-pointing-up", 14, 6, 48, 48);
     ie::Label* l = ui::Text(*hint, "Text", "", 66, 6, 262, 48, ui::text::Small, ui::color::TextOnDark);
     l->bold = true;
     l->wrap = false;
-    texts.Add(l, OfficeText::TapToWork);
+    texts.Bind(l, OfficeWords(OfficeText::TapToWork));
     Animated(hint, "pulse", 0.8f);
     hint->SetActive(false);
     view.tapHint = hint;
@@ -309,10 +309,8 @@ const std::string& OfficeString(OfficeText id, int languageNumber) {
 
 const std::string& OfficeString(OfficeText id) { return OfficeString(id, Lang::Get().number()); }
 
-void LocalizedLabels::OnEnable() {
-    const int lang = Lang::Get().number();
-    for (const Entry& e : entries_)
-        if (e.label) e.label->text = OfficeString(e.id, lang);
+std::function<std::string()> OfficeWords(OfficeText id) {
+    return [id] { return OfficeString(id); };
 }
 
 const char* WorkerIcon(int character) {
@@ -376,7 +374,7 @@ GameManager* BuildOffice(ie::Node& scene) {
     ie::Node* office = ui::Group(scene, "Office", 0, ui::kHudHeight, ie::kCanvasWidth,
                                  ie::kCanvasHeight - ui::kHudHeight - ui::kBottomBarHeight);
     auto* view = office->AddBehaviour<OfficeView>();
-    auto* texts = office->AddBehaviour<LocalizedLabels>();
+    kit::TextBinder* texts = &kit::Binder(*office);
     BuildRoom(*office);
 
     // The controller's node carries the effects.
@@ -403,17 +401,17 @@ GameManager* BuildOffice(ie::Node& scene) {
 void BuildOfficePanels(ie::Node& scene) {
     ie::Node* card = ui::Modal(scene, "cancelsure", 580, 420);
     ie::Node* layer = card->parent();
-    auto* texts = layer->AddBehaviour<LocalizedLabels>();
+    kit::TextBinder* texts = &kit::Binder(*layer);
     ui::Icon(*card, "Icon", "warning", 240, 24, 100, 100);
     ie::Label* title = ui::Text(*card, "Title", "", 30, 132, 520, 56, ui::text::Heading, ui::color::Text);
     title->bold = true;
-    texts->Add(title, OfficeText::CancelTitle);
-    texts->Add(ui::Text(*card, "Body", "", 40, 192, 500, 100, ui::text::Body, ui::color::TextMuted), OfficeText::CancelBody);
+    texts->Bind(title, OfficeWords(OfficeText::CancelTitle));
+    texts->Bind(ui::Text(*card, "Body", "", 40, 192, 500, 100, ui::text::Body, ui::color::TextMuted), OfficeWords(OfficeText::CancelBody));
     GameManager* gm = scene.GetBehaviourInChildren<GameManager>();
     ie::Button* yes = ui::TextButton(*card, "Yes", "", 30, 318, 250, 76, [gm] { if (gm) gm->CancelJob(); }, ui::color::Bad);
-    texts->Add(ui::ButtonLabel(*yes->node), OfficeText::CancelYes);
+    texts->Bind(ui::ButtonLabel(*yes->node), OfficeWords(OfficeText::CancelYes));
     ie::Button* no = ui::TextButton(*card, "No", "", 300, 318, 250, 76, [gm] { if (gm) gm->SureOpen(); });
-    texts->Add(ui::ButtonLabel(*no->node), OfficeText::CancelNo);
+    texts->Bind(ui::ButtonLabel(*no->node), OfficeWords(OfficeText::CancelNo));
     no->node->tag = "close"; // Escape keeps the task, never cancels it
     layer->SetActive(false);
     if (gm) gm->cancelsure = layer;

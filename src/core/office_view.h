@@ -10,9 +10,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "kit/text_binder.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
@@ -58,19 +60,8 @@ enum class OfficeText {
 const std::string& OfficeString(OfficeText id); ///< in the language chosen now
 const std::string& OfficeString(OfficeText id, int languageNumber); ///< "Dilimiz" 1 to 4
 
-// Puts texts on labels each time its node appears, so a language change shows at once.
-class LocalizedLabels : public ie::Behaviour {
-public:
-    void Add(ie::Label* label, OfficeText id) { entries_.push_back({label, id}); }
-    void OnEnable() override;
-
-private:
-    struct Entry {
-        ie::Label* label;
-        OfficeText id;
-    };
-    std::vector<Entry> entries_;
-};
+// The text of id for a text binder: kit::BindText(label, OfficeWords(OfficeText::Close)).
+std::function<std::string()> OfficeWords(OfficeText id);
 
 // The office's own display: the task kind's icon, the units done, the flame riding the work
 // bar and the tap hint. (TopAreaText shows and hides the task bar.)

@@ -5,6 +5,7 @@
 #include "base/Lang.h"
 #include "base/local_texts.h"
 #include "kit/BackgroundAktif.h"
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/Scrolllist.h"
@@ -41,6 +42,11 @@ constexpr TextRow kTexts[] = {
 };
 
 const std::string& PanelString(PanelText id) { return LocalText<kTexts>(id, Lang::Get().number()); }
+
+// Binds label to the panel's own text id.
+void BindPanelText(ie::Label* label, PanelText id) {
+    kit::BindText(label, [id] { return PanelString(id); });
+}
 
 void BuildScoreEntry(ie::Node& root) {
     root.size = {584, Scrolllist::kEntryHeight}; // room for the list's scroll bar
@@ -91,7 +97,6 @@ std::string HeadIcon(const std::string& headSprite) {
 void RegisterLeaderboardPrefabs(ie::Engine& engine) { engine.RegisterPrefab(Scrolllist::kEntryPrefab, BuildScoreEntry); }
 
 ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
-    const Lang& lang = Lang::Get();
     ie::Node* root = ui::Group(parent, "LeaderBoard", 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
     root->SetActive(false);
     // Between the head-up display and the bottom bar, like every other panel.
@@ -101,26 +106,31 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
 
     ie::Node* header = ui::Panel(*card, "Header", 0, 0, 660, 116, ui::color::Header);
     ui::Icon(*header, "Trophy", "trophy", 24, 22, 72, 72);
-    auto* title = ui::Text(*header, "Title", lang.BestFreelancers(), 110, 0, 440, 116, ui::text::Title, ui::color::TextOnDark, ie::Align::Left);
+    auto* title = ui::Text(*header, "Title", "", 110, 0, 440, 116, ui::text::Title, ui::color::TextOnDark, ie::Align::Left);
+    kit::BindText(title, [] { return Lang::Get().BestFreelancers(); });
     title->bold = true;
     title->wrap = false; // one line, shrunk if a language needs it
     auto* close = ui::IconButton(*header, "Close", "cross-mark", "", 572, 24, 68, 68, nullptr, ui::color::Panel);
 
-    ui::Text(*card, "Intro", lang.Guide7(), 30, 126, 600, 84, ui::text::Small, ui::color::TextMuted);
+    kit::BindText(ui::Text(*card, "Intro", "", 30, 126, 600, 84, ui::text::Small, ui::color::TextMuted),
+                  [] { return Lang::Get().Guide7(); });
 
     ie::Node* frame = ui::Panel(*card, "ListFrame", 20, 220, 620, kListH, ui::color::PanelAlt);
     ie::Node* listNode = ui::Group(*frame, "List", 10, 10, 600, kListH - 20);
     auto* scroll = listNode->SetWidget<ie::ScrollList>();
     scroll->color = {0, 0, 0, 0};
     listNode->clipChildren = true;
-    ie::Label* loading = ui::Text(*frame, "LoadingText", PanelString(Loading), 0, kListH / 2 - 30, 620, 60, ui::text::Heading, ui::color::TextMuted);
+    ie::Label* loading = ui::Text(*frame, "LoadingText", "", 0, kListH / 2 - 30, 620, 60, ui::text::Heading, ui::color::TextMuted);
+    BindPanelText(loading, Loading);
 
     ie::Node* offline = ui::Panel(*card, "NoConnection", 20, 220, 620, kListH, ui::color::PanelAlt);
     const float offTop = kListH / 2 - 220;
     ui::Icon(*offline, "Icon", "mobile-phone-off", 230, offTop, 160, 160);
-    auto* offTitle = ui::Text(*offline, "Title", PanelString(NoConnection), 20, offTop + 190, 580, 60, ui::text::Heading, ui::color::Text);
+    auto* offTitle = ui::Text(*offline, "Title", "", 20, offTop + 190, 580, 60, ui::text::Heading, ui::color::Text);
+    BindPanelText(offTitle, NoConnection);
     offTitle->bold = true;
-    ui::Text(*offline, "Hint", PanelString(NoConnectionHint), 40, offTop + 260, 540, 90, ui::text::Body, ui::color::TextMuted);
+    BindPanelText(ui::Text(*offline, "Hint", "", 40, offTop + 260, 540, 90, ui::text::Body, ui::color::TextMuted),
+                  NoConnectionHint);
     offline->SetActive(false);
 
     auto* list = frame->AddBehaviour<Scrolllist>();

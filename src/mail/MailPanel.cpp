@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "base/arith.h"
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
-#include "base/arith.h"
 #include "core/GameManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
+#include "kit/text_binder.h"
 #include "mail/Emailinbox.h"
 #include "mail/ilanManager.h"
 #include "platform/engine.h"
@@ -17,10 +18,13 @@ int MailPanel::OpenApplications() { return ilanManager::yapilanbasvuru; }
 
 void MailPanel::Awake() {
     if (ie::Node* parent = node()->parent()) _inbox = parent->GetBehaviour<Emailinbox>();
+    // Texts not put in yet (language_ 0) wait for the panel's first roll.
+    kit::Binder(*node()).Watch([this] {
+        if (language_ != 0 && language_ != Lang::Get().number()) ApplyLanguage();
+    });
 }
 
 void MailPanel::OnEnable() {
-    if (Lang::Get().number() != language_) ApplyLanguage();
     shownIndex_ = shownCount_ = -1;
     RefreshButtons();
     RefreshCount();
@@ -28,8 +32,6 @@ void MailPanel::OnEnable() {
 
 void MailPanel::ApplyLanguage() {
     language_ = Lang::Get().number();
-    for (auto& [label, id] : fixedTexts)
-        if (label) label->text = mail::MailString(id, language_);
     ShowTexts();
 }
 

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "kit/mail_type.h"
 #include "mail/mail_texts.h"
@@ -29,9 +27,6 @@ public:
     ie::Label* countLabel = nullptr; ///< "2 / 5" in the header
     ie::Label* hintLabel = nullptr;  ///< why accept is refused, or empty
     ie::Image* avatar = nullptr;     ///< the sender's picture
-    // The inbox's own words on this panel, put in again when the language changes.
-    std::vector<std::pair<ie::Label*, mail::MailText>> fixedTexts;
-
     // Answered (accepted, declined, deleted): it leaves the inbox and takes no more taps.
     bool answered() const { return answered_; }
 
@@ -55,8 +50,8 @@ protected:
     virtual void RefreshButtons() = 0;
     // The texts that come from the language tables, without rolling anything anew.
     virtual void ShowTexts() = 0;
-    // Puts every text in the language chosen now; a panel shown after a change of language
-    // follows it.
+    // Puts the table texts in the language chosen now; the panel's text binder runs it again
+    // when the language changes (the inbox's own words are bound labels).
     void ApplyLanguage();
 
     enum class Hint { None, Busy, Level };

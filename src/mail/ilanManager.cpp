@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/EncryptedPlayerPrefs.h"
-#include "base/Lang.h"
-#include "mail/Tekil_ilan.h"
+#include "kit/text_binder.h"
 #include "mail/jobboard_view.h"
+#include "mail/Tekil_ilan.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
 
@@ -32,6 +32,8 @@ void ilanManager::Start() {
         ie::Node* label = ie::Engine::Current().FindAny("BasvuruText");
         yapilanbasvurutext = label ? label->As<ie::Label>() : nullptr;
     }
+    // A change of language writes the count again.
+    kit::Binder(*node()).Watch([this] { shownCount_ = -1; });
     // The first ten once per run. The office is built anew on every visit, so a board that
     // comes up empty on a later visit gets its ten again rather than staying blank.
     if (!ilkilanlar || AdvertCount() == 0) {
@@ -47,11 +49,9 @@ void ilanManager::Update(float) {
         EPP::SetInt("YapilanAnlikBasvuru", 0);
         open = 0;
     }
-    const int language = Lang::Get().number();
-    if (yapilanbasvurutext && (open != shownCount_ || language != shownLanguage_)) {
+    if (yapilanbasvurutext && open != shownCount_) {
         yapilanbasvurutext->text = CountText(open);
         shownCount_ = open;
-        shownLanguage_ = language;
     }
 }
 

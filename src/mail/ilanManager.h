@@ -33,6 +33,5 @@ public:
     static void ResetStatics();
 
 private:
-    int shownCount_ = -1;
-    int shownLanguage_ = -1;
+    int shownCount_ = -1; ///< the count on the label; -1 writes it again
 };

@@ -11,11 +11,11 @@
 #include "core/GameManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
-#include "mail/Tekil_ilan.h"
 #include "mail/ilanManager.h"
+#include "mail/Tekil_ilan.h"
 #include "platform/engine.h"
-#include "ui/MenuSettings.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void BuildAdvert(ie::Node& root) {
     ui::Icon(*taken, "Check", "check-mark-button", 10, 8, 32, 32);
     ie::Label* done = ui::Text(*taken, "Text", "", 46, 4, 144, 40, ui::text::Small, ui::color::TextOnDark);
     done->bold = true;
-    LangText::Bind(done, [] { return JobBoardString(JobBoardText::Applied); });
+    kit::BindText(done, [] { return JobBoardString(JobBoardText::Applied); });
     ui::Icon(root, "Icon", "briefcase", 16, 20, 80, 80);
     root.AddBehaviour<Tekil_ilan>();
 }
@@ -139,14 +139,14 @@ ilanManager* BuildJobBoard(ie::Node& scene) {
     panel->As<ie::Image>()->raycastTarget = true; // taps on the panel stay on it
 
     ie::Label* title = ui::PanelHeader(*panel, "clipboard", kPanelW, "JobBoardClose", [] { CloseJobBoard(); }, 68);
-    LangText::Bind(title, [] { return JobBoardString(JobBoardText::Title); });
+    kit::BindText(title, [] { return JobBoardString(JobBoardText::Title); });
 
     ie::Label* count = ui::Text(*panel, "BasvuruText", "", 24, 106, kPanelW - 48, 40, ui::text::Body, ui::color::Text,
                                 ie::Align::Left);
     count->bold = true;
     ie::Label* hint = ui::Text(*panel, "Hint", "", 24, 146, kPanelW - 48, 32, ui::text::Tiny, ui::color::TextMuted,
                                ie::Align::Left);
-    LangText::Bind(hint, [] { return JobBoardString(JobBoardText::Hint); });
+    kit::BindText(hint, [] { return JobBoardString(JobBoardText::Hint); });
 
     const float listTop = 190;
     // The list runs on to the panel's edge: its scroll thumb sits in the margin beside the cards.
@@ -178,7 +178,7 @@ ie::Node* BuildJobBoardButton(ie::Node& parent, float x, float y) {
     band->SetWidget<ie::Image>(ui::color::Header, 10);
     ie::Label* caption = ui::Text(*band, "Caption", "", 2, 1, 100, 28, ui::text::Tiny, ui::color::TextOnDark);
     caption->bold = true;
-    LangText::Bind(caption, [] { return JobBoardString(JobBoardText::Button); });
+    kit::BindText(caption, [] { return JobBoardString(JobBoardText::Button); });
     holder->AddBehaviour<JobBoardButtonHolder>()->button = b->node;
     return b->node;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "mail/BlackEmailManager.h"
 #include "mail/EmailManagerSelf.h"
@@ -86,9 +87,10 @@ ie::Label* Line(ie::Node& parent, const char* name, const std::string& text, flo
     return l;
 }
 
-// A label carrying one of the inbox's own words; the panel puts it in the current language.
+// A label carrying one of the inbox's own words, kept in the current language by the
+// panel's text binder.
 ie::Label* Fixed(MailPanel& panel, ie::Label* label, MailText id) {
-    panel.fixedTexts.emplace_back(label, id);
+    if (label) kit::Binder(*panel.node()).Bind(label, [id] { return mail::MailString(id); });
     return label;
 }
 

@@ -6,12 +6,12 @@
 
 #include "base/Lang.h"
 #include "base/local_texts.h"
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "mail/ActiveSkillsText.h"
 #include "mail/EgitimSatilAl.h"
 #include "mail/GameDevEgitimButton.h"
 #include "platform/engine.h"
-#include "ui/MenuSettings.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void BuildSkillsStrip(ie::Node& panel) {
     auto* skills = box->AddBehaviour<ActiveSkillsText>();
     ie::Label* caption = ui::Text(*box, "Caption", "", 16, 2, 400, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
     caption->bold = true;
-    LangText::Bind(caption, [] { return TrainingString(TrainingText::YourSkills); });
+    kit::BindText(caption, [] { return TrainingString(TrainingText::YourSkills); });
     for (int i = 0; i < static_cast<int>(ActiveSkillsText::kKeys.size()); ++i) {
         const char* key = ActiveSkillsText::kKeys[static_cast<size_t>(i)];
         ie::Node* chip = ui::Panel(*box, key, 12 + i * 90.0f, 36, 84, 76, ui::color::Panel, 12);
@@ -95,9 +95,9 @@ EgitimSatilAl* BuildTrainingPanel(ie::Node& scene) {
     for (int i = 0; i < kCourseCount; ++i) BuildCourseCard(*panel, kCourses[static_cast<size_t>(i)], i);
 
     ie::Label* title = ui::PanelHeader(*panel, "graduation-cap", kPanelW, "EgitimlerClose", [shop] { shop->Close(); }, 68);
-    LangText::Bind(title, LangId::CoursesAndTrainingsText);
+    kit::BindText(title, [] { return Lang::Get().CoursesAndTrainingsText(); });
     ie::Label* hint = ui::Text(*panel, "Hint", "", 24, 100, kPanelW - 48, 44, ui::text::Tiny, ui::color::TextMuted);
-    LangText::Bind(hint, [] { return TrainingString(TrainingText::Hint); });
+    kit::BindText(hint, [] { return TrainingString(TrainingText::Hint); });
 
     BuildSkillsStrip(*panel);
     shop->_active = panel->FindChild("ActiveSkills")->GetBehaviour<ActiveSkillsText>();

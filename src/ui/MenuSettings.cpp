@@ -1,4 +1,4 @@
-// The settings panel and the language-change signal.
+// The settings panel and the language choice.
 #include "ui/MenuSettings.h"
 
 #include "base/EncryptedPlayerPrefs.h"
@@ -6,10 +6,11 @@
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
+#include "kit/text_binder.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
 
-int MenuSettings::languageVersion = 0;
+int& MenuSettings::languageVersion = kit::languageVersion;
 
 namespace {
 
@@ -28,7 +29,7 @@ void MenuSettings::StoreLanguage(int dropdownIndex) {
     if (EncryptedPlayerPrefs::GetInt("Dilimiz", 0) == number) return;
     EncryptedPlayerPrefs::SetInt("Dilimiz", number);
     Lang::Get(); // select the new table now
-    ++languageVersion;
+    kit::LanguageChanged();
 }
 
 int MenuSettings::StoredLanguageIndex() { return Lang::Get().number() - 1; }
@@ -38,7 +39,7 @@ const char* MenuSettings::LanguageOptionName(int dropdownIndex) {
     return kLanguageOptions[dropdownIndex];
 }
 
-void MenuSettings::ResetStatics() { languageVersion = 0; }
+void MenuSettings::ResetStatics() { kit::ResetLanguageVersion(); }
 
 void MenuSettings::Start() {
     // Handlers go on here and not in the builder so that the Sync of each opening, which
@@ -128,26 +129,6 @@ void MenuSettings::Close() {
     if (language) language->expanded = false;
     node()->SetActive(false);
     BackgroundAktif::Aktif = false;
-}
-
-LangText* LangText::Bind(ie::Label* label, LangId id) {
-    return Bind(label, [id] { return Lang::Get()[id]; });
-}
-
-LangText* LangText::Bind(ie::Label* label, std::function<std::string()> text) {
-    if (!label || !label->node) return nullptr;
-    auto* t = label->node->AddBehaviour<LangText>();
-    t->label = label;
-    t->text = std::move(text);
-    t->Refresh();
-    return t;
-}
-
-void LangText::Refresh() {
-    seen_ = MenuSettings::languageVersion;
-    if (!text) return;
-    std::string t = text(); // some watchers set other fields of their widget here
-    if (label) label->text = std::move(t);
 }
 
 IE_FIELD(MenuSettings, languageVersion);

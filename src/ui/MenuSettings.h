@@ -1,19 +1,9 @@
 // The settings panel "Menu": music, effects, toasts and video offers on and off, the
-// language, the store pages and the reset. Also the language-change signal every view uses.
+// language, the store pages and the reset.
 //
-// Language changes. The settings and the name entry store a new language through
-// MenuSettings::StoreLanguage, which bumps MenuSettings::languageVersion. Labels already on
-// screen keep their text until their view sets it again, so a view that shows texts from Lang
-// either binds its labels once:
-//     LangText::Bind(label, LangId::MusicText);
-//     LangText::Bind(label, [] { return Lang::Get().Leveltext() + " 3"; });
-// or compares the version in its Update and sets its texts again when it moved:
-//     if (seenLanguage_ != MenuSettings::languageVersion) { seenLanguage_ = ...; Refresh(); }
-// Views built after the change read the new language anyway.
+// The settings and the name entry store a new language through MenuSettings::StoreLanguage,
+// which tells the kit's text binder (kit/text_binder.h): bound labels follow at once.
 #pragma once
-
-#include <functional>
-#include <string>
 
 #include "base/Lang.h"
 #include "platform/behaviour.h"
@@ -21,10 +11,10 @@
 
 class MenuSettings : public ie::Behaviour {
 public:
-    static int languageVersion; ///< bumped whenever a different language is stored
+    static int& languageVersion; ///< kit::languageVersion: bumped whenever a different language is stored
 
     // Drop-down entry i (0 English, 1 Russian, 2 Turkish, 3 Spanish) is "Dilimiz" i + 1.
-    // Stores it when it differs from the stored one and bumps languageVersion. Other
+    // Stores it when it differs from the stored one and tells the text binder. Other
     // entries are ignored.
     static void StoreLanguage(int dropdownIndex);
     // The drop-down entry of the language in use (English when none is chosen yet).
@@ -63,25 +53,4 @@ public:
 private:
     void Sync(); ///< controls from the store, without firing the handlers
     int applied_ = -1; ///< the drop-down entry last stored or shown
-};
-
-// Keeps a label's text in the current language: set now and again whenever
-// MenuSettings::languageVersion moves (checked each frame while the label is shown, and
-// when it is shown again).
-class LangText : public ie::Behaviour {
-public:
-    std::function<std::string()> text;
-    ie::Label* label = nullptr;
-
-    static LangText* Bind(ie::Label* label, LangId id);
-    static LangText* Bind(ie::Label* label, std::function<std::string()> text);
-
-    void OnEnable() override { Refresh(); }
-    void Update(float) override {
-        if (seen_ != MenuSettings::languageVersion) Refresh();
-    }
-    void Refresh();
-
-private:
-    int seen_ = -1;
 };

@@ -7,6 +7,7 @@
 #include "base/Lang.h"
 #include "base/local_texts.h"
 #include "kit/SoundManager.h"
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "ui/ChangeBackgroundMusicUi.h"
@@ -52,14 +53,14 @@ ie::Node* TapShield(ie::Node& parent, const std::string& name) {
 ie::Label* LangLabel(ie::Node& parent, const std::string& name, LangId id, float x, float y, float w, float h,
                      float size, ie::Color c = ui::color::Text, ie::Align align = ie::Align::Centre) {
     ie::Label* l = ui::Text(parent, name, "", x, y, w, h, size, c, align);
-    LangText::Bind(l, id);
+    kit::BindText(l, [id] { return Lang::Get()[id]; });
     return l;
 }
 
 ie::Label* OwnLabel(ie::Node& parent, const std::string& name, SettingsText id, float x, float y, float w, float h,
                     float size, ie::Color c = ui::color::Text, ie::Align align = ie::Align::Centre) {
     ie::Label* l = ui::Text(parent, name, "", x, y, w, h, size, c, align);
-    LangText::Bind(l, [id] { return SettingsString(id); });
+    kit::BindText(l, [id] { return SettingsString(id); });
     return l;
 }
 
@@ -96,7 +97,7 @@ ie::Toggle* SwitchRow(ie::Node& card, const std::string& name, const std::string
     ie::Node* row = ui::Panel(card, name, 20, y, 600, 80, ui::color::PanelAlt, 14);
     ui::Icon(*row, "Icon", sprite, 16, 12, 56, 56);
     ie::Label* l = ui::Text(*row, "Label", "", 88, 4, 360, 72, ui::text::Body, ui::color::Text, ie::Align::Left);
-    LangText::Bind(l, text);
+    kit::BindText(l, text);
     ie::Node* sw = ui::Group(*row, "Switch", 474, 16, 106, 48);
     auto* t = sw->SetWidget<ie::Toggle>();
     t->color = ie::Color{196, 202, 214, 255};
@@ -116,11 +117,11 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
     ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, 196, W, H);
 
     ie::Label* title = ui::PanelHeader(*card, "gear", W, "Close", [menu] { menu->Close(); });
-    LangText::Bind(title, [] { return SettingsString(SettingsText::Title); });
+    kit::BindText(title, [] { return SettingsString(SettingsText::Title); });
 
     ie::Label* name = ui::Text(*card, "PlayerName", "", 30, 106, W - 60, 50, ui::text::Small, ui::color::TextMuted,
                                ie::Align::Left);
-    LangText::Bind(name, [] { return Lang::Get().NameText() + ": " + EncryptedPlayerPrefs::GetString("PlayerName"); });
+    kit::BindText(name, [] { return Lang::Get().NameText() + ": " + EncryptedPlayerPrefs::GetString("PlayerName"); });
 
     menu->music = SwitchRow(*card, "MusicRow", "musical-notes", 166, [] { return Lang::Get().MusicText(); });
     menu->effects =
@@ -137,13 +138,13 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
     ie::Button* rate = IconTextButton(*card, "RateUs", "glowing-star", 20, 644, 290, 96, [menu] { menu->RateUs(); },
                                       ui::color::Gold);
     ui::ButtonLabel(*rate->node)->color = ui::color::Text; // dark on gold reads better
-    LangText::Bind(ui::ButtonLabel(*rate->node), [] { return Lang::Get().RateUs(); });
+    kit::BindText(ui::ButtonLabel(*rate->node), [] { return Lang::Get().RateUs(); });
     ie::Button* other = IconTextButton(*card, "OtherGame", "joystick", 330, 644, 290, 96,
                                        [menu] { menu->YeniOyunabak(); }, ui::color::Accent);
-    LangText::Bind(ui::ButtonLabel(*other->node), [] { return SettingsString(SettingsText::OtherGame); });
+    kit::BindText(ui::ButtonLabel(*other->node), [] { return SettingsString(SettingsText::OtherGame); });
     ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", 20, 762, 600, 84,
                                        [menu] { menu->ResetGame(); }, ui::color::Bad);
-    LangText::Bind(ui::ButtonLabel(*reset->node), [] { return Lang::Get().ResetGameText(); });
+    kit::BindText(ui::ButtonLabel(*reset->node), [] { return Lang::Get().ResetGameText(); });
 
     // Until travelling exists the reset only explains when it comes.
     ie::Node* notice = ui::Modal(*layer, "ResetCard", 560, 470);
@@ -152,7 +153,7 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
     LangLabel(*notice, "Title", LangId::ResetGameText, 30, 146, 500, 56, ui::text::Heading)->bold = true;
     OwnLabel(*notice, "Text", SettingsText::ResetNotice, 30, 206, 500, 150, ui::text::Body, ui::color::TextMuted);
     ie::Button* ok = ui::TextButton(*notice, "ResetOk", "", (560 - 260) / 2, 374, 260, 72, [menu] { menu->CloseReset(); });
-    LangText::Bind(ui::ButtonLabel(*ok->node), [] { return SettingsString(SettingsText::Understood); });
+    kit::BindText(ui::ButtonLabel(*ok->node), [] { return SettingsString(SettingsText::Understood); });
     ok->node->tag = "close"; // Escape dismisses the notice
     menu->resetCard->SetActive(false);
 
@@ -177,12 +178,7 @@ ie::Node* BuildNameEntry(ie::Node& parent) {
     input->outlineWidth = 3;
     input->characterLimit = NameSettingS::kMaxCharacters;
     // The placeholder is not a label: keep it in the language with a watcher of its own.
-    auto* placeholder = field->AddBehaviour<LangText>();
-    placeholder->text = [input] {
-        input->placeholder = SettingsString(SettingsText::NamePlaceholder);
-        return std::string();
-    };
-    placeholder->Refresh();
+    kit::Binder(*field).Watch([input] { input->placeholder = SettingsString(SettingsText::NamePlaceholder); });
     entry->input = input;
 
     OwnLabel(*card, "Hint", SettingsText::NameHint, 40, 326, W - 80, 40, ui::text::Small, ui::color::TextMuted);
@@ -195,7 +191,7 @@ ie::Node* BuildNameEntry(ie::Node& parent) {
 
     ie::Button* confirm = ui::TextButton(*card, "NameConfirm", "", (W - 340) / 2, 520, 340, 96,
                                          [entry] { entry->SetName(); }, ui::color::Good, ui::text::Heading);
-    LangText::Bind(ui::ButtonLabel(*confirm->node), [] { return SettingsString(SettingsText::NameStart); });
+    kit::BindText(ui::ButtonLabel(*confirm->node), [] { return SettingsString(SettingsText::NameStart); });
     confirm->interactable = false;
     entry->confirm = confirm;
 
@@ -215,7 +211,7 @@ ie::Node* BuildMusicPanel(ie::Node& parent) {
         SoundManager::RandomizeSfx(SoundManager::Clip("click"));
         layer->SetActive(false);
     });
-    LangText::Bind(title, [] { return SettingsString(SettingsText::RadioTitle); });
+    kit::BindText(title, [] { return SettingsString(SettingsText::RadioTitle); });
 
     ui::Icon(*card, "Notes", "musical-notes", (W - 120) / 2, 118, 120, 120);
     OwnLabel(*card, "NowPlayingText", SettingsText::NowPlaying, 30, 250, W - 60, 40, ui::text::Small,
@@ -225,17 +221,14 @@ ie::Node* BuildMusicPanel(ie::Node& parent) {
     changer->nowPlaying = song;
     ie::Label* off = OwnLabel(*card, "MusicOff", SettingsText::MusicIsOff, 30, 350, W - 60, 44, ui::text::Small,
                               ui::color::Bad);
-    // Shown only while music is switched off: the button then only picks the song.
-    auto* offWatch = off->node->AddBehaviour<LangText>();
-    offWatch->text = [off] {
-        off->color = SoundManager::MusicOff() ? ui::color::Bad : ie::Color{0, 0, 0, 0};
-        return SettingsString(SettingsText::MusicIsOff);
-    };
-    offWatch->label = off;
+    // Shown only while music is switched off: the button then only picks the song. The
+    // binder runs this each time the panel opens.
+    kit::Binder(*off->node).Watch(
+        [off] { off->color = SoundManager::MusicOff() ? ui::color::Bad : ie::Color{0, 0, 0, 0}; });
 
     ie::Button* next = IconTextButton(*card, "NextSong", "next-track-button", (W - 380) / 2, 424, 380, 96,
                                       [changer] { changer->ChangeMusic(); }, ui::color::Accent);
-    LangText::Bind(ui::ButtonLabel(*next->node), [] { return SettingsString(SettingsText::NextSong); });
+    kit::BindText(ui::ButtonLabel(*next->node), [] { return SettingsString(SettingsText::NextSong); });
 
     layer->SetActive(false);
     return layer;
@@ -262,12 +255,12 @@ ie::Node* BuildFeedbackPrompt(ie::Node& parent) {
     const float W = 580, H = 600;
     ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, (ie::kCanvasHeight - H) / 2, W, H);
     ie::Label* title = ui::PanelHeader(*card, "glowing-star", W, "Close", [feedback] { feedback->Close2(); });
-    LangText::Bind(title, LangId::RateUs);
+    kit::BindText(title, [] { return Lang::Get().RateUs(); });
     ui::Icon(*card, "Icon", "star-struck", (W - 140) / 2, 124, 140, 140);
     LangLabel(*card, "Text", LangId::OyunuBegendinizmi, 34, 280, W - 68, 150, ui::text::Body);
     ie::Button* ok = ui::TextButton(*card, "OkSure", "", (W - 340) / 2, 468, 340, 96,
                                     [feedback] { feedback->Feedbacknow(); }, ui::color::Good, ui::text::Heading);
-    LangText::Bind(ui::ButtonLabel(*ok->node), LangId::OkSure);
+    kit::BindText(ui::ButtonLabel(*ok->node), [] { return Lang::Get().OkSure(); });
     layer->SetActive(false);
     return layer;
 }

@@ -133,7 +133,7 @@ void hackUi::Close() { node()->SetActive(false); }
 ie::Node* BuildHackPanel(ie::Node& parent) {
     const float h = ui::kContentBottom - ui::kContentTop;
     ie::Node* page = ui::Group(parent, "HackPage", 0, ui::kContentTop, ie::kCanvasWidth, h);
-    auto* texts = page->AddBehaviour<LocalizedLabels>();
+    kit::TextBinder* texts = &kit::Binder(*page);
     auto* hu = page->AddBehaviour<hackUi>();
 
     // The whole panel takes the fight's taps.
@@ -149,14 +149,14 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     ie::Label* title = ui::Text(*top, "Title", "", 108, 10, 430, 50, ui::text::Heading, kHackRed, ie::Align::Left);
     title->bold = true;
     title->wrap = false;
-    texts->Add(title, OfficeText::HackTitle);
+    texts->Bind(title, OfficeWords(OfficeText::HackTitle));
     hu->barLabel = ui::Text(*top, "Percent", "", 540, 10, 130, 50, ui::text::Heading, ui::color::TextOnDark, ie::Align::Right);
     hu->barLabel->bold = true;
     hu->bar = ui::Bar(*top, "HackSlider", 108, 68, 562, 40, kHackRed, ie::Color{72, 62, 90, 255});
     hu->bar->maxValue = 200.0f;
     ie::Label* caption = ui::Text(*top, "Caption", "", 108, 112, 562, 30, ui::text::Tiny, ie::Color{200, 190, 215, 255},
                                   ie::Align::Left);
-    texts->Add(caption, OfficeText::HackBar);
+    texts->Bind(caption, OfficeWords(OfficeText::HackBar));
     hu->top = top;
 
     // Start view: the warning.
@@ -165,7 +165,7 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     Animated(ui::Icon(*start, "Warning", "warning", 330, 20, 96, 96)->node, "pulse", 2.0f);
     ie::Label* alert = ui::Text(*start, "Text", "", 30, 240, 540, 90, ui::text::Heading, ui::color::TextOnDark);
     alert->bold = true;
-    texts->Add(alert, OfficeText::HackUnderAttack);
+    texts->Bind(alert, OfficeWords(OfficeText::HackUnderAttack));
     hu->baslangicpaketi = start;
 
     // Fight view: the hacker at work.
@@ -190,24 +190,24 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     Animated(ui::Icon(*winView, "Stars", "sparkles", 380, 30, 80, 80)->node, "pulse", 1.5f);
     ie::Label* winTitle = ui::Text(*winView, "Title", "", 30, 226, 540, 64, ui::text::Title, ui::color::Good);
     winTitle->bold = true;
-    texts->Add(winTitle, OfficeText::HackWinTitle);
+    texts->Bind(winTitle, OfficeWords(OfficeText::HackWinTitle));
     hu->_winmoneyaltyazi = ui::Text(*winView, "Text", "", 30, 296, 540, 110, ui::text::Body, ui::color::TextMuted);
     ie::Button* closeWin = ui::TextButton(*winView, "Close", "", 175, 430, 250, 80, [hu] { hu->Close(); });
-    texts->Add(ui::ButtonLabel(*closeWin->node), OfficeText::Close);
+    texts->Bind(ui::ButtonLabel(*closeWin->node), OfficeWords(OfficeText::Close));
     hu->win = winView;
 
     ie::Node* loseView = ui::Panel(*page, "lose", 60, resultTop, 600, 580);
     Animated(ui::Icon(*loseView, "Money", "money-with-wings", 225, 20, 150, 150)->node, "bounce", 0.8f);
     ie::Label* loseTitle = ui::Text(*loseView, "Title", "", 30, 176, 540, 62, ui::text::Title, ui::color::Bad);
     loseTitle->bold = true;
-    texts->Add(loseTitle, OfficeText::HackLoseTitle);
+    texts->Bind(loseTitle, OfficeWords(OfficeText::HackLoseTitle));
     hu->kaybedilenpara = ui::Text(*loseView, "Lost", "", 30, 240, 540, 76, 56, ui::color::Bad);
     hu->kaybedilenpara->bold = true;
     ie::Label* stolen = ui::Text(*loseView, "Stolen", "", 30, 314, 540, 38, ui::text::Small, ui::color::TextMuted);
-    texts->Add(stolen, OfficeText::HackStolen);
+    texts->Bind(stolen, OfficeWords(OfficeText::HackStolen));
     hu->_losemoneyaltyazi = ui::Text(*loseView, "Text", "", 30, 358, 540, 76, ui::text::Body, ui::color::Text);
     ie::Button* closeLose = ui::TextButton(*loseView, "Close", "", 175, 470, 250, 80, [hu] { hu->Close(); });
-    texts->Add(ui::ButtonLabel(*closeLose->node), OfficeText::Close);
+    texts->Bind(ui::ButtonLabel(*closeLose->node), OfficeWords(OfficeText::Close));
     hu->lose = loseView;
 
     fight->SetActive(false);

@@ -8,8 +8,9 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/game_reset.h"
-#include "core/GameManager.h"
+#include "base/Lang.h"
 #include "core/game_state.h"
+#include "core/GameManager.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/LeaderboardPanel.h"
@@ -23,6 +24,7 @@
 #include "platform/random.h"
 #include "protocol/md5.h"
 #include "ui/CharacterChooser.h"
+#include "ui/MenuSettings.h"
 
 namespace {
 
@@ -162,6 +164,53 @@ TEST_F(LeaderboardClientTest, NoNetworkShowsTheNoConnectionPanelAndRequestsNothi
     EXPECT_TRUE(NoConnection()->activeInHierarchy());
     EXPECT_TRUE(http.Requests().empty());
     EXPECT_TRUE(list->Entries().empty());
+}
+
+TEST_F(LeaderboardClientTest, TextsFollowTheLanguageChosenInTheSettings) {
+    EncryptedPlayerPrefs::SetInt("OyunailkGirismi", 1); // past the first start: a choice counts
+    http.RespondOk(kRanking, Fields(1), 100000); // the ranking is slow: "Loading..." stays up
+    // A text as the player sees it: empty when its label is not on screen.
+    auto shown = [this](const char* part, const char* name) -> std::string {
+        ie::Node* n = panel->FindDescendant(part)->FindDescendant(name);
+        return n->activeInHierarchy() ? n->As<ie::Label>()->text : "";
+    };
+    EXPECT_EQ(panel->FindDescendant("Header")->FindDescendant("Title")->As<ie::Label>()->text, "Best Freelancers");
+    struct Case {
+        bool open;   ///< the panel is open while the language changes, else opened after
+        bool online; ///< else the no-connection notice shows
+        int dropdown;
+        Language language;
+        const char* loading; ///< stays up behind the no-connection notice
+        const char* offline;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {false, true, 2, Language::Turkish, "Yükleniyor...", "", ""},
+        {false, false, 2, Language::Turkish, "Yükleniyor...", "İnternet bağlantısı yok",
+         "İnternete bağlanıp liderlik tablosunu yeniden aç."},
+        {true, true, 1, Language::Russian, "Загрузка...", "", ""},
+        {true, false, 2, Language::Turkish, "Yükleniyor...", "İnternet bağlantısı yok",
+         "İnternete bağlanıp liderlik tablosunu yeniden aç."},
+        {false, false, 3, Language::Spanish, "Cargando...", "Sin conexión a internet",
+         "Conéctate a internet y vuelve a abrir la clasificación."},
+        {true, true, 0, Language::English, "Loading...", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        network.Set(c.online);
+        panel->SetActive(false);
+        Frames(1);
+        if (c.open) Open();
+        MenuSettings::StoreLanguage(c.dropdown);
+        Frames(1);
+        if (!c.open) Open();
+        const Lang& lang = Lang::Of(c.language);
+        EXPECT_EQ(shown("Header", "Title"), lang.BestFreelancers());
+        EXPECT_EQ(shown("Card", "Intro"), lang.Guide7());
+        EXPECT_EQ(shown("ListFrame", "LoadingText"), c.loading);
+        EXPECT_EQ(shown("NoConnection", "Title"), c.offline);
+        EXPECT_EQ(shown("NoConnection", "Hint"), c.hint);
+    }
 }
 
 TEST_F(LeaderboardClientTest, ThirtyEntriesWithTheCrownOnTheFirst) {
