@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "base/Player.h"
 #include "core/game_state.h"
+#include "mail/Emailinbox.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_services.h"
@@ -79,5 +80,19 @@ void BM_OfficeFrameUnderAttack(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OfficeFrameUnderAttack);
+
+// Opening the office on a save that asks for the largest inbox there is: every count and the
+// bought capacity at their largest. The inbox builds at most its capacity in panels.
+void BM_OfficeOpenLargestInbox(benchmark::State& state) {
+    Office o;
+    for (auto _ : state) {
+        Emailinbox::isSayisi = Emailinbox::SpamSayisi = Emailinbox::HackSayisi = 2147483647;
+        EncryptedPlayerPrefs::SetInt("EkstraEmail", 2147483647);
+        o.engine->LoadSceneNow("Sahne");
+        o.engine->Frame(kFrame); // the inbox builds at its start
+    }
+    state.counters["mails"] = static_cast<double>(o.engine->FindAny("Email")->childCount());
+}
+BENCHMARK(BM_OfficeOpenLargestInbox)->Unit(benchmark::kMillisecond);
 
 } // namespace

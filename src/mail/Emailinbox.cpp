@@ -1,5 +1,7 @@
 #include "mail/Emailinbox.h"
 
+#include <algorithm>
+
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Player.h"
 #include "base/arith.h"
@@ -111,7 +113,24 @@ int Emailinbox::StartingMailChance() { return g_startMailChance; }
 
 int Emailinbox::Waiting() { return WrapAdd(WrapAdd(isSayisi, SpamSayisi), HackSayisi); }
 
-bool Emailinbox::Full() { return inbox >= WrapAdd(mail::kBaseCapacity, ekstraemail); }
+bool Emailinbox::Full() { return inbox >= mail::Capacity(ekstraemail); }
+
+void Emailinbox::ClampToCapacity() {
+    // Play never fills the inbox past its capacity, so only a damaged or edited save loses
+    // mails here: those past the capacity, in the order the inbox builds them.
+    int room = mail::Capacity(ekstraemail);
+    bool clamped = false;
+    for (mail::MailKind kind : {mail::MailKind::Job, mail::MailKind::Spam, mail::MailKind::Hacker}) {
+        const KindCount& w = *CountOf(kind);
+        if (*w.count > room) {
+            *w.count = room;
+            EPP::SetInt(w.key, room);
+            clamped = true;
+        }
+        room -= std::max(*w.count, 0);
+    }
+    if (clamped) Recount();
+}
 
 void Emailinbox::Recount() {
     inbox = Waiting();
@@ -148,6 +167,7 @@ void Emailinbox::Start() {
     ekstraemail = EPP::GetInt("EkstraEmail");
     gelentoplammail = EPP::GetInt("YapilanAnlikBasvuru");
     RandomGonder = static_cast<float>(Draw(5, 15));
+    ClampToCapacity();
     CleanUp();
     Rebuild();
 }

@@ -62,6 +62,9 @@ public:
     void Arrive(mail::MailKind kind);
     // Counts below zero back to zero, with every panel of that kind removed.
     void CleanUp();
+    // Counts that together pass what the inbox holds (a damaged or edited save) down to
+    // it, stored, so that they never build more panels than that.
+    static void ClampToCapacity();
     // inbox := the sum of the counts, stored.
     static void Recount();
 

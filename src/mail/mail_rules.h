@@ -16,6 +16,14 @@ enum class MailKind { None, Job, Spam, Hacker };
 // mails like level 14, never a hacker mail.
 constexpr int kHackerMailLevel = 16;
 constexpr int kBaseCapacity = 15;  ///< mails the inbox holds before the bought extra
+constexpr int kMaxCapacity = 1000; ///< every office visit builds a panel for each mail waiting
+
+// Mails the inbox holds with `extra` bought capacity: 15 plus the extra, kept within 0 to
+// kMaxCapacity, so a stored extra of any size gives an inbox the office can build.
+constexpr int Capacity(int32_t extra) {
+    const int64_t c = int64_t{kBaseCapacity} + extra;
+    return c < 0 ? 0 : c > kMaxCapacity ? kMaxCapacity : static_cast<int>(c);
+}
 constexpr int kSenderCount = 11;   ///< fixed sender addresses per kind
 constexpr int kJobCategories = kit::kMailTypeCount;
 

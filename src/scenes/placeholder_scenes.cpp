@@ -11,6 +11,7 @@
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
+#include "ui/ArkaplanAyarla.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
 
@@ -72,7 +73,7 @@ void Go(const char* scene) {
     ie::Engine::Current().LoadScene(scene);
 }
 
-int NextPlace() { return (GameManager::_MapPlace + 1 + ui::kCountryCount) % ui::kCountryCount; }
+int NextPlace() { return (ArkaplanAyarla::ShownChild(GameManager::_MapPlace) + 1) % ui::kCountryCount; }
 
 ie::Color Mix(ie::Color a, ie::Color b, float t) {
     auto m = [t](unsigned char x, unsigned char y) {

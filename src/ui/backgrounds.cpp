@@ -95,6 +95,7 @@ BackdropLayout OfficeBackdropLayout() {
 
 ie::Node* BuildCountryBackdrop(ie::Node& parent, int place, float x, float y, float w, float h,
                                const BackdropLayout& layout) {
+    place = std::clamp(place, 0, kCountryCount - 1); // a stored place of any size
     const CountryArt& art = Country(place);
     ie::Node* root = Group(parent, art.id, x, y, w, h);
     root->clipChildren = true;
