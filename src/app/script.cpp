@@ -57,7 +57,7 @@ constexpr Kw kCommands[] = {
     {"dump", CommandKind::Dump},         {"screenshot", CommandKind::Screenshot},
     {"restart", CommandKind::Restart},   {"crash", CommandKind::Crash},
     {"expect", CommandKind::Expect},     {"expect-scene", CommandKind::ExpectScene},
-    {"expect-pref", CommandKind::ExpectPref},
+    {"expect-pref", CommandKind::ExpectPref}, {"expect-shown", CommandKind::ExpectShown},
 };
 
 // Longest wait or hold a script may ask for: a year of game time.
@@ -342,6 +342,14 @@ std::optional<ScriptCommand> ParseLine(std::string_view raw, int lineNumber, Par
             return bad("expects Class.field VALUE, got \"" + std::string(w) + "\"");
         c.target = std::string(w);
         c.text = std::string(value);
+        break;
+    }
+    case CommandKind::ExpectShown: {
+        std::string_view answer;
+        std::string_view w = NextWord(rest, &answer);
+        if (w.empty() || (answer != "yes" && answer != "no")) return bad("expects NAME|PATH yes|no");
+        c.target = std::string(w);
+        c.shown = answer == "yes";
         break;
     }
     }

@@ -33,6 +33,7 @@ enum class CommandKind {
     Expect,      ///< expect Class.field VALUE
     ExpectScene, ///< expect-scene NAME
     ExpectPref,  ///< expect-pref KEY VALUE
+    ExpectShown, ///< expect-shown NAME|PATH yes|no
 };
 
 enum class ValueType { Int, Float, String };
@@ -47,6 +48,7 @@ struct ScriptCommand {
     uint64_t count = 0;       ///< frames, seed
     float x = 0.0f, y = 0.0f; ///< tap-at
     uint32_t repeat = 1;      ///< runs in a row (repeat N COMMAND)
+    bool shown = false;       ///< expect-shown: yes
 };
 
 // Most runs a repeat may ask for.

@@ -275,6 +275,18 @@ int ScriptDriver::ExecuteOnce(const ScriptCommand& c) {
         if (e.sceneName() != c.target)
             return Fail(c, kExitCheckFailed, "the scene is \"" + e.sceneName() + "\", expected \"" + c.target + "\"");
         return kExitOk;
+    case CommandKind::ExpectShown: {
+        // A hidden node is still looked up, so a misspelt name fails instead of passing "no".
+        // (A path below a shown node is found whether its end is active or not.)
+        Node* n = e.FindPath(c.target);
+        const std::string first = c.target.substr(0, c.target.find('/'));
+        if (!n && (!e.FindAny(first) || e.Find(first))) return Fail(c, kExitCheckFailed, "no node \"" + c.target + "\"");
+        const bool shown = n && n->activeInHierarchy();
+        if (shown != c.shown)
+            return Fail(c, kExitCheckFailed, "\"" + c.target + "\" is " + (shown ? "shown" : "hidden") + ", expected " +
+                                                 (c.shown ? "shown" : "hidden"));
+        return kExitOk;
+    }
     case CommandKind::Pref:
         return DoPref(c, false);
     case CommandKind::ExpectPref:

@@ -7,6 +7,7 @@
 #include "base/RewardBonuses.h"
 #include "base/arith.h"
 #include "base/itemSahneAyarlamasi.h"
+#include "core/GuncellemeProblemiSil.h"
 #include "core/GunveSaat.h"
 #include "core/game_state.h"
 #include "core/infoManager.h"
@@ -262,8 +263,9 @@ void GameManager::ResolveSceneObjects() {
 
 void GameManager::Start() {
     ResolveSceneObjects();
-    // 1. A new player gets an id and the name entry.
-    if (isim_Girilmismi == 0) {
+    // 1. A new player gets an id and the name entry. A first-generation save waiting to be
+    // moved is no new player: its id and name come with the move, which may start after us.
+    if (isim_Girilmismi == 0 && !GuncellemeProblemiSil::FirstGenerationPending()) {
         ie::IRandom* random = ie::services().random;
         Uniqueid = random ? random->Range(1, 999999998) : 1;
         EPP::SetInt("PlayerUniqueid", Uniqueid);

@@ -5,6 +5,7 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
 #include "core/GameManager.h"
+#include "core/GunveSaat.h"
 #include "core/game_state.h"
 #include "platform/services.h"
 
@@ -27,7 +28,9 @@ bool GuncellemeProblemiSil::MigrateFirstGeneration() {
     P::SetInt("PARA", WrapMul(plain.GetInt("PARA"), 2)); // money is doubled on the move
     P::SetInt("CRYSTAL", plain.GetInt("CRYSTAL"));
     P::SetInt("KacinciGun", plain.GetInt("KacinciGun"));
+    GunveSaat::DailyGun = P::GetInt("KacinciGun"); // the day's end counts on from here
     P::SetInt("isimyazildimi", 1);
+    GameManager::isim_Girilmismi = 1; // the name came along: no name entry, no new id
     P::SetInt("OyunailkGirismi", 1);
     GameManager::_Crystal = P::GetInt("CRYSTAL");
     GameManager::Fan = ReadInt64("PlayerFan");

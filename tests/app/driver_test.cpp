@@ -300,3 +300,21 @@ TEST(DriverValues, MatchingAndQuoting) {
     EXPECT_FALSE(ValuesMatch("true", "1"));
     EXPECT_EQ(Quote("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\x01\"");
 }
+
+TEST_F(Driver, ExpectShownTellsShownFromHiddenAndMissing) {
+    struct Case { const char* line; int rc; };
+    const Case cases[] = {
+        {"expect-shown Buy yes", kExitOk},
+        {"expect-shown Hidden no", kExitOk},
+        {"expect-shown Panel/Hidden no", kExitOk},
+        {"expect-shown Panel/Popup/CloseButton yes", kExitOk},
+        {"expect-shown Hidden yes", kExitCheckFailed},
+        {"expect-shown Buy no", kExitCheckFailed},
+        {"expect-shown Nowhere no", kExitCheckFailed},      // a misspelt name never passes
+        {"expect-shown Panel/Nowhere no", kExitCheckFailed},
+        {"expect-shown Buy maybe", kExitBadScript},
+        {"expect-shown Buy", kExitBadScript},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Run(std::string(c.line) + "\n"), c.rc) << c.line << ": " << err_.str();
+    EXPECT_EQ(Run("tap Popup/CloseButton\nexpect-shown Popup no\n"), kExitOk) << err_.str();
+}

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/GuncellemeProblemiSil.h"
+#include "core/GunveSaat.h"
 #include "core_fixture.h"
 
 using core_test::CoreTest;
@@ -117,6 +118,11 @@ TEST_F(FirstGeneration, ThroughTheBootIntoTheOffice) {
     ie::Node* notice = engine->FindAny("GuncellemeUi");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->activeSelf());
+    // The office starts before the move in the same frame; the saved id, day and name hold.
+    EXPECT_EQ(EPP::GetInt("PlayerUniqueid"), 123456);
+    EXPECT_EQ(GameManager::isim_Girilmismi, 1);
+    EXPECT_EQ(GunveSaat::DailyGun, 9);
+    EXPECT_FALSE(engine->FindAny("SetNameUi")->activeSelf());
     // The first-start defaults are in place.
     EXPECT_EQ(GameManager::_MaxExp, 550);
     EXPECT_EQ(EPP::GetInt("isMailSayisi"), 3);
