@@ -56,6 +56,12 @@ void DeadManager::PayandGo() {
     EPP::SetInt("isDead", 0);
     GameManager::_Crystal = WrapSub(GameManager::_Crystal, kPayPrice);
     EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    // The screen is reached from the jail: the BTC buy the way out, with a clean record.
+    // Without this the boot would lead straight back into the cell.
+    EPP::SetInt("inJail", 0);
+    GameManager::injail = false;
+    GameManager::HackStat = 0;
+    EPP::SetInt("HackStat", 0);
     leaving_ = true;
     SoundManager::RandomizeSfx(SoundManager::Clip("music/coin"));
     StartRoutine(LeaveLater());

@@ -29,7 +29,7 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-    void PayandGo();  ///< 500 BTC: health and mood back to 100, then the boot again
+    void PayandGo();  ///< 500 BTC: out of jail with a clean record, health and mood 100, then the boot again
     void Startover(); ///< wipes everything, then the boot again
     void isinla();    ///< loads "Loading"
 

@@ -47,6 +47,10 @@ TEST_F(GameOver, PayingNeedsFiveHundredBtcAndChargesOnce) {
         EPP::SetInt("CRYSTAL", c.btc);
         EPP::SetInt("PlayerSaglik", 20);
         EPP::SetInt("isDead", 1);
+        EPP::SetInt("inJail", 1);
+        EPP::SetInt("HackStat", 6);
+        GameManager::injail = true;
+        GameManager::HackStat = 6;
         DeadManager* dead = Open();
         ASSERT_NE(dead, nullptr);
         EXPECT_EQ(dead->payButton->interactable, c.goes) << c.btc;
@@ -59,6 +63,11 @@ TEST_F(GameOver, PayingNeedsFiveHundredBtcAndChargesOnce) {
         if (c.goes) {
             EXPECT_EQ(EPP::GetInt("PlayerPsiko"), 100);
         }
+        // Paying frees the player with a clean record; without enough BTC the jail holds.
+        EXPECT_EQ(EPP::GetInt("inJail"), c.goes ? 0 : 1) << c.btc;
+        EXPECT_EQ(GameManager::injail, !c.goes) << c.btc;
+        EXPECT_EQ(EPP::GetInt("HackStat"), c.goes ? 0 : 6) << c.btc;
+        EXPECT_EQ(GameManager::HackStat, c.goes ? 0 : 6) << c.btc;
         Wait(0.15);
         EXPECT_EQ(engine->sceneName(), kGameOverScene) << "leaves 0.2 s after the press";
         Wait(0.1);
