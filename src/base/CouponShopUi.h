@@ -5,16 +5,18 @@
 
 #include <cstdint>
 
+#include "base/state_table.h"
+
+#define IE_COUPONSHOPUI_FIELDS(X)                                                                      \
+    X(int, MailEarningCouponYuzde, 0)       /* mail pay bonus %; "mailCouponYuzde" */                  \
+    X(int, FreelncrEarningCouponYuzde, 0)   /* freelancer pay bonus %; "freelancerCouponYuzde" */      \
+    X(int, investEarningCouponYuzde, 0)     /* city investment bonus %; "investCouponYuzde" */         \
+    X(int, reputationEarningCouponYuzde, 0) /* reputation grant bonus %; "reputationCouponYuzde" */    \
+    X(int, couponEarningCouponYuzde, 0)     /* coupon grant bonus %; "couponCouponYuzde" */            \
+    X(int, gameEarningCouponYuzde, 0)       /* app revenue bonus %; "gameCouponYuzde" */               \
+    X(int64_t, alinacakCoupon, 0)           /* pending coupons; "alinacakCouponSays" (decimal text) */
+
 class CouponShopUi {
 public:
-    static int MailEarningCouponYuzde;       ///< mail pay bonus %; "mailCouponYuzde"
-    static int FreelncrEarningCouponYuzde;   ///< freelancer pay bonus %; "freelancerCouponYuzde"
-    static int investEarningCouponYuzde;     ///< city investment bonus %; "investCouponYuzde"
-    static int reputationEarningCouponYuzde; ///< reputation grant bonus %; "reputationCouponYuzde"
-    static int couponEarningCouponYuzde;     ///< coupon grant bonus %; "couponCouponYuzde"
-    static int gameEarningCouponYuzde;       ///< app revenue bonus %; "gameCouponYuzde"
-    static int64_t alinacakCoupon;           ///< pending coupons; "alinacakCouponSays" (decimal text)
-
-    // Puts every static above back to its program-start value.
-    static void ResetStatics();
+    IE_STATE_FIELDS(IE_COUPONSHOPUI_FIELDS)
 };

@@ -1,3 +1,3 @@
 #include "base/EmailinboxState.h"
 
-IE_STATE_DEFINE(EmailinboxState, "Emailinbox", IE_EMAILINBOX_STATE_FIELDS);
+IE_STATE_DEFINE_AS(EmailinboxState, "Emailinbox", IE_EMAILINBOX_STATE_FIELDS);

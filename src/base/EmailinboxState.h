@@ -4,11 +4,11 @@
 
 #include "base/state_table.h"
 
-#define IE_EMAILINBOX_STATE_FIELDS(X)                                             \
-    X(int, isSayisi, 0)    /* job mails waiting; "isMailSayisi" */                \
-    X(int, SpamSayisi, 0)  /* spam mails waiting; "SpamMailSayisi" */             \
-    X(int, HackSayisi, 0)  /* hacker mails waiting; "HackMailSayisi" */           \
-    X(int, inbox, 0)       /* all mails at the last recount; "SonMailKutusu" */   \
+#define IE_EMAILINBOX_STATE_FIELDS(X)                                           \
+    X(int, isSayisi, 0)    /* job mails waiting; "isMailSayisi" */              \
+    X(int, SpamSayisi, 0)  /* spam mails waiting; "SpamMailSayisi" */           \
+    X(int, HackSayisi, 0)  /* hacker mails waiting; "HackMailSayisi" */         \
+    X(int, inbox, 0)       /* all mails at the last recount; "SonMailKutusu" */ \
     X(int, ekstraemail, 0) /* extra inbox capacity; "EkstraEmail" */
 
 class EmailinboxState {

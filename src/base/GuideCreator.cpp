@@ -1,11 +1,5 @@
 #include "base/GuideCreator.h"
 
-#include "platform/field_registry.h"
 
-int GuideCreator::GuideBitti = 0;
+IE_STATE_DEFINE(GuideCreator, IE_GUIDECREATOR_FIELDS);
 
-void GuideCreator::ResetStatics() {
-    GuideBitti = 0;
-}
-
-IE_FIELD(GuideCreator, GuideBitti);

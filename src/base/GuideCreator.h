@@ -2,10 +2,12 @@
 // behaviour gets a controller of its own.
 #pragma once
 
+#include "base/state_table.h"
+
+#define IE_GUIDECREATOR_FIELDS(X)                                  \
+    X(int, GuideBitti, 0) /* the guides are done; "GuideTaken4" */
+
 class GuideCreator {
 public:
-    static int GuideBitti; ///< the guides are done; "GuideTaken4"
-
-    // Puts every static above back to its program-start value.
-    static void ResetStatics();
+    IE_STATE_FIELDS(IE_GUIDECREATOR_FIELDS)
 };

@@ -2,12 +2,14 @@
 // Shared state only; the offer's screen gets a controller of its own.
 #pragma once
 
+#include "base/state_table.h"
+
+#define IE_OFFLINEINVESTEARNINGS_FIELDS(X)                         \
+    X(double, TotalFreelancerEarnings, 0.0)                        \
+    X(double, TotalYatirimEarnings, 0.0)    /* city investments */ \
+    X(double, TotalGameEarnings, 0.0)       /* app revenue */
+
 class OfflineinvestEarnings {
 public:
-    static double TotalFreelancerEarnings;
-    static double TotalYatirimEarnings;    ///< city investments
-    static double TotalGameEarnings;       ///< app revenue
-
-    // Puts every static above back to its program-start value.
-    static void ResetStatics();
+    IE_STATE_FIELDS(IE_OFFLINEINVESTEARNINGS_FIELDS)
 };

@@ -1,11 +1,5 @@
 #include "base/VideoRewardManager.h"
 
-#include "platform/field_registry.h"
 
-int VideoRewardManager::RewardAdsOn = 0;
+IE_STATE_DEFINE(VideoRewardManager, IE_VIDEOREWARDMANAGER_FIELDS);
 
-void VideoRewardManager::ResetStatics() {
-    RewardAdsOn = 0;
-}
-
-IE_FIELD(VideoRewardManager, RewardAdsOn);

@@ -2,10 +2,12 @@
 // manager's behaviour gets a controller of its own.
 #pragma once
 
+#include "base/state_table.h"
+
+#define IE_VIDEOREWARDMANAGER_FIELDS(X)                                     \
+    X(int, RewardAdsOn, 0) /* rewarded videos switched on; "RewardadsON" */
+
 class VideoRewardManager {
 public:
-    static int RewardAdsOn; ///< rewarded videos switched on; "RewardadsON"
-
-    // Puts every static above back to its program-start value.
-    static void ResetStatics();
+    IE_STATE_FIELDS(IE_VIDEOREWARDMANAGER_FIELDS)
 };

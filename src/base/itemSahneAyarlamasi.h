@@ -2,24 +2,26 @@
 // the item is not owned. Shared state only: the office and the shops read and write it.
 #pragma once
 
+#include "base/state_table.h"
+
+#define IE_ITEMSAHNEAYARLAMASI_FIELDS(X)                         \
+    X(int, pckasasi, 0)                                          \
+    X(int, minivan, 0)                                           \
+    X(int, ekran, 0)                                             \
+    X(int, Drone, 0)                                             \
+    X(int, tatil, 0)                                             \
+    X(int, hosting, 0)                                           \
+    X(int, fiber, 0)                                             \
+    X(int, uydu, 0)                                              \
+    X(int, buzdolabi, 0)                                         \
+    X(int, kulaklik, 0)                                          \
+    X(int, hackbox, 0)                                           \
+    X(int, masa, 0)                                              \
+    X(int, balon, 0)      /* the hot-air balloon */              \
+    X(int, uzaytemasi, 0) /* the space theme */                  \
+    X(int, Machines, 0)   /* clicker machines; "itemMachines" */
+
 class itemSahneAyarlamasi {
 public:
-    static int pckasasi;
-    static int minivan;
-    static int ekran;
-    static int Drone;
-    static int tatil;
-    static int hosting;
-    static int fiber;
-    static int uydu;
-    static int buzdolabi;
-    static int kulaklik;
-    static int hackbox;
-    static int masa;
-    static int balon;      ///< the hot-air balloon
-    static int uzaytemasi; ///< the space theme
-    static int Machines;   ///< clicker machines; "itemMachines"
-
-    // Puts every static above back to its program-start value.
-    static void ResetStatics();
+    IE_STATE_FIELDS(IE_ITEMSAHNEAYARLAMASI_FIELDS)
 };

@@ -8,7 +8,7 @@
 //   public:
 //       IE_STATE_FIELDS(IE_PLAYER_FIELDS)   // static inline int charspeed = 0; ... ResetStatics()
 //   };
-//   IE_STATE_DEFINE(Player, "Player", IE_PLAYER_FIELDS)   // in the .cpp
+//   IE_STATE_DEFINE(Player, IE_PLAYER_FIELDS)           // in the .cpp
 //
 // Each row gives the type, the name and the program-start value. From it come the
 // declaration with its initial value, the reset to that value and the registration under
@@ -31,9 +31,20 @@
     static void RegisterFields(const char* owner);
 
 // In the class's .cpp: the reset (then any further statements given), and the registration
-// under ownerName at program start. The reset is out of line on purpose: the reset list calls
-// it, which keeps this object file (and so its registration) in the linked program.
-#define IE_STATE_DEFINE(Class, ownerName, TABLE, ...)                                        \
+// under the class's name at program start. The reset is out of line on purpose: the reset
+// list calls it, which keeps this object file (and so its registration) in the linked program.
+#define IE_STATE_DEFINE(Class, TABLE, ...) IE_STATE_DEFINE_AS(Class, #Class, TABLE, __VA_ARGS__)
+
+// The same for a base-layer state class whose fields the game names through a class that
+// derives from it (GameManagerState's fields are "GameManager._Para").
+#define IE_STATE_DEFINE_AS(Class, ownerName, TABLE, ...)                                     \
     void Class::ResetStatics() { TABLE(IE_STATE_RESET_ROW_) __VA_ARGS__ }                     \
     void Class::RegisterFields(const char* owner) { TABLE(IE_STATE_REGISTER_ROW_) }          \
     [[maybe_unused]] static const bool ie_state_registered_##Class = (Class::RegisterFields(ownerName), true)
+
+// Registers one field that lives elsewhere under the name the game gives it:
+//   IE_STATE_ALIAS("MenuSettings.languageVersion", &kit::languageVersion);
+#define IE_STATE_ALIAS(name, pointer) IE_STATE_ALIAS_AT_(name, pointer, __LINE__)
+#define IE_STATE_ALIAS_AT_(name, pointer, line) IE_STATE_ALIAS_AT2_(name, pointer, line)
+#define IE_STATE_ALIAS_AT2_(name, pointer, line) \
+    [[maybe_unused]] static const bool ie_state_alias_##line = (::ie::FieldRegistry::Instance().Add(name, pointer), true)

@@ -5,17 +5,12 @@
 #include "core/GameManager.h"
 #include "platform/content.h"
 #include "platform/engine.h"
-#include "platform/field_registry.h"
-
-int GunUpgrade::Gunxnow = 0;
 
 namespace {
 GunUpgrade::Content g_content;
 }
 
-void GunUpgrade::ResetStatics() {
-    Gunxnow = 0;
-}
+IE_STATE_DEFINE(GunUpgrade, IE_GUNUPGRADE_FIELDS);
 
 bool GunUpgrade::LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
     ie::ContentFile file;
@@ -73,4 +68,3 @@ void GunUpgrade::OpenNow() {
     else if (Gunxnow <= kMaxLevel - 1) OpenUpg->SetActive(true);
 }
 
-IE_FIELD(GunUpgrade, Gunxnow);

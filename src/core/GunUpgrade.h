@@ -4,13 +4,17 @@
 
 #include <string>
 
+#include "base/state_table.h"
 #include "platform/behaviour.h"
 #include "platform/node.h"
 #include "platform/widgets.h"
 
+#define IE_GUNUPGRADE_FIELDS(X)                          \
+    X(int, Gunxnow, 0) /* day-speed level; "ZmnTommy" */
+
 class GunUpgrade : public ie::Behaviour {
 public:
-    static int Gunxnow; ///< day-speed level; "ZmnTommy"
+    IE_STATE_FIELDS(IE_GUNUPGRADE_FIELDS)
     static constexpr int kMaxLevel = 4;
 
     // The content of clock.json: the base price, and the shop's mail booster (how long it
@@ -35,8 +39,6 @@ public:
     ie::Label* _gunX = nullptr;     ///< the level bought, "2x"
     ie::Label* _fiyat = nullptr;    ///< the price, "250 Btc", or "MAX"
     ie::Node* OpenUpg = nullptr;    ///< the panel
-
-    static void ResetStatics();
 
     void Start() override;
 

@@ -8,19 +8,23 @@
 
 #include <string_view>
 
+#include "base/state_table.h"
 #include "core/scene_watch.h"
 #include "platform/behaviour.h"
 
+#define IE_GUNVESAAT_FIELDS(X)                                                                                \
+    X(int, DailyGun, 0)               /* number of the game day; "KacinciGun" */                              \
+    X(float, saat, 0.0f)              /* seconds into the day; "SaatKac" (whole seconds); 0 is a day start */ \
+    X(int, saat_int, 0)               /* whole seconds of saat */                                             \
+    X(float, maxSaat, 10.0f)          /* day length in seconds */                                             \
+    X(int, hackday, 0)                /* level-ups since the last attack check; "HackDay" */                  \
+    X(bool, MailBoosterActive, false) /* a mail booster from the shop runs */                                 \
+    X(float, MailBoosterTime, 0.0f)   /* seconds it has run */                                                \
+    X(int, MailBoosterSpeed, 0)       /* what it adds to each mail-job tap */
+
 class GunveSaat : public ie::Behaviour {
 public:
-    static int DailyGun;           ///< number of the game day; "KacinciGun"
-    static float saat;             ///< seconds into the day; "SaatKac" (whole seconds). A day starts where it is exactly 0
-    static int saat_int;           ///< whole seconds of saat
-    static float maxSaat;          ///< day length in seconds
-    static int hackday;            ///< level-ups since the last attack check; "HackDay"
-    static bool MailBoosterActive; ///< a mail booster from the shop runs
-    static float MailBoosterTime;  ///< seconds it has run
-    static int MailBoosterSpeed;   ///< what it adds to each mail-job tap
+    IE_STATE_FIELDS(IE_GUNVESAAT_FIELDS)
 
     static GunveSaat* instance;    ///< the kept clock, null before the office made one
 
@@ -48,8 +52,6 @@ public:
     // Whether a controller that rides on the clock's node (time stamps, saves, levels)
     // takes its frame: not while the clock stands still, and never on a leftover copy.
     static bool StepsFor(const ie::Behaviour& rider);
-
-    static void ResetStatics();
 
     void Awake() override;
     void Start() override;

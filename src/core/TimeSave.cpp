@@ -3,16 +3,9 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "core/GunveSaat.h"
 #include "platform/datetime.h"
-#include "platform/field_registry.h"
 #include "platform/services.h"
 
-bool TimeSave::checker1 = false;
-bool TimeSave::checker2 = false;
-
-void TimeSave::ResetStatics() {
-    checker1 = false;
-    checker2 = false;
-}
+IE_STATE_DEFINE(TimeSave, IE_TIMESAVE_FIELDS);
 
 void TimeSave::SaveTimer() {
     ie::IClock* clock = ie::services().clock;
@@ -42,5 +35,3 @@ void TimeSave::Update(float) {
     Step();
 }
 
-IE_FIELD(TimeSave, checker1);
-IE_FIELD(TimeSave, checker2);

@@ -14,11 +14,6 @@
 #include "platform/engine.h"
 #include "platform/field_registry.h"
 
-bool infoManager::info_on = true;
-int infoManager::bugunku_info = 0;
-int infoManager::eskiinfo = 0;
-int infoManager::infoNum = 0;
-bool infoManager::busy = false;
 infoManager* infoManager::instance = nullptr;
 
 void infoManager::information(int n) {
@@ -27,14 +22,7 @@ void infoManager::information(int n) {
     infoNum = n;
 }
 
-void infoManager::ResetStatics() {
-    info_on = true;
-    bugunku_info = 0;
-    eskiinfo = 0;
-    infoNum = 0;
-    busy = false;
-    instance = nullptr;
-}
+IE_STATE_DEFINE(infoManager, IE_INFOMANAGER_FIELDS, instance = nullptr;);
 
 namespace {
 
@@ -161,8 +149,3 @@ void infoManager::Createinfo() {
     toast->AddBehaviour<infoSelf>();
 }
 
-IE_FIELD(infoManager, info_on);
-IE_FIELD(infoManager, bugunku_info);
-IE_FIELD(infoManager, eskiinfo);
-IE_FIELD(infoManager, infoNum);
-IE_FIELD(infoManager, busy);

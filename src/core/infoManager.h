@@ -4,25 +4,28 @@
 
 #include <string>
 
+#include "base/state_table.h"
 #include "core/scene_watch.h"
 #include "kit/notice.h"
 #include "platform/behaviour.h"
 #include "platform/services.h"
 
+#define IE_INFOMANAGER_FIELDS(X)                                            \
+    X(bool, info_on, true)  /* toasts enabled ("infover" reads 0) */        \
+    X(int, bugunku_info, 0) /* notifications raised so far */               \
+    X(int, eskiinfo, 0)     /* bugunku_info when the last toast was made */ \
+    X(int, infoNum, 0)      /* number of the latest notification raised */  \
+    X(bool, busy, false)    /* a toast appeared less than 2 s ago */
+
 class infoManager : public ie::Behaviour {
 public:
-    static bool info_on;     ///< toasts enabled ("infover" reads 0)
-    static int bugunku_info; ///< notifications raised so far
-    static int eskiinfo;     ///< bugunku_info when the last toast was made
-    static int infoNum;      ///< number of the latest notification raised
-    static bool busy;        ///< a toast appeared less than 2 s ago
+    IE_STATE_FIELDS(IE_INFOMANAGER_FIELDS)
 
     // Raises notification n; only the latest one raised before a toast can show is shown.
     static void information(kit::Notice n) { information(kit::NoticeNumber(n)); }
     static void information(int n); ///< by the game's number (scripts, tests)
 
     static infoManager* instance; ///< the kept controller
-    static void ResetStatics();
 
     // What a toast looks and sounds like.
     enum class Sound { Info, Money, Warning, LevelUp };

@@ -1,12 +1,9 @@
 #include "core/lvlCheker.h"
 
 #include "core/GameManager.h"
-#include "platform/field_registry.h"
 #include "platform/widgets.h"
 
-bool lvlCheker::checker = false;
-
-void lvlCheker::ResetStatics() { checker = false; }
+IE_STATE_DEFINE(lvlCheker, IE_LVLCHEKER_FIELDS);
 
 void lvlCheker::SetLocked(bool locked) {
     if (leveltext) leveltext->SetActive(locked);
@@ -28,4 +25,3 @@ lvlCheker* AddLevelLock(ie::Node& button, int level, ie::Node* leveltext) {
     return button.AddBehaviour<lvlCheker>(level, leveltext);
 }
 
-IE_FIELD(lvlCheker, checker);

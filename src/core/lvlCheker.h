@@ -4,12 +4,16 @@
 //   AddLevelLock(*button, 30, lockBadge); // pressable from level 30 on
 #pragma once
 
+#include "base/state_table.h"
 #include "platform/behaviour.h"
 #include "platform/node.h"
 
+#define IE_LVLCHEKER_FIELDS(X)                                             \
+    X(bool, checker, false) /* some button was unlocked during this run */
+
 class lvlCheker : public ie::Behaviour {
 public:
-    static bool checker; ///< some button was unlocked during this run
+    IE_STATE_FIELDS(IE_LVLCHEKER_FIELDS)
 
     lvlCheker(int requiredLevel, ie::Node* levelText) : level(requiredLevel), leveltext(levelText) {}
 
@@ -17,8 +21,6 @@ public:
     ie::Node* leveltext = nullptr; ///< shown while locked (may be null)
 
     bool unlocked() const { return unlocked_; }
-
-    static void ResetStatics();
 
     void Awake() override;
     void Update(float dt) override;

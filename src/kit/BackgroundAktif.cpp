@@ -1,13 +1,8 @@
 #include "kit/BackgroundAktif.h"
 
-#include "platform/field_registry.h"
 #include "platform/node.h"
 
-bool BackgroundAktif::Aktif = false;
-
-void BackgroundAktif::ResetStatics() {
-    Aktif = false;
-}
+IE_STATE_DEFINE(BackgroundAktif, IE_BACKGROUNDAKTIF_FIELDS);
 
 void BackgroundAktif::Start() {
     shown_ = !Aktif; // forces the first Apply to set the overlay
@@ -23,4 +18,3 @@ void BackgroundAktif::Apply() {
     if (overlay) overlay->SetActive(shown_);
 }
 
-IE_FIELD(BackgroundAktif, Aktif);

@@ -10,22 +10,8 @@
 #include "kit/BackgroundAktif.h"
 #include "platform/content.h"
 #include "platform/engine.h"
-#include "platform/field_registry.h"
 
 using EPP = EncryptedPlayerPrefs;
-
-int Emailinbox::gelentoplammail = 0;
-bool Emailinbox::spamgeldi = false;
-
-float Emailinbox::checktimer = 0.0f;
-bool Emailinbox::checklendi = false;
-float Emailinbox::RandomGonder = 0.0f;
-float Emailinbox::timergoster = 0.0f;
-bool Emailinbox::ikiliyapma = false;
-int Emailinbox::mailchance = 0;
-int Emailinbox::spamrandom = 0;
-int Emailinbox::spamyansiyan = 0;
-int Emailinbox::farkligonder = 0;
 
 namespace {
 
@@ -75,20 +61,7 @@ void Emailinbox::AddWaiting(mail::MailKind kind, int delta) {
     }
 }
 
-void Emailinbox::ResetStatics() {
-    EmailinboxState::ResetStatics();
-    gelentoplammail = 0;
-    spamgeldi = false;
-    checktimer = 0.0f;
-    checklendi = false;
-    RandomGonder = 0.0f;
-    timergoster = 0.0f;
-    ikiliyapma = false;
-    mailchance = 0;
-    spamrandom = 0;
-    spamyansiyan = 0;
-    farkligonder = 0;
-}
+IE_STATE_DEFINE(Emailinbox, IE_EMAILINBOX_FIELDS, EmailinboxState::ResetStatics(););
 
 bool Emailinbox::LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
     ie::ContentFile file;
@@ -275,14 +248,3 @@ bool Emailinbox::AnyPanelShown() const {
     return false;
 }
 
-IE_FIELD(Emailinbox, gelentoplammail);
-IE_FIELD(Emailinbox, spamgeldi);
-IE_FIELD(Emailinbox, checktimer);
-IE_FIELD(Emailinbox, checklendi);
-IE_FIELD(Emailinbox, RandomGonder);
-IE_FIELD(Emailinbox, timergoster);
-IE_FIELD(Emailinbox, ikiliyapma);
-IE_FIELD(Emailinbox, mailchance);
-IE_FIELD(Emailinbox, spamrandom);
-IE_FIELD(Emailinbox, spamyansiyan);
-IE_FIELD(Emailinbox, farkligonder);

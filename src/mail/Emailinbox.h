@@ -7,27 +7,30 @@
 #include <string>
 
 #include "base/EmailinboxState.h"
+#include "base/state_table.h"
 #include "mail/mail_rules.h"
 #include "platform/behaviour.h"
+
+// From checktimer on, the controller's state: kept static so scripts can read it, but it
+// belongs to the inbox of the office shown now, and every office start puts it back to zero.
+#define IE_EMAILINBOX_FIELDS(X)                                                          \
+    X(int, gelentoplammail, 0)   /* running number of arrivals; "YapilanAnlikBasvuru" */ \
+    X(bool, spamgeldi, false)    /* the latest job-or-spam panel made was spam */        \
+    X(float, checktimer, 0.0f)   /* seconds into the current check cycle */              \
+    X(bool, checklendi, false)   /* this cycle's interval has been drawn */              \
+    X(float, RandomGonder, 0.0f) /* arrival interval, 5 to 15 s */                       \
+    X(float, timergoster, 0.0f)  /* seconds since the last mail tick */                  \
+    X(bool, ikiliyapma, false)   /* a mail arrived in this check cycle */                \
+    X(int, mailchance, 0)        /* next-mail chance, drawn at each arrival */           \
+    X(int, spamrandom, 0)        /* spam roll of the latest tick, 0 to 99 */             \
+    X(int, spamyansiyan, 0)      /* spamrandom minus the spam filter */                  \
+    X(int, farkligonder, 0)      /* list position of the latest rebuilt panel */
 
 // The shared counts (isSayisi, SpamSayisi, HackSayisi, inbox, ekstraemail) come from
 // EmailinboxState.
 class Emailinbox : public EmailinboxState, public ie::Behaviour {
 public:
-    static int gelentoplammail; ///< running number of arrivals; "YapilanAnlikBasvuru"
-    static bool spamgeldi;      ///< the latest job-or-spam panel made was spam
-
-    // The controller's state. Kept static so scripts can read it, but it belongs to the
-    // inbox of the office shown now: every office start puts it back to zero.
-    static float checktimer;   ///< seconds into the current check cycle
-    static bool checklendi;    ///< this cycle's interval has been drawn
-    static float RandomGonder; ///< arrival interval, 5 to 15 s
-    static float timergoster;  ///< seconds since the last mail tick
-    static bool ikiliyapma;    ///< a mail arrived in this check cycle
-    static int mailchance;     ///< next-mail chance, drawn at each arrival
-    static int spamrandom;     ///< spam roll of the latest tick, 0 to 99
-    static int spamyansiyan;   ///< spamrandom minus the spam filter
-    static int farkligonder;   ///< list position of the latest rebuilt panel
+    IE_STATE_FIELDS(IE_EMAILINBOX_FIELDS)
 
     // Panel resources and tags, by kind.
     static constexpr const char* kJobPrefab = "mail/isEmailTemplate";
@@ -49,8 +52,6 @@ public:
     static int Draw(int a, int b);
     // The waiting count of a kind changes by delta and is stored ("isMailSayisi", ...).
     static void AddWaiting(mail::MailKind kind, int delta);
-
-    static void ResetStatics();
 
     void Awake() override;
     void Start() override;

@@ -8,20 +8,10 @@
 #include "mail/jobboard_view.h"
 #include "mail/Tekil_ilan.h"
 #include "platform/engine.h"
-#include "platform/field_registry.h"
 
 using EPP = EncryptedPlayerPrefs;
 
-bool ilanManager::ilkilanlar = false;
-int ilanManager::yapilanbasvuru = 0;
-
-void ilanManager::ResetStatics() {
-    ilkilanlar = false;
-    yapilanbasvuru = 0;
-}
-
-IE_FIELD(ilanManager, ilkilanlar);
-IE_FIELD(ilanManager, yapilanbasvuru);
+IE_STATE_DEFINE(ilanManager, IE_ILANMANAGER_FIELDS);
 
 std::string ilanManager::CountText(int open) {
     return JobBoardString(JobBoardText::CountPrefix) + std::to_string(open);

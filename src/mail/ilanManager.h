@@ -4,13 +4,17 @@
 
 #include <string>
 
+#include "base/state_table.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
+#define IE_ILANMANAGER_FIELDS(X)                                                 \
+    X(bool, ilkilanlar, false) /* the first ten adverts were made in this run */ \
+    X(int, yapilanbasvuru, 0)  /* applications made in this run (not stored) */
+
 class ilanManager : public ie::Behaviour {
 public:
-    static bool ilkilanlar;    ///< the first ten adverts were made in this run
-    static int yapilanbasvuru; ///< applications made in this run (not stored)
+    IE_STATE_FIELDS(IE_ILANMANAGER_FIELDS)
 
     std::string _ilanObject = "ilan/ilan";   ///< the advert template
     ie::Node* _rect = nullptr;               ///< the list area that scrolls the adverts
@@ -29,8 +33,6 @@ public:
 
     // The count label's text in the language chosen now: "iş başvurusu : 3/" + count in Turkish.
     static std::string CountText(int open);
-
-    static void ResetStatics();
 
 private:
     int shownCount_ = -1; ///< the count on the label; -1 writes it again

@@ -1,5 +1,6 @@
 // Named access to the game's static fields ("GameManager._Para") for the script driver's
-// `get` command and for tests. Each class registers its fields once, next to their definition.
+// `get` command and for tests. Each class registers its fields from its state table
+// (base/state_table.h).
 #pragma once
 
 #include <cstdint>
@@ -26,13 +27,6 @@ public:
 private:
     std::map<std::string, FieldPtr> fields_;
 };
-
-// Registers at static-initialisation time:  IE_FIELD(GameManager, _Para);
-struct FieldRegistrar {
-    FieldRegistrar(const char* name, FieldPtr field) { FieldRegistry::Instance().Add(name, field); }
-};
-#define IE_FIELD(Class, field) \
-    static ::ie::FieldRegistrar ie_field_##Class##_##field(#Class "." #field, &Class::field)
 
 // Text of a double that reads back exactly and prints whole numbers without a fraction.
 std::string FormatNumber(double v);

@@ -11,15 +11,8 @@
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "platform/engine.h"
-#include "platform/field_registry.h"
 
-std::string BottomButtons::shownInbox;
-int BottomButtons::shownEmail = 0;
-
-void BottomButtons::ResetStatics() {
-    shownInbox.clear();
-    shownEmail = 0;
-}
+IE_STATE_DEFINE(BottomButtons, IE_BOTTOMBUTTONS_FIELDS);
 
 namespace {
 
@@ -229,5 +222,3 @@ void BottomButtons::ShopOpen() {
     EncryptedPlayerPrefs::SetInt("shoptiklandi", 1);
 }
 
-IE_FIELD(BottomButtons, shownInbox);
-IE_FIELD(BottomButtons, shownEmail);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/state_table.h"
 #include "platform/behaviour.h"
 #include "platform/services.h"
 
@@ -17,12 +18,14 @@ class Label;
 class Node;
 }
 
+#define IE_BOTTOMBUTTONS_FIELDS(X) \
+    X(std::string, shownInbox, "") \
+    X(int, shownEmail, 0)
+
 class BottomButtons : public ie::Behaviour {
 public:
     // What the bar shows, for scripts and tests: the inbox count and the mail shown.
-    static std::string shownInbox;
-    static int shownEmail;
-    static void ResetStatics();
+    IE_STATE_FIELDS(IE_BOTTOMBUTTONS_FIELDS)
 
     ie::ClipId _click = 0;
     ie::Node* EmailBox = nullptr;    ///< "Email": its children are the mail panels

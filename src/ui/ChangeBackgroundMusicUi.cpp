@@ -2,9 +2,6 @@
 #include "ui/ChangeBackgroundMusicUi.h"
 
 #include "kit/SoundManager.h"
-#include "platform/field_registry.h"
-
-int ChangeBackgroundMusicUi::muziknum = 0;
 
 namespace {
 
@@ -56,6 +53,5 @@ void ChangeBackgroundMusicUi::ChangeMusic() {
     if (panel) panel->SetActive(false);
 }
 
-void ChangeBackgroundMusicUi::ResetStatics() { muziknum = 0; }
+IE_STATE_DEFINE(ChangeBackgroundMusicUi, IE_CHANGEBACKGROUNDMUSICUI_FIELDS);
 
-IE_FIELD(ChangeBackgroundMusicUi, muziknum);

@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/state_table.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
+#define IE_CHANGEBACKGROUNDMUSICUI_FIELDS(X)                                                        \
+    X(int, muziknum, 0) /* the song last chosen, 1 to 8; 0 before the first and after the eighth */
+
 class ChangeBackgroundMusicUi : public ie::Behaviour {
 public:
-    static int muziknum; ///< the song last chosen, 1 to 8; 0 before the first and after the eighth
+    IE_STATE_FIELDS(IE_CHANGEBACKGROUNDMUSICUI_FIELDS)
 
     // Resource names, in the order the button plays them.
     static constexpr std::array<std::string_view, 8> kSongs = {
@@ -28,6 +32,4 @@ public:
     // The title of what the music source holds now ("" when nothing known).
     static std::string CurrentTitle();
 
-    // Puts every static above back to its program-start value.
-    static void ResetStatics();
 };

@@ -1,11 +1,5 @@
 #include "ui/CharacterChooser.h"
 
-#include "platform/field_registry.h"
 
-int CharacterChooser::choosen = 0;
+IE_STATE_DEFINE(CharacterChooser, IE_CHARACTERCHOOSER_FIELDS);
 
-void CharacterChooser::ResetStatics() {
-    choosen = 0;
-}
-
-IE_FIELD(CharacterChooser, choosen);

@@ -12,18 +12,11 @@
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "platform/engine.h"
-#include "platform/field_registry.h"
 #include "platform/widgets.h"
 #include "ui/BottomButtons.h"
 #include "ui/hud_view.h"
 
 LeftCanvasAreaStas* LeftCanvasAreaStas::instance = nullptr;
-std::string LeftCanvasAreaStas::shownName;
-std::string LeftCanvasAreaStas::shownDay;
-std::string LeftCanvasAreaStas::shownLevel;
-std::string LeftCanvasAreaStas::shownCash;
-std::string LeftCanvasAreaStas::shownBtc;
-std::string LeftCanvasAreaStas::shownFan;
 
 namespace {
 
@@ -73,15 +66,7 @@ std::string LeftCanvasAreaStas::LevelLabel(int level) { return std::to_string(le
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
-void LeftCanvasAreaStas::ResetStatics() {
-    instance = nullptr;
-    shownName.clear();
-    shownDay.clear();
-    shownLevel.clear();
-    shownCash.clear();
-    shownBtc.clear();
-    shownFan.clear();
-}
+IE_STATE_DEFINE(LeftCanvasAreaStas, IE_LEFTCANVASAREASTAS_FIELDS, instance = nullptr;);
 
 LeftCanvasAreaStas* LeftCanvasAreaStas::Create(ie::Node& parent) {
     if (instance) return instance;
@@ -241,10 +226,3 @@ void LeftCanvasAreaStas::MenuGear() {
     menu->SetActive(true);
 }
 
-
-IE_FIELD(LeftCanvasAreaStas, shownName);
-IE_FIELD(LeftCanvasAreaStas, shownDay);
-IE_FIELD(LeftCanvasAreaStas, shownLevel);
-IE_FIELD(LeftCanvasAreaStas, shownCash);
-IE_FIELD(LeftCanvasAreaStas, shownBtc);
-IE_FIELD(LeftCanvasAreaStas, shownFan);

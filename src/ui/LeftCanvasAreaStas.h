@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/state_table.h"
 #include "platform/behaviour.h"
 
 namespace ie {
@@ -16,12 +17,20 @@ class Node;
 class Slider;
 }
 
+#define IE_LEFTCANVASAREASTAS_FIELDS(X) \
+    X(std::string, shownName, "")       \
+    X(std::string, shownDay, "")        \
+    X(std::string, shownLevel, "")      \
+    X(std::string, shownCash, "")       \
+    X(std::string, shownBtc, "")        \
+    X(std::string, shownFan, "")
+
 class LeftCanvasAreaStas : public ie::Behaviour {
 public:
     static LeftCanvasAreaStas* instance; ///< the kept display; null before the office made one
 
     // What the labels show, for scripts and tests (`get LeftCanvasAreaStas.shownCash`).
-    static std::string shownName, shownDay, shownLevel, shownCash, shownBtc, shownFan;
+    IE_STATE_FIELDS(IE_LEFTCANVASAREASTAS_FIELDS)
 
     // Labels and bars.
     ie::Label* _gun = nullptr;  ///< day
@@ -71,8 +80,6 @@ public:
 
     // Creates the persistent display under parent unless one is kept already.
     static LeftCanvasAreaStas* Create(ie::Node& parent);
-
-    static void ResetStatics();
 
 private:
     bool NewScene();

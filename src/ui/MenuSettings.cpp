@@ -3,12 +3,12 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/VideoRewardManager.h"
+#include "base/state_table.h"
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
 #include "platform/engine.h"
-#include "platform/field_registry.h"
 
 int& MenuSettings::languageVersion = kit::languageVersion;
 
@@ -131,4 +131,4 @@ void MenuSettings::Close() {
     BackgroundAktif::Aktif = false;
 }
 
-IE_FIELD(MenuSettings, languageVersion);
+IE_STATE_ALIAS("MenuSettings.languageVersion", &kit::languageVersion);

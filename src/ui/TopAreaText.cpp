@@ -1,12 +1,9 @@
 #include "ui/TopAreaText.h"
 
 #include "core/GameManager.h"
-#include "platform/field_registry.h"
 #include "platform/node.h"
 
-bool TopAreaText::falseothers = false;
-
-void TopAreaText::ResetStatics() { falseothers = false; }
+IE_STATE_DEFINE(TopAreaText, IE_TOPAREATEXT_FIELDS);
 
 void TopAreaText::Update(float) {
     if (falseothers) return;
@@ -14,4 +11,3 @@ void TopAreaText::Update(float) {
     if (bar && bar->activeSelf() != GameManager::isAlindimi) bar->SetActive(GameManager::isAlindimi);
 }
 
-IE_FIELD(TopAreaText, falseothers);

@@ -11,23 +11,13 @@
 #include "core/game_state.h"
 #include "kit/SoundManager.h"
 #include "platform/engine.h"
-#include "platform/field_registry.h"
 #include "underworld/DeadManager.h"
 
 using EPP = EncryptedPlayerPrefs;
 
-int JailClicker::shownDays = 0;
-bool JailClicker::contractShown = false;
 JailClicker* JailClicker::current = nullptr;
 
-void JailClicker::ResetStatics() {
-    shownDays = 0;
-    contractShown = false;
-    current = nullptr;
-}
-
-IE_FIELD(JailClicker, shownDays);
-IE_FIELD(JailClicker, contractShown);
+IE_STATE_DEFINE(JailClicker, IE_JAILCLICKER_FIELDS, current = nullptr;);
 
 namespace {
 

@@ -6,9 +6,14 @@
 
 #include <string>
 
+#include "base/state_table.h"
 #include "platform/behaviour.h"
 #include "platform/routine.h"
 #include "platform/widgets.h"
+
+#define IE_JAILCLICKER_FIELDS(X)  \
+    X(int, shownDays, 0)          \
+    X(bool, contractShown, false)
 
 class JailClicker : public ie::Behaviour {
 public:
@@ -36,10 +41,8 @@ public:
 
     // What the jail shows now, for scripts and tests: the days label as a number, and
     // whether the contract is up.
-    static int shownDays;
-    static bool contractShown;
+    IE_STATE_FIELDS(IE_JAILCLICKER_FIELDS)
     static JailClicker* current; ///< the controller of the jail shown now
-    static void ResetStatics();
 
     void Start() override;
     void Update(float dt) override;
