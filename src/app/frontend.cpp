@@ -167,7 +167,7 @@ int RunHeadless(GameRun& run, const AppOptions& options) {
             }
         }
     }
-    run.Quit();
+    if (!run.Quit() && rc == kExitOk) rc = kExitSaveUnavailable;
     SDL_Quit();
     return rc;
 }

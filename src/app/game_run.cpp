@@ -25,6 +25,7 @@
 #include "platform/store_pages.h"
 #include "scenes/game_content.h"
 #include "scenes/scenes.h"
+#include "ui/SaveWarning.h"
 
 namespace ie::app {
 
@@ -172,10 +173,13 @@ void GameRun::Shutdown() {
     services_ = Services{};
 }
 
-void GameRun::Quit() {
+bool GameRun::Quit() {
     store_->Commit();
     Shutdown();
-    store_->Commit();
+    if (store_->Commit()) return true;
+    std::fprintf(stderr, "inbox-empire: the last changes could not be saved: %s\n",
+                 store_->LastCommitFailure() == SaveFailure::DiskFull ? "the disk is full" : "the save cannot be written");
+    return false;
 }
 
 void GameRun::Restart() {
@@ -198,6 +202,7 @@ void GameRun::Crash() {
 
 void GameRun::Frame(float dt, const InputFrame& input) {
     if (fakeClock_) fakeClock_->Advance(dt);
+    SaveWarning::Ensure();
     engine_->Frame(dt, input);
 }
 

@@ -29,7 +29,7 @@ enum ExitCode {
     kExitCheckFailed = 1, ///< a script check or action failed against the game's state
     kExitBadSettings = 2, ///< settings, content or arguments are wrong
     kExitBadScript = 3,   ///< a script line is malformed or names something unknown
-    kExitSaveUnavailable = 4, ///< the save is held by another game or cannot be opened
+    kExitSaveUnavailable = 4, ///< the save is held by another game, cannot be opened, or missed the last changes
 };
 
 class GameRun {
@@ -48,8 +48,9 @@ public:
     // Ends the run: the engine and the per-run services go (before SDL shuts down).
     void Shutdown();
     // An orderly end of the game (the script is done, the window closed): what was written
-    // since the last frame and what the teardown writes are kept, then Shutdown.
-    void Quit();
+    // since the last frame and what the teardown writes are kept, then Shutdown. False (and
+    // a line on stderr) when the save could not take them.
+    bool Quit();
     // Loses the writes of the frame in progress (and of the teardown, which a crash would
     // not run), then boots again.
     void Crash();

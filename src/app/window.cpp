@@ -168,7 +168,7 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
     window.reset();
     IMG_Quit();
     TTF_Quit();
-    run.Quit();
+    if (!run.Quit() && rc == kExitOk) rc = kExitSaveUnavailable;
     SDL_Quit();
     return rc;
 }

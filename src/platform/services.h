@@ -12,6 +12,13 @@ namespace ie {
 
 class Config;
 
+// Why the save could not be written, as the player is told.
+enum class SaveFailure {
+    None,        ///< the last commit worked
+    DiskFull,    ///< no space left (or over quota)
+    CannotWrite, ///< read-only file or folder, no permission, an I/O error
+};
+
 // The platform key/value store: ints, floats and strings. Absent keys read 0, 0.0, "".
 // Reads come from memory; writes are buffered and committed once per frame.
 class IPrefsStore {
@@ -26,8 +33,11 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
-    // Makes this frame's writes durable as one transaction. False when the write failed.
+    // Makes this frame's writes durable as one transaction. False when the write failed;
+    // the writes stay pending, so a later commit still stores them.
     virtual bool Commit() = 0;
+    // What the last commit ran into; None once one works again.
+    virtual SaveFailure LastCommitFailure() const { return SaveFailure::None; }
     // Forgets the writes since the last commit (a simulated crash).
     virtual void DropUncommitted() = 0;
 };

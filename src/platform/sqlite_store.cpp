@@ -2,6 +2,7 @@
 #include "platform/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -468,9 +469,16 @@ void SqliteStore::CheckpointIfDue() {
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
+void SqliteStore::FinalizeStatements() {
+    for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+}
+
 SqliteStore::~SqliteStore() {
     checkpointer_.reset(); // first, so that closing db_ checkpoints the rest and removes the log
-    for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_, delete_, deleteAll_}) sqlite3_finalize(s);
+    FinalizeStatements();
     if (db_) sqlite3_close_v2(db_);
 }
 
@@ -489,8 +497,62 @@ void SqliteStore::DeleteKey(const std::string& key) { table_.Delete(key); }
 void SqliteStore::DeleteAll() { table_.DeleteAll(); }
 void SqliteStore::DropUncommitted() { table_.Rollback(); }
 
+// The cause as the player is told it. SQLite sometimes reports a full disk as a plain I/O
+// error of the write; the system's errno then says what it was.
+SaveFailure SqliteStore::NoteCommitFailure() {
+    const int code = sqlite3_extended_errcode(db_);
+    const int err = sqlite3_system_errno(db_);
+    const bool full = (code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && (err == ENOSPC || err == EDQUOT));
+    const SaveFailure cause = full ? SaveFailure::DiskFull : SaveFailure::CannotWrite;
+    if (cause != failure_) {
+        std::fprintf(stderr, "save: %s; the game keeps trying (%s, SQLite code %d%s%s)\n",
+                     full ? "the disk is full" : "the save cannot be written", sqlite3_errmsg(db_), code,
+                     err ? ", system: " : "", err ? std::strerror(err) : "");
+    }
+    return cause;
+}
+
+// A save opened while it was read-only stays read-only for that connection: once the file
+// may be written again, a new connection is made. Tried about once a second, not every frame.
+void SqliteStore::ReconnectIfReadOnly() {
+    if (db_ && (failure_ != SaveFailure::CannotWrite || sqlite3_db_readonly(db_, "main") != 1)) return;
+    if (readOnlyTries_++ % 60 != 0 || access(path_.c_str(), W_OK) != 0) return;
+    checkpointer_.reset(); // its connection was opened read-only too
+    FinalizeStatements();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    // The read-only connection made an empty log and its index with the file's own mode;
+    // they hold nothing and would keep the new connection read-only. A log with frames stays.
+    for (const char* c : {"-wal", "-shm"}) {
+        const std::string f = path_ + c;
+        struct stat st;
+        if (stat(f.c_str(), &st) == 0 && access(f.c_str(), W_OK) != 0 && (st.st_size == 0 || std::strcmp(c, "-shm") == 0))
+            unlink(f.c_str());
+    }
+    Connection fresh;
+    Attempt a = OpenConnection(path_, SQLITE_OPEN_READWRITE, &fresh);
+    if (a.outcome == Outcome::Ok) a = UseWal(fresh.db);
+    std::string why = a.why;
+    if (a.outcome == Outcome::Ok) {
+        db_ = fresh.Release();
+        if (Prepare(&why)) {
+            StartCheckpoints();
+            return;
+        }
+        FinalizeStatements();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    std::fprintf(stderr, "save: cannot reopen %s for writing yet (%s)\n", path_.c_str(), why.c_str());
+}
+
 bool SqliteStore::Commit() {
+    ReconnectIfReadOnly();
     if (!table_.HasChanges()) return true;
+    if (!db_) { // lost while reopening; the changes wait for the next try
+        failure_ = SaveFailure::CannotWrite;
+        return false;
+    }
     const bool cleared = table_.ClearedSinceCommit();
     bool ok = Step(begin_);
     if (ok && cleared) ok = Step(deleteAll_);
@@ -520,14 +582,13 @@ bool SqliteStore::Commit() {
     }
     if (ok) ok = Step(commit_);
     if (!ok) {
-        if (!warnedCommit_) {
-            warnedCommit_ = true;
-            std::fprintf(stderr, "save: commit failed, will retry next frame (%s)\n", sqlite3_errmsg(db_));
-        }
+        failure_ = NoteCommitFailure(); // before the rollback, which clears the error
         if (!sqlite3_get_autocommit(db_)) Step(rollback_);
         return false;
     }
-    warnedCommit_ = false;
+    if (failure_ != SaveFailure::None) std::fprintf(stderr, "save: written again, nothing was lost\n");
+    failure_ = SaveFailure::None;
+    readOnlyTries_ = 0;
     table_.MarkCommitted();
     CheckpointIfDue();
     return true;

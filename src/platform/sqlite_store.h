@@ -55,8 +55,10 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     // One transaction with the last write of each key since the last commit. On failure
-    // (disk full, I/O error) nothing is lost from memory and the next commit tries again.
+    // (disk full, a read-only file) nothing is lost from memory, LastCommitFailure names the
+    // cause and the next commit tries again (a read-only save is reopened once writable).
     bool Commit() override;
+    SaveFailure LastCommitFailure() const override { return failure_; }
     void DropUncommitted() override;
 
     const std::string& path() const { return path_; } ///< links resolved
@@ -73,6 +75,9 @@ private:
     void TakeBackup();
     void StartCheckpoints();
     void CheckpointIfDue();
+    SaveFailure NoteCommitFailure();
+    void ReconnectIfReadOnly();
+    void FinalizeStatements();
 
     std::string path_;
     std::unique_ptr<SaveLock> lock_;
@@ -87,7 +92,8 @@ private:
     int walPages_ = 0; ///< pages in the log after the last commit
     PrefsTable table_;
     bool backupWritten_ = false;
-    bool warnedCommit_ = false;
+    SaveFailure failure_ = SaveFailure::None;
+    unsigned readOnlyTries_ = 0;
 };
 
 } // namespace ie
