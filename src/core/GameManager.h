@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/GameManagerState.h"
+#include "platform/asset_names.h"
 #include "platform/behaviour.h"
 #include "platform/routine.h"
 #include "platform/widgets.h"
@@ -36,9 +37,9 @@ public:
     ie::Node* _BalloonGuide = nullptr;       ///< the balloon explanation ("BalloonGuide")
     ie::Node* _FeedbackUi = nullptr;         ///< the rating prompt ("FeedbackUi")
     ie::Node* effectParent = nullptr;        ///< where the effects are spawned; this node when null
-    std::string AnaMusic = "music/sahnemusic";
-    std::string HalloweenMusic = "music/halloween";
-    std::string ChristmasMusic = "music/christmas";
+    std::string AnaMusic{ie::assets::kSahneMusic};
+    std::string HalloweenMusic{ie::assets::kHalloweenMusic};
+    std::string ChristmasMusic{ie::assets::kChristmasMusic};
     std::string Effect = "Effect/CashYagmur";
     std::string JobEarned = "Effect/EarnedJob";
 

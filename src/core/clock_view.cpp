@@ -15,6 +15,7 @@
 #include "core/saatigoster.h"
 #include "kit/SoundManager.h"
 #include "kit/ui_kit.h"
+#include "platform/asset_names.h"
 #include "platform/engine.h"
 
 namespace {
@@ -56,7 +57,7 @@ std::string Seconds(float s, const DaySpeedTexts& t) {
 void OpenDaySpeedPanel() {
     ie::Node* n = ie::Engine::Current().FindAny("GunUpgrade");
     if (GunUpgrade* g = n ? n->GetBehaviour<GunUpgrade>() : nullptr) {
-        SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+        SoundManager::Click();
         g->OpenNow();
     }
 }
@@ -210,7 +211,7 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
     buy->SetWidget<ie::Button>(ui::color::Btc, ui::kButtonRadius)->onClick = [upgrade] {
         const int before = GunUpgrade::Gunxnow;
         upgrade->DayUpgrade();
-        if (GunUpgrade::Gunxnow != before) SoundManager::CashSound(SoundManager::Clip("upgrade"));
+        if (GunUpgrade::Gunxnow != before) SoundManager::CashSound(SoundManager::Clip(ie::assets::kUpgrade));
     };
     ie::Label* caption = ui::Text(*buy, "Caption", t.upgrade, 10, 8, W - 200, 44, ui::text::Body,
                                   ui::color::TextOnDark);

@@ -11,6 +11,7 @@
 #include "core/infoSelf.h"
 #include "core/info_view.h"
 #include "kit/SoundManager.h"
+#include "platform/asset_names.h"
 #include "platform/engine.h"
 #include "platform/field_registry.h"
 
@@ -105,10 +106,10 @@ void infoManager::OnDestroy() {
 void infoManager::OnSceneStart() {
     busy = false;
     infoSelf::ForgetBusy();
-    if (!info_) info_ = SoundManager::Clip("music/info");
-    if (!money_) money_ = SoundManager::Clip("music/money");
-    if (!warning_) warning_ = SoundManager::Clip("music/warning");
-    if (!levelup_) levelup_ = SoundManager::Clip("music/levelup");
+    if (!info_) info_ = SoundManager::Clip(ie::assets::kInfo);
+    if (!money_) money_ = SoundManager::Clip(ie::assets::kMoney);
+    if (!warning_) warning_ = SoundManager::Clip(ie::assets::kWarning);
+    if (!levelup_) levelup_ = SoundManager::Clip(ie::assets::kLevelUp);
     info_on = EncryptedPlayerPrefs::GetInt("infover") == 0;
 }
 

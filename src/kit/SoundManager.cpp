@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/EncryptedPlayerPrefs.h"
+#include "platform/asset_names.h"
 #include "platform/engine.h"
 
 SoundManager* SoundManager::instance = nullptr;
@@ -63,6 +64,8 @@ void SoundManager::PlaySingle(ie::ClipId clip) {
     audio->Play(efxSource, clip);
     audio->Play(CashSource, clip);
 }
+
+void SoundManager::Click() { RandomizeSfx(Clip(ie::assets::kClick)); }
 
 void SoundManager::StartMusic() {
     ie::IAudio* audio = Audio();

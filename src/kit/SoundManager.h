@@ -1,8 +1,11 @@
 // The one sound player of the game: background music, effects and money sounds on three
 // sources of the audio service, with the player's music and effect switches applied.
 //
-//   SoundManager::RandomizeSfx(SoundManager::Clip("click"));
-//   SoundManager::BackgroundMusic(SoundManager::Clips({"sahnemusic"}));
+//   SoundManager::Click();                                   // every button
+//   SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kPop));
+//   SoundManager::BackgroundMusic({SoundManager::Clip(ie::assets::kSahneMusic)});
+//
+// Sounds and songs are named by the constants of platform/asset_names.h, never by literals.
 //   SoundManager::SetMusicVolume(0.2f);
 //
 // Every operation is static and works on the audio service directly, so it is safe to call
@@ -47,6 +50,8 @@ public:
     static void CashSound(ie::ClipId clip) { CashSound(std::vector<ie::ClipId>{clip}); }
     // Plays clip on the effect source and on the money source, whatever the switches.
     static void PlaySingle(ie::ClipId clip);
+    // The click of every button, tab and page change (an effect, under the effect switch).
+    static void Click();
 
     // The settings' switches: start or stop the source with its current clip.
     static void StartMusic(); ///< plays the current music clip again (looping), if any
@@ -59,7 +64,7 @@ public:
     static void SetEffectsVolume(float volume); ///< effect and money sources together
     static void PauseMusic(bool paused);
 
-    // Clips by name: "click" or "music/click" both load "music/click". 0 without audio.
+    // Clips by name (ie::assets::kClick; "click" and "music/click" load the same). 0 without audio.
     static ie::ClipId Clip(std::string_view name);
     static std::vector<ie::ClipId> Clips(std::initializer_list<std::string_view> names);
 

@@ -10,6 +10,7 @@
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "core/game_state.h"
+#include "kit/SoundManager.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
@@ -78,7 +79,7 @@ void BlackEmailManager::Accept() {
         GameManager::_Para = GameManager::_Para - GameManager::_Para / 3;
         WriteMoney("YeniPara", GameManager::_Para);
     }
-    PlayClick();
+    SoundManager::Click();
 }
 
 void BlackEmailManager::Decline() { Dismiss(mail::MailKind::Hacker); }

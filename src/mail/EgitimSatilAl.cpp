@@ -138,7 +138,7 @@ void EgitimSatilAl::EgitimTheme(const std::string& egitimtipi, int /*egitimnumar
 void EgitimSatilAl::Close() {
     if (EgitimlerFull) EgitimlerFull->SetActive(false);
     BackgroundAktif::Aktif = false;
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+    SoundManager::Click();
 }
 
 void EgitimSatilAl::OnEnable() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/asset_names.h"
 #include "platform/behaviour.h"
 
 class ActiveSkillsText;
@@ -40,8 +41,8 @@ public:
     ActiveSkillsText* _active = nullptr;                ///< the skills panel, refreshed on opening
     std::array<GameDevEgitimButton*, kCourseCount> buttons{}; ///< children 0 to 6 of "Egitimler"
     ie::Node* EgitimlerFull = nullptr;                  ///< the courses panel
-    std::string _harcama = "music/buy";                 ///< a purchase
-    std::string _warning = "music/warning";             ///< a refusal
+    std::string _harcama{ie::assets::kBuy};                 ///< a purchase
+    std::string _warning{ie::assets::kWarning};             ///< a refusal
 
     void OnEnable() override; ///< finds the panel, wires the course buttons, refreshes the skills
 

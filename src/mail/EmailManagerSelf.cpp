@@ -6,6 +6,7 @@
 #include "base/Lang.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
+#include "kit/SoundManager.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
@@ -74,7 +75,7 @@ void EmailManagerSelf::Accept() {
     TakeJob(mail::MailKind::Job, parasiUpgile, parasi, mail::JobTitle(baslik), static_cast<kit::MailType>(baslik));
     Leave(0.01f);
     HideInboxChrome();
-    PlayClick();
+    SoundManager::Click();
 }
 
 void EmailManagerSelf::Decline() { Dismiss(mail::MailKind::Job); }

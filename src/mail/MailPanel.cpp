@@ -162,14 +162,12 @@ void MailPanel::Dismiss(mail::MailKind kind) {
     if (answered()) return;
     Emailinbox::AddWaiting(kind, -1);
     if (OnlyMailLeft()) HideInboxChrome();
-    PlayClick();
+    SoundManager::Click();
     ShowNeighbour();
     Leave(0.0f);
 }
 
-void MailPanel::PlayClick() { SoundManager::RandomizeSfx(SoundManager::Clip("click")); }
-
 void MailPanel::Close() {
     HideInboxChrome();
-    PlayClick();
+    SoundManager::Click();
 }

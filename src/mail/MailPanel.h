@@ -66,7 +66,6 @@ protected:
     // A declined job or hacker mail: one fewer of the kind, the inbox closes with the last
     // mail, the click, the neighbour comes into view and this one goes.
     void Dismiss(mail::MailKind kind);
-    static void PlayClick();
 
 private:
     void RefreshCount();

@@ -5,6 +5,7 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "core/GameManager.h"
+#include "kit/SoundManager.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
@@ -60,7 +61,7 @@ void SpamMailManager::Answer() {
     const bool last = OnlyMailLeft();
     Leave(0.05f);
     if (last) HideInboxChrome();
-    PlayClick();
+    SoundManager::Click();
     ShowNeighbour();
 }
 
@@ -68,7 +69,7 @@ void SpamMailManager::Delete() {
     if (answered()) return;
     Emailinbox::AddWaiting(mail::MailKind::Spam, -1);
     if (OnlyMailLeft()) HideInboxChrome();
-    else PlayClick();
+    else SoundManager::Click();
     ShowNeighbour();
     Leave(0.0f);
 }

@@ -117,5 +117,5 @@ void Tekil_ilan::Apply() {
     EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
     if (_kabulet) _kabulet->interactable = false;
     if (_takenObject) _takenObject->SetActive(true);
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+    SoundManager::Click();
 }

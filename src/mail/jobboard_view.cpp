@@ -123,13 +123,13 @@ void OpenJobBoard() {
         if (ie::Node* n = FindNode(other)) n->SetActive(false);
     board->SetActive(true);
     BackgroundAktif::Aktif = true;
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+    SoundManager::Click();
 }
 
 void CloseJobBoard() {
     if (ie::Node* board = FindNode("JobBoard")) board->SetActive(false);
     BackgroundAktif::Aktif = false;
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+    SoundManager::Click();
 }
 
 ilanManager* BuildJobBoard(ie::Node& scene) {

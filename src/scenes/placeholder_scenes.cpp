@@ -66,10 +66,8 @@ const std::array<Screen, 11>& Screens() {
     return screens;
 }
 
-void Click() { SoundManager::RandomizeSfx(SoundManager::Clip("click")); }
-
 void Go(const char* scene) {
-    Click();
+    SoundManager::Click();
     ie::Engine::Current().LoadScene(scene);
 }
 

@@ -45,7 +45,6 @@ void BottomButtons::Start() {
     LeaderBoard = FindPanel(LeaderBoard, "LeaderBoard");
     Menu = FindPanel(Menu, "Menu");
     LamaGift = FindPanel(LamaGift, "LlamaGiftPanel");
-    if (!_click) _click = SoundManager::Clip("click");
     Show(EmailSagSol, false);
     Update(0.0f);
 }
@@ -61,8 +60,6 @@ void BottomButtons::Update(float) {
     if (inboxBadge && inboxBadge->activeSelf() != (count != 0)) inboxBadge->SetActive(count != 0);
 }
 
-void BottomButtons::Click() { SoundManager::RandomizeSfx(_click); }
-
 void BottomButtons::Dim() { BackgroundAktif::Aktif = true; }
 
 void BottomButtons::Show(ie::Node* panel, bool on) {
@@ -77,7 +74,7 @@ void BottomButtons::SaveClock() {
 // ---- inbox --------------------------------------------------------------------------------
 
 void BottomButtons::Emailinboxopen() {
-    Click();
+    SoundManager::Click();
     // Without mail panels there is nothing to show, and a dimmed screen with nothing to
     // close would trap the player.
     if (!EmailBox || EmailBox->childCount() == 0) {
@@ -95,7 +92,7 @@ void BottomButtons::Emailinboxopen() {
 }
 
 void BottomButtons::EmailSag() {
-    Click();
+    SoundManager::Click();
     if (!EmailBox) return;
     const int count = static_cast<int>(EmailBox->childCount());
     if (emailnum < count - 1) {
@@ -108,7 +105,7 @@ void BottomButtons::EmailSag() {
 }
 
 void BottomButtons::EmailSol() {
-    Click();
+    SoundManager::Click();
     if (!EmailBox) return;
     const int count = static_cast<int>(EmailBox->childCount());
     if (emailnum > 0) {
@@ -123,7 +120,7 @@ void BottomButtons::EmailSol() {
 }
 
 void BottomButtons::Emailinboxclose() {
-    Click();
+    SoundManager::Click();
     Show(EmailSagSol, false);
     GameManager::inboxopened = false;
     BackgroundAktif::Aktif = false;
@@ -132,27 +129,27 @@ void BottomButtons::Emailinboxclose() {
 // ---- panels -------------------------------------------------------------------------------
 
 void BottomButtons::LeaderBoardPage() {
-    Click();
+    SoundManager::Click();
     Show(LeaderBoard, true);
     Show(Egitimler, false);
     Dim();
 }
 
 void BottomButtons::EgitimlerPage() {
-    Click();
+    SoundManager::Click();
     Show(Egitimler, true);
     Show(LeaderBoard, false);
     Dim();
 }
 
 void BottomButtons::MenuBut() {
-    Click();
+    SoundManager::Click();
     Dim();
     Show(Menu, true);
 }
 
 void BottomButtons::BoosterOpen() {
-    Click();
+    SoundManager::Click();
     Dim();
     Show(Egitimler, false);
     Show(LeaderBoard, false);
@@ -160,7 +157,7 @@ void BottomButtons::BoosterOpen() {
 }
 
 void BottomButtons::TimerOpen() {
-    Click();
+    SoundManager::Click();
     if (EncryptedPlayerPrefs::GetInt("ZmnTommy") == 3) return;
     Dim();
     Show(Egitimler, false);
@@ -169,7 +166,7 @@ void BottomButtons::TimerOpen() {
 }
 
 void BottomButtons::LamaGiftOpen() {
-    Click();
+    SoundManager::Click();
     Show(Egitimler, false);
     Show(LeaderBoard, false);
     Show(Menu, false);
@@ -180,44 +177,44 @@ void BottomButtons::LamaGiftOpen() {
 // ---- screens ------------------------------------------------------------------------------
 
 void BottomButtons::Createapp() {
-    Click();
+    SoundManager::Click();
     Load("CreateGames");
     SaveClock();
 }
 
 void BottomButtons::Statsapp() {
-    Click();
+    SoundManager::Click();
     Load("Games");
     SaveClock();
 }
 
 void BottomButtons::GameDev() {
-    Click();
+    SoundManager::Click();
     Load("Games");
 }
 
 void BottomButtons::HireCalisanPage() {
-    Click();
+    SoundManager::Click();
     Load("Freelancers");
 }
 
 void BottomButtons::MiningPage() {
-    Click();
+    SoundManager::Click();
     Load("Mining");
 }
 
 void BottomButtons::Map() {
-    Click();
+    SoundManager::Click();
     Load("Map");
 }
 
 void BottomButtons::investSimdilikPage() {
-    Click();
+    SoundManager::Click();
     Load("invest");
 }
 
 void BottomButtons::ShopOpen() {
-    Click();
+    SoundManager::Click();
     Load("eShop");
     EncryptedPlayerPrefs::SetInt("shoptiklandi", 1);
 }

@@ -27,7 +27,6 @@ public:
     // What the bar shows, for scripts and tests: the inbox count and the mail shown.
     IE_STATE_FIELDS(IE_BOTTOMBUTTONS_FIELDS)
 
-    ie::ClipId _click = 0;
     ie::Node* EmailBox = nullptr;    ///< "Email": its children are the mail panels
     ie::Node* EmailSagSol = nullptr; ///< the inbox arrows, children "Sol" and "Sag"
     ie::Node* AppSystems = nullptr;  ///< "AppSystems", when the scene has one
@@ -70,7 +69,6 @@ public:
     static int InboxCount();
 
 private:
-    void Click();
     void Dim();
     static void Show(ie::Node* panel, bool on);
     void SaveClock(); ///< "Exp" and "SaatKac" before leaving for the studio screens

@@ -11,20 +11,21 @@ struct SongRow {
 };
 
 // Songs the office may be playing, with the titles of their scores.
+using namespace ie::assets;
 constexpr SongRow kTitles[] = {
-    {"funnysong", "Funny Song"},       {"jazzyfrenchy", "Jazzy Frenchy"},   {"dance", "Dance"},
-    {"dupstep", "Dupstep"},            {"funday", "Fun Day"},               {"funkysuspense", "Funky Suspense"},
-    {"goinghiger", "Going Higher"},    {"sahnemusic", "Office Hours"},      {"halloween", "Halloween"},
-    {"christmas", "Snowed In"},
+    {kFunnySong, "Funny Song"},     {kJazzyFrenchy, "Jazzy Frenchy"},     {kDance, "Dance"},
+    {kDupstep, "Dupstep"},          {kFunDay, "Fun Day"},                 {kFunkySuspense, "Funky Suspense"},
+    {kGoingHiger, "Going Higher"},  {kSahneMusic, "Office Hours"},        {kHalloweenMusic, "Halloween"},
+    {kChristmasMusic, "Snowed In"},
 };
 
 } // namespace
 
 std::string_view ChangeBackgroundMusicUi::SongTitle(std::string_view resource) {
+    // "funday" names the same song as "music/funday".
     constexpr std::string_view kFolder = "music/";
-    if (resource.substr(0, kFolder.size()) == kFolder) resource.remove_prefix(kFolder.size());
     for (const SongRow& r : kTitles) {
-        if (r.resource == resource) return r.title;
+        if (r.resource == resource || r.resource.substr(kFolder.size()) == resource) return r.title;
     }
     return {};
 }

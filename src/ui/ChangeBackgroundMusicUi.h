@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/state_table.h"
+#include "platform/asset_names.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
@@ -17,9 +18,7 @@ public:
     IE_STATE_FIELDS(IE_CHANGEBACKGROUNDMUSICUI_FIELDS)
 
     // Resource names, in the order the button plays them.
-    static constexpr std::array<std::string_view, 8> kSongs = {
-        "funnysong", "jazzyfrenchy", "dance", "dupstep", "funday", "funkysuspense", "goinghiger", "sahnemusic",
-    };
+    static constexpr std::array<std::string_view, 8> kSongs = ie::assets::kMusicBox;
 
     ie::Node* panel = nullptr;          ///< the panel holding the button; hidden after a change
     ie::Label* nowPlaying = nullptr;    ///< the title of the song playing

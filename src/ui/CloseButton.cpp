@@ -16,7 +16,7 @@ void CloseButton::Start() {
 }
 
 void CloseButton::Close() {
-    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    SoundManager::Click();
     if (ie::Node* panel = node()->parent()) panel->SetActive(false);
     BackgroundAktif::Aktif = false;
     if (previous_) previous_();

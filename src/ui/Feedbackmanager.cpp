@@ -9,7 +9,7 @@
 void Feedbackmanager::OnEnable() { BackgroundAktif::Aktif = true; }
 
 void Feedbackmanager::Feedbacknow() {
-    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    SoundManager::Click();
     EncryptedPlayerPrefs::SetInt("Feedlendi", 1);
     if (ie::IStorePages* store = ie::services().store) store->Open("game");
     BackgroundAktif::Aktif = false;
@@ -17,7 +17,7 @@ void Feedbackmanager::Feedbacknow() {
 }
 
 void Feedbackmanager::Close2() {
-    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    SoundManager::Click();
     EncryptedPlayerPrefs::SetInt("Feedlendi", 1);
     // A close button that left the prompt up would trap the player behind the dimming.
     BackgroundAktif::Aktif = false;

@@ -202,7 +202,7 @@ void LeftCanvasAreaStas::Update(float dt) {
 // ---- buttons --------------------------------------------------------------------------------
 
 void LeftCanvasAreaStas::NameGet() {
-    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    SoundManager::Click();
     SetText(_name, shownName, EncryptedPlayerPrefs::GetString("PlayerName"));
     ie::Node* area = _nameGetArea ? _nameGetArea : ie::Engine::Current().FindAny("SetNameUi");
     if (area) area->SetActive(true);
@@ -210,7 +210,7 @@ void LeftCanvasAreaStas::NameGet() {
 
 void LeftCanvasAreaStas::Shopagotur() {
     if (GameManager::injail) return; // the shop is no way out of jail
-    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    SoundManager::Click();
     ie::Engine::Current().LoadScene("eShop");
 }
 
@@ -221,7 +221,7 @@ void LeftCanvasAreaStas::MenuGear() {
     }
     ie::Node* menu = ie::Engine::Current().FindAny("Menu");
     if (!menu) return;
-    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    SoundManager::Click();
     BackgroundAktif::Aktif = true;
     menu->SetActive(true);
 }

@@ -16,8 +16,6 @@ namespace {
 
 const char* const kLanguageOptions[MenuSettings::kLanguageCount] = {"English", "Русский", "Türkçe", "Español"};
 
-void PlayClick() { SoundManager::RandomizeSfx(SoundManager::Clip("click")); }
-
 } // namespace
 
 void MenuSettings::StoreLanguage(int dropdownIndex) {
@@ -103,29 +101,29 @@ void MenuSettings::Languager() {
 }
 
 void MenuSettings::RateUs() {
-    PlayClick();
+    SoundManager::Click();
     if (ie::IStorePages* store = ie::services().store) store->Open("game");
 }
 
 void MenuSettings::YeniOyunabak() {
-    PlayClick();
+    SoundManager::Click();
     if (ie::IStorePages* store = ie::services().store) store->Open("other");
 }
 
 void MenuSettings::ReSahne() { ie::Engine::Current().LoadScene("Sahne"); }
 
 void MenuSettings::ResetGame() {
-    PlayClick();
+    SoundManager::Click();
     if (resetCard) resetCard->SetActive(true);
 }
 
 void MenuSettings::CloseReset() {
-    PlayClick();
+    SoundManager::Click();
     if (resetCard) resetCard->SetActive(false);
 }
 
 void MenuSettings::Close() {
-    PlayClick();
+    SoundManager::Click();
     if (language) language->expanded = false;
     node()->SetActive(false);
     BackgroundAktif::Aktif = false;

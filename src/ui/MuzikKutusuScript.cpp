@@ -6,6 +6,7 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
+#include "platform/asset_names.h"
 #include "platform/engine.h"
 
 void MuzikKutusuScript::Start() {
@@ -31,7 +32,7 @@ void MuzikKutusuScript::Update(float dt) {
 
 void MuzikKutusuScript::OpenMusicBox() {
     if (GameManager::isAlindimi) return; // the music waits while the player works
-    SoundManager::RandomizeSfx(SoundManager::Clip("pop"));
+    SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kPop));
     EncryptedPlayerPrefs::SetInt("MusicGuideBox", 1);
     guideSeen_ = true;
     if (musicPanel) musicPanel->SetActive(true);

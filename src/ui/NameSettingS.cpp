@@ -50,7 +50,7 @@ void NameSettingS::Languager() {
 
 void NameSettingS::SetName() {
     if (!input || !Acceptable(input->text)) return;
-    SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+    SoundManager::Click();
     EncryptedPlayerPrefs::SetString("PlayerName", CleanName(input->text));
     node()->SetActive(false);
     EncryptedPlayerPrefs::SetInt("isimyazildimi", 1);

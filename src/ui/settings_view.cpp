@@ -208,7 +208,7 @@ ie::Node* BuildMusicPanel(ie::Node& parent) {
     changer->panel = layer;
 
     ie::Label* title = ui::PanelHeader(*card, "radio", W, "Close", [layer] {
-        SoundManager::RandomizeSfx(SoundManager::Clip("click"));
+        SoundManager::Click();
         layer->SetActive(false);
     });
     kit::BindText(title, [] { return SettingsString(SettingsText::RadioTitle); });

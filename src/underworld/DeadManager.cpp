@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/game_state.h"
 #include "kit/SoundManager.h"
+#include "platform/asset_names.h"
 #include "platform/engine.h"
 
 using EPP = EncryptedPlayerPrefs;
@@ -63,7 +64,7 @@ void DeadManager::PayandGo() {
     GameManager::HackStat = 0;
     EPP::SetInt("HackStat", 0);
     leaving_ = true;
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/coin"));
+    SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kCoin));
     StartRoutine(LeaveLater());
 }
 

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/game_state.h"
 #include "kit/SoundManager.h"
+#include "platform/asset_names.h"
 #include "platform/engine.h"
 #include "underworld/DeadManager.h"
 
@@ -61,8 +62,8 @@ void JailClicker::Start() {
         _anim->speed = 0.35f;
     }
     GameManager::oyunbasi = false; // the office starts its theme music again on return
-    SoundManager::BackgroundMusic({SoundManager::Clip("music/jail")});
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/jaildoor"));
+    SoundManager::BackgroundMusic({SoundManager::Clip(ie::assets::kJailMusic)});
+    SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kJailDoor));
     StartRoutine(RemovePersistent());
 }
 
@@ -107,7 +108,7 @@ void JailClicker::JailClick() {
         JailSlider->SetValue(0.0f);
         checkfirst = true;
         timer = 0.0f;
-        SoundManager::RandomizeSfx(SoundManager::Clip("music/pop"));
+        SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kPop));
     }
     if (timer > 0.0f) { // the second term is over: out with a clean record
         EPP::SetInt("inJail", 0);
@@ -115,7 +116,7 @@ void JailClicker::JailClick() {
         engine.LoadScene("Sahne");
         GameManager::HackStat = 0;
         EPP::SetInt("HackStat", 0);
-        SoundManager::RandomizeSfx(SoundManager::Clip("music/jaildoor"));
+        SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kJailDoor));
     }
     mesgul = true;
 }
@@ -130,7 +131,7 @@ void JailClicker::Accept() {
     StoreFlag("EmailAlindimi", &GameManager::EmailAlindimi, false);
     GameManager::oyunbasi = false;
     ShowContract(false);
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/jaildoor"));
+    SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kJailDoor));
 }
 
 void JailClicker::Disaggre() {
@@ -143,17 +144,17 @@ void JailClicker::Disaggre() {
     mesgul = false;
     GameManager::oyunbasi = false;
     if (secondTermNote) secondTermNote->SetActive(true);
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+    SoundManager::Click();
 }
 
 void JailClicker::OpenGiveUp() {
     if (_giveup) _giveup->SetActive(true);
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/pop"));
+    SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kPop));
 }
 
 void JailClicker::CloseGiveUp() {
     if (_giveup) _giveup->SetActive(false);
-    SoundManager::RandomizeSfx(SoundManager::Clip("music/click"));
+    SoundManager::Click();
 }
 
 void JailClicker::GiveUp() {

@@ -51,7 +51,7 @@ void hackUi::OnEnable() {
     Show(lose, false);
     Show(ekranadokun, true);
     StartRoutine(hacktimes());
-    SoundManager::RandomizeSfx(SoundManager::Clip("hackalarm"));
+    SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kHackAlarm));
     SoundManager::BackgroundMusic({SoundManager::Clip(_alarm)});
     SoundManager::SetMusicVolume(kAttackVolume);
     const Lang& lang = Lang::Get();

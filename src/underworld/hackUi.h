@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/asset_names.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
@@ -23,13 +24,13 @@ public:
     ie::Slider* bar = nullptr;           ///< the hack bar (GameManager's HackSlider)
     ie::Label* barLabel = nullptr;       ///< its share in percent
 
-    std::string _win = "music/win";
-    std::string _lose = "music/lose";
-    std::string _hacksound = "music/hacksound";
-    std::string _alarm = "music/alarm";
-    std::string _sahnesound = "music/sahnemusic";
-    std::string HalloweenMusic = "music/halloween";
-    std::string CrismasMusic = "music/christmas";
+    std::string _win{ie::assets::kWin};
+    std::string _lose{ie::assets::kLose};
+    std::string _hacksound{ie::assets::kHackMusic};
+    std::string _alarm{ie::assets::kHackAlarmMusic};
+    std::string _sahnesound{ie::assets::kSahneMusic};
+    std::string HalloweenMusic{ie::assets::kHalloweenMusic};
+    std::string CrismasMusic{ie::assets::kChristmasMusic};
 
     bool check = false;  ///< the hack music was started
     bool check2 = false; ///< the lose view was shown

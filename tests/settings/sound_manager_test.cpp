@@ -1,6 +1,8 @@
 // The sound manager: the switches, the random clip and pitch, the single kept instance.
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "kit/SoundManager.h"
 #include "settings/settings_fixture.h"
@@ -69,6 +71,16 @@ TEST_F(SoundManagerTest, EffectsOffSilencesEffectsAndMoneyButNotPlaySingle) {
     EXPECT_EQ(audio.History().back(), "Money:music/money");
 }
 
+TEST_F(SoundManagerTest, TheClickIsOneEffectUnderTheEffectsSwitch) {
+    SoundManager::Click();
+    EXPECT_EQ(audio.History(), (std::vector<std::string>{"Effects:music/click"}));
+    EncryptedPlayerPrefs::SetInt("Eff", 1);
+    SoundManager::Click();
+    EXPECT_EQ(audio.PlayCount(AudioChannel::Effects), 1);
+    EXPECT_FALSE(audio.IsPlaying(AudioChannel::Effects));
+    EXPECT_EQ(audio.CurrentPath(AudioChannel::Effects), "music/click");
+}
+
 TEST_F(SoundManagerTest, PitchStaysInItsRangeAndSpreadsOverIt) {
     const auto clips = SoundManager::Clips({"click", "tap", "pop"});
     ASSERT_EQ(clips.size(), 3u);
@@ -117,6 +129,7 @@ TEST_F(SoundManagerTest, EveryCallIsSafeWithoutAudioOrEngine) {
     SoundManager::RandomizeSfx(1);
     SoundManager::CashSound(1);
     SoundManager::PlaySingle(1);
+    SoundManager::Click();
     SoundManager::StartMusic();
     SoundManager::StopMusic();
     SoundManager::StartEffects();
