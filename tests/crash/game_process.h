@@ -1,0 +1,108 @@
+// The game binary as a child process, played through its standard input a few lines at a
+// time ("--script -"), so a test can change the world (fill the disk, free it) between them.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace crash_test {
+
+class GameProcess {
+public:
+    // user: run as that uid and gid (a root test playing an ordinary player); 0 keeps ours.
+    GameProcess(const std::string& save, const std::string& config, const std::string& errFile, uid_t user = 0)
+        : errFile_(errFile) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            dup2(err, 2);
+            close(in[1]);
+            close(out[0]);
+            if (user != 0 && (setgid(user) != 0 || setuid(user) != 0)) _exit(126);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            execl(IE_GAME_BINARY, IE_GAME_BINARY, "--headless", "--save", save.c_str(), "--config", config.c_str(),
+                  "--script", "-", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toGame_ = in[1];
+        fromGame_ = out[0];
+    }
+    ~GameProcess() {
+        if (pid_ > 0 && !finished_) {
+            kill(pid_, SIGKILL);
+            Finish();
+        }
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+
+    // Sends the lines and then "scene"; returns what the game printed up to the scene's
+    // name (the line marker), or everything until it ended.
+    std::string Play(const std::string& lines, const std::string& scene = "Sahne") {
+        const std::string text = lines + "scene\n";
+        if (write(toGame_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return "";
+        std::string seen;
+        char buf[4096];
+        ssize_t n;
+        const std::string marker = scene + "\n";
+        while ((n = read(fromGame_, buf, sizeof buf)) > 0) {
+            seen.append(buf, static_cast<size_t>(n));
+            const size_t at = seen.size() - marker.size();
+            if (seen.size() >= marker.size() && seen.compare(at, marker.size(), marker) == 0 &&
+                (at == 0 || seen[at - 1] == '\n'))
+                break;
+        }
+        return seen;
+    }
+
+    // Stops the game as a crash or a power cut would: nothing more is written.
+    void Kill() {
+        if (pid_ > 0 && !finished_) kill(pid_, SIGKILL);
+        Finish();
+    }
+
+    // Ends the script (the game quits as after its last line) and returns the exit code.
+    int Finish() {
+        if (finished_) return code_;
+        finished_ = true;
+        if (toGame_ >= 0) close(toGame_);
+        char buf[4096];
+        while (read(fromGame_, buf, sizeof buf) > 0) {}
+        close(fromGame_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return code_;
+    }
+
+    std::string Errors() const {
+        std::ifstream in(errFile_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::string errFile_;
+    pid_t pid_ = -1;
+    int toGame_ = -1, fromGame_ = -1;
+    bool finished_ = false;
+    int code_ = -1;
+};
+
+} // namespace crash_test
