@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/script_driver.h"
+#include "app/stop_signal.h"
 #include "platform/config.h"
 
 namespace ie::app {
@@ -137,6 +138,7 @@ int RunHeadless(GameRun& run, const AppOptions& options) {
         run.Boot();
 
         ScriptDriver driver(run, std::cout, std::cerr);
+        driver.stopRequested = [] { return StopSignal() != 0; };
         driver.afterFrame = [&](float dt) {
             particles.Update({&run.engine().sceneRoot(), &run.engine().persistentRoot()}, dt);
             notice.Tick(dt);
@@ -159,6 +161,8 @@ int RunHeadless(GameRun& run, const AppOptions& options) {
             }
         }
         std::cout.flush();
+        // Stopped by a signal: the script did not finish, so its checks say nothing.
+        if (StopSignal() != 0 && rc == kExitOk) rc = 128 + StopSignal();
         if (!options.screenshotOnExit.empty()) {
             std::string error;
             if (!screen.Shoot(run, &particles, notice.text, options.screenshotOnExit, &error)) {
@@ -175,6 +179,7 @@ int RunHeadless(GameRun& run, const AppOptions& options) {
 // ---- start-up ---------------------------------------------------------------------------
 
 int RunApp(const std::vector<std::string>& args) {
+    InstallStopSignals();
     std::string error;
     auto options = ParseArgs(args, &error);
     if (!options) {

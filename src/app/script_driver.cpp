@@ -167,7 +167,7 @@ int ScriptDriver::Fail(const ScriptCommand& c, int code, const std::string& mess
 }
 
 void ScriptDriver::RunFrames(uint64_t n) {
-    for (uint64_t i = 0; i < n; ++i) {
+    for (uint64_t i = 0; i < n && !Stopping(); ++i) {
         run_.Frame(kFrameSeconds);
         if (afterFrame) afterFrame(kFrameSeconds);
     }
@@ -185,7 +185,7 @@ Node* ScriptDriver::Target(const ScriptCommand& c, std::string* why) {
 }
 
 int ScriptDriver::Execute(const ScriptCommand& c) {
-    for (uint32_t i = 0; i < c.repeat; ++i) {
+    for (uint32_t i = 0; i < c.repeat && !Stopping(); ++i) {
         int rc = ExecuteOnce(c);
         if (rc != kExitOk) return rc;
     }
@@ -368,17 +368,18 @@ int ScriptDriver::RunText(std::string_view text) {
         return kExitBadScript;
     }
     for (const ScriptCommand& c : cmds) {
+        if (Stopping()) break;
         int rc = Execute(c);
+        out_.flush(); // whoever watches the output sees each line as it is done
         if (rc != kExitOk) return rc;
     }
-    out_.flush();
     return kExitOk;
 }
 
 int ScriptDriver::RunStream(std::istream& in) {
     std::string line;
     int n = 0;
-    while (std::getline(in, line)) {
+    while (!Stopping() && std::getline(in, line)) {
         ++n;
         ParseError pe;
         auto c = ParseLine(line, n, &pe);

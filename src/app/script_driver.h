@@ -27,6 +27,8 @@ public:
     std::function<bool(const std::string& path, std::string* error)> screenshot;
     // Called after every frame the driver runs (the frontend's cosmetic updates).
     std::function<void(float dt)> afterFrame;
+    // True when the game is asked to stop: no further frame or line runs.
+    std::function<bool()> stopRequested;
 
     int Execute(const ScriptCommand& c); ///< c.repeat times; stops at the first failure
     // A whole script: parsed first, so a bad line stops it before anything runs.
@@ -38,6 +40,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 private:
+    bool Stopping() const { return stopRequested && stopRequested(); }
     int ExecuteOnce(const ScriptCommand& c);
     int Fail(const ScriptCommand& c, int code, const std::string& message);
     Node* Target(const ScriptCommand& c, std::string* why);

@@ -6,6 +6,7 @@
 
 #include "app/frontend.h"
 #include "app/input_mapper.h"
+#include "app/stop_signal.h"
 #include "platform/device.h"
 #include "platform/rewarded_video.h"
 
@@ -119,6 +120,7 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
                     if (auto* local = dynamic_cast<LocalRewardedVideo*>(ads)) local->Dismiss(); // closed early: no reward
                 if (req.aspect > 0 && run.device()) run.device()->SetAspectRatio(req.aspect);
             }
+            if (StopSignal() != 0) running = false; // the system ends the game: it saves as a close does
             if (!running) break;
 
             Uint64 now = SDL_GetPerformanceCounter();

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "platform/config.h"
@@ -37,8 +39,9 @@ void WriteWriterScript(const fs::path& file, int steps) {
     }
 }
 
-// Starts the game with its standard output on *out (read end of a pipe).
-pid_t StartGame(const fs::path& dir, const fs::path& script, int* out) {
+// Starts the game on a script file (or "-" with standard input from in) with its standard
+// output on *out (read end of a pipe).
+pid_t StartGame(const fs::path& dir, const std::string& script, int* out, int in = -1) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     pid_t pid = fork();
@@ -46,6 +49,7 @@ pid_t StartGame(const fs::path& dir, const fs::path& script, int* out) {
         int null = open("/dev/null", O_WRONLY);
         dup2(fds[1], 1);
         dup2(null, 2);
+        if (in >= 0) dup2(in, 0);
         close(fds[0]);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -123,7 +127,7 @@ TEST(GameCrash, KilledGameAlwaysLeavesTheEndOfAFrame) {
     int roundsWithWrites = 0;
     for (int round = 0; round < 25; ++round) {
         int out = -1;
-        pid_t pid = StartGame(dir, script, &out);
+        pid_t pid = StartGame(dir, script.string(), &out);
         ASSERT_GT(pid, 0);
         // Every fifth run dies during the boot; the others among the paired writes.
         if (round % 5 == 4) {
@@ -152,4 +156,61 @@ TEST(GameCrash, KilledGameAlwaysLeavesTheEndOfAFrame) {
     }
     EXPECT_GE(roundsWithWrites, 15) << "the kills came too early to test anything";
     fs::remove_all(dir);
+}
+
+// SIGTERM or SIGINT ends the game the orderly way and at once, whether it was running frames
+// or waiting for the next line of its script: what the script wrote is kept.
+TEST(GameStop, ASignalEndsTheGameAndKeepsItsWrites) {
+    struct Case {
+        int signal;
+        bool fromStandardInput;
+    };
+    const std::vector<Case> cases = {{SIGTERM, false}, {SIGINT, false}, {SIGTERM, true}, {SIGINT, true}};
+    const std::string writes = "wait 6\nset-pref CrashA int 77\nset-pref CrashB string n77\nscene\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.fromStandardInput ? ", script on standard input" : ", script file"));
+        fs::path dir = fs::temp_directory_path() / ("ie_game_stop_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "empty.json") << "{}";
+
+        int out = -1, in[2] = {-1, -1};
+        pid_t pid;
+        if (c.fromStandardInput) {
+            ASSERT_EQ(pipe(in), 0);
+            pid = StartGame(dir, "-", &out, in[0]);
+            close(in[0]);
+            ASSERT_EQ(write(in[1], writes.data(), writes.size()), static_cast<ssize_t>(writes.size()));
+            // The pipe stays open: the game waits for a line that never comes.
+        } else {
+            std::ofstream(dir / "long.script") << writes << "wait 31536000\n"; // a year of frames
+            pid = StartGame(dir, (dir / "long.script").string(), &out);
+        }
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitForWrites(out)) << "the game ended before the office";
+        kill(pid, c.signal);
+
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 600 && !ended; ++i) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        close(out);
+        if (in[1] >= 0) close(in[1]);
+        ASSERT_TRUE(ended) << "the game went on after the signal";
+        ASSERT_TRUE(WIFEXITED(status)) << "the game was ended by the signal, not by itself";
+        EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
+
+        std::string problem;
+        Seen seen = ReadBack(dir / "save.db", &problem);
+        EXPECT_TRUE(problem.empty()) << problem;
+        EXPECT_EQ(seen.a, 77);
+        EXPECT_EQ(seen.b, "n77");
+        fs::remove_all(dir);
+    }
 }
