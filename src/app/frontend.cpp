@@ -129,13 +129,13 @@ int RunHeadless(GameRun& run, const AppOptions& options) {
     int rc = kExitOk;
     {
         ParticleSystem particles;
-        Notice notice{run.saveNotice(), run.saveNotice().empty() ? 0.0f : kNoticeSeconds};
         OffscreenScreen screen;
         run.onEngineCreated = [&particles](Engine& e) {
             particles.Clear();
             e.onEscape = [&e] { TapTopCloseButton(e); };
         };
         run.Boot();
+        Notice notice{run.saveNotice(), run.saveNotice().empty() ? 0.0f : kNoticeSeconds};
 
         ScriptDriver driver(run, std::cout, std::cerr);
         driver.stopRequested = [] { return StopSignal() != 0; };

@@ -8,8 +8,10 @@
 #include <random>
 
 #include "app/app_options.h"
+#include "app/save_notice.h"
 #include "app/script.h"
 #include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
 #include "base/game_reset.h"
 #include "core/game_state.h"
 #include "platform/audio_sdl.h"
@@ -108,7 +110,7 @@ std::unique_ptr<GameRun> GameRun::Create(const AppOptions& options, std::string*
         return nullptr;
     }
     if (!report.message.empty()) {
-        run->saveNotice_ = report.message;
+        run->openReport_ = std::make_unique<OpenReport>(report); // told on screen once the language is known
         std::fprintf(stderr, "inbox-empire: %s\n", report.message.c_str());
         if (!report.detail.empty()) std::fprintf(stderr, "inbox-empire: (%s)\n", report.detail.c_str());
     }
@@ -161,6 +163,12 @@ void GameRun::Boot() {
     else RegisterGameScenes(*engine_);
     if (onEngineCreated) onEngineCreated(*engine_);
     engine_->LoadSceneNow(firstScene.empty() ? kFirstScene : firstScene);
+    if (openReport_) {
+        int language = EncryptedPlayerPrefs::GetInt("Dilimiz");
+        if (language < 1 || language > 4) language = static_cast<int>(Lang::FromDeviceLanguage(o.device->SystemLanguage()));
+        saveNotice_ = SaveNoticeText(*openReport_, language);
+        openReport_.reset();
+    }
 }
 
 void GameRun::Shutdown() {

@@ -12,6 +12,7 @@
 #include "platform/services.h"
 
 namespace ie {
+struct OpenReport;
 class SqliteStore;
 class FakeClock;
 class SeededRandom;
@@ -65,7 +66,8 @@ public:
     bool headless() const { return headless_; }
     FakeClock* fakeClock() { return fakeClock_; } ///< null in windowed runs
     SystemDevice* device() { return device_; }
-    // What opening the save had to tell the player (a damaged save moved aside), or "".
+    // What opening the save had to tell the player (a damaged save moved aside) in the
+    // player's language, or "". Known from the first Boot on.
     const std::string& saveNotice() const { return saveNotice_; }
     float videoSeconds() const { return videoSeconds_; }
 
@@ -88,6 +90,7 @@ private:
     SystemDevice* device_ = nullptr;
     bool headless_ = false;
     std::string saveNotice_;
+    std::unique_ptr<OpenReport> openReport_; ///< until the first Boot turns it into saveNotice_
     float videoSeconds_ = 3.0f;
 };
 

@@ -73,9 +73,6 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
     {
         Renderer renderer(sdl.get(), AssetDir());
         ParticleSystem particles;
-        std::string notice = run.saveNotice();
-        float noticeLeft = notice.empty() ? 0.0f : kNoticeSeconds;
-
         if (SystemDevice* d = run.device()) {
             d->SetKeepAwakeHook([](bool on) {
                 if (on) SDL_DisableScreenSaver();
@@ -88,6 +85,8 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
             e.onEscape = [&e] { TapTopCloseButton(e); };
         };
         run.Boot();
+        std::string notice = run.saveNotice(); // in the player's language, known after the boot
+        float noticeLeft = notice.empty() ? 0.0f : kNoticeSeconds;
 
         InputMapper mapper;
         mapper.listAt = [&run](Vec2 p) { return ListUnder(run.engine(), p); };
