@@ -14,18 +14,24 @@
 namespace ie {
 namespace {
 
-// 0 when locked, else the errno.
-int LockExclusive(int fd) {
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0 ? 0 : errno;
-}
-
-std::string LockError(int err, const std::string& shownPath) {
-    return err == EWOULDBLOCK ? "Another Inbox Empire is already using this save: " + shownPath
-                              : "Cannot lock the save " + shownPath + ": " + std::strerror(err);
+// Opens file and takes an exclusive flock on it: the descriptor, or -1 with *error set.
+int OpenLocked(const std::string& file, int flags, const std::string& shownPath, std::string* error) {
+    int fd = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
+    int err = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        int rc;
+        do {
+            rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (rc != 0 && errno == EINTR);
+        err = rc == 0 ? 0 : errno;
+    }
+    if (err == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    if (error) {
+        *error = err == EWOULDBLOCK ? "Another Inbox Empire is already using this save: " + shownPath
+                                    : "Cannot lock the save " + shownPath + ": " + std::strerror(err);
+    }
+    return -1;
 }
 
 } // namespace
@@ -33,31 +39,15 @@ std::string LockError(int err, const std::string& shownPath) {
 std::unique_ptr<SaveLock> SaveLock::Acquire(const std::string& savePath, const std::string& shownPath,
                                             std::string* error) {
     std::string lockPath = savePath + ".lock";
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = "Cannot lock the save " + shownPath + ": " + std::strerror(errno);
-        return nullptr;
-    }
-    if (int err = LockExclusive(fd)) {
-        ::close(fd);
-        if (error) *error = LockError(err, shownPath);
-        return nullptr;
-    }
+    int fd = OpenLocked(lockPath, O_RDWR | O_CREAT, shownPath, error);
+    if (fd < 0) return nullptr;
     return std::unique_ptr<SaveLock>(new SaveLock(fd, savePath, shownPath, std::move(lockPath)));
 }
 
 bool SaveLock::LockSaveFile(std::string* error) {
     // Read-only is enough for flock, and a save the player made read-only still opens.
-    int fd = ::open(savePath_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        if (error) *error = "Cannot lock the save " + shownPath_ + ": " + std::strerror(errno);
-        return false;
-    }
-    if (int err = LockExclusive(fd)) {
-        ::close(fd);
-        if (error) *error = LockError(err, shownPath_);
-        return false;
-    }
+    int fd = OpenLocked(savePath_, O_RDONLY | O_NOFOLLOW, shownPath_, error);
+    if (fd < 0) return false;
     if (fileFd_ >= 0) ::close(fileFd_);
     fileFd_ = fd;
     return true;
