@@ -98,4 +98,9 @@ ie::Label* ButtonLabel(ie::Node& button) {
     return t ? t->As<ie::Label>() : nullptr;
 }
 
+Card MakeCard(ie::Node& parent, const std::string& name, const Rect& r, ie::Color c, float radius, float pad) {
+    ie::Node* n = Panel(parent, name, r, c, radius);
+    return {n, Inset(Local(*n), pad)};
+}
+
 } // namespace ui

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "kit/layout.h"
 #include "platform/node.h"
 #include "platform/widgets.h"
 
@@ -91,5 +93,42 @@ ie::Label* PanelHeader(ie::Node& card, const std::string& sprite, float w, const
 
 // The label inside a TextButton (its child "Text").
 ie::Label* ButtonLabel(ie::Node& button);
+
+// The builders above on a rectangle from the layout helpers (kit/layout.h).
+inline ie::Node* Group(ie::Node& parent, const std::string& name, const Rect& r) {
+    return Group(parent, name, r.x, r.y, r.w, r.h);
+}
+inline ie::Node* Panel(ie::Node& parent, const std::string& name, const Rect& r, ie::Color c = color::Panel,
+                       float radius = kRadius) {
+    return Panel(parent, name, r.x, r.y, r.w, r.h, c, radius);
+}
+inline ie::Label* Text(ie::Node& parent, const std::string& name, const std::string& text, const Rect& r,
+                       float size = text::Body, ie::Color c = color::Text, ie::Align align = ie::Align::Centre) {
+    return Text(parent, name, text, r.x, r.y, r.w, r.h, size, c, align);
+}
+inline ie::Image* Icon(ie::Node& parent, const std::string& name, const std::string& sprite, const Rect& r) {
+    return Icon(parent, name, sprite, r.x, r.y, r.w, r.h);
+}
+inline ie::Button* TextButton(ie::Node& parent, const std::string& name, const std::string& label, const Rect& r,
+                              std::function<void()> onClick, ie::Color c = color::Accent, float size = text::Body) {
+    return TextButton(parent, name, label, r.x, r.y, r.w, r.h, std::move(onClick), c, size);
+}
+inline ie::Button* IconButton(ie::Node& parent, const std::string& name, const std::string& sprite,
+                              const std::string& caption, const Rect& r, std::function<void()> onClick,
+                              ie::Color c = color::Panel) {
+    return IconButton(parent, name, sprite, caption, r.x, r.y, r.w, r.h, std::move(onClick), c);
+}
+inline ie::Slider* Bar(ie::Node& parent, const std::string& name, const Rect& r, ie::Color fill = color::Good,
+                       ie::Color back = color::Bar) {
+    return Bar(parent, name, r.x, r.y, r.w, r.h, fill, back);
+}
+
+// A card: a panel and the area inside its padding, in the card's own coordinates.
+struct Card {
+    ie::Node* node = nullptr;
+    Rect inner;
+};
+Card MakeCard(ie::Node& parent, const std::string& name, const Rect& r, ie::Color c = color::Panel,
+              float radius = kRadius, float pad = kPad);
 
 } // namespace ui

@@ -30,6 +30,7 @@ constexpr float kPanelW = 688;
 constexpr float kCardW = 656, kCardH = 84, kGap = 8;
 constexpr float kStripTop = 148, kStripH = 120;
 constexpr float kCardsTop = kStripTop + kStripH + 12;
+constexpr ui::Rect kCourseList{(kPanelW - kCardW) / 2, kCardsTop, kCardW, kCourseCount * (kCardH + kGap)};
 
 const char* SkillIcon(const char* key) {
     for (const Course& c : kCourses)
@@ -39,9 +40,8 @@ const char* SkillIcon(const char* key) {
 
 // One row of the course list: picture, title with the level, the gain, the price pill.
 void BuildCourseCard(ie::Node& panel, const Course& course, int index) {
-    const float y = kCardsTop + index * (kCardH + kGap);
-    ie::Node* card = ui::Group(panel, std::string("Course") + std::to_string(index), (kPanelW - kCardW) / 2, y, kCardW,
-                               kCardH);
+    ie::Node* card =
+        ui::Group(panel, std::string("Course") + std::to_string(index), ui::ListRow(kCourseList, index, kCardH, kGap));
     auto* b = card->SetWidget<ie::Button>(ui::color::Panel, ui::kButtonRadius);
     b->outline = ui::color::Outline;
     b->outlineWidth = 2;
@@ -68,9 +68,10 @@ void BuildSkillsStrip(ie::Node& panel) {
     ie::Label* caption = ui::Text(*box, "Caption", "", 16, 2, 400, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
     caption->bold = true;
     kit::BindText(caption, [] { return TrainingString(TrainingText::YourSkills); });
+    ui::Row chips({12, 36, kPanelW - 56, 76}, 6);
     for (int i = 0; i < static_cast<int>(ActiveSkillsText::kKeys.size()); ++i) {
         const char* key = ActiveSkillsText::kKeys[static_cast<size_t>(i)];
-        ie::Node* chip = ui::Panel(*box, key, 12 + i * 90.0f, 36, 84, 76, ui::color::Panel, 12);
+        ie::Node* chip = ui::Panel(*box, key, chips.Next(84), ui::color::Panel, 12);
         ui::Icon(*chip, "Icon", SkillIcon(key), 23, 3, 38, 38);
         // A box as tall as its type: the value keeps one size from 0 to 999.
         ie::Label* value = ui::Text(*chip, "Value", "0", 4, 40, 76, 34, 24, ui::color::Text);

@@ -65,9 +65,10 @@ ie::Label* OwnLabel(ie::Node& parent, const std::string& name, SettingsText id, 
 }
 
 // A button with an icon on the left and a label ("Text") filling the rest.
-ie::Button* IconTextButton(ie::Node& parent, const std::string& name, const std::string& sprite, float x, float y,
-                           float w, float h, std::function<void()> onClick, ie::Color c) {
-    ie::Button* b = ui::TextButton(parent, name, "", x, y, w, h, std::move(onClick), c);
+ie::Button* IconTextButton(ie::Node& parent, const std::string& name, const std::string& sprite, const ui::Rect& r,
+                           std::function<void()> onClick, ie::Color c) {
+    const float w = r.w, h = r.h;
+    ie::Button* b = ui::TextButton(parent, name, "", r, std::move(onClick), c);
     const float badge = h * 0.66f, icon = badge * 0.74f;
     // A light disc behind the icon keeps it readable on any button colour.
     ie::Node* disc = ui::Panel(*b->node, "Badge", 14, (h - badge) / 2, badge, badge, ie::Color{255, 255, 255, 235},
@@ -92,9 +93,9 @@ ie::Dropdown* LanguageDropdown(ie::Node& parent, const std::string& name, float 
 }
 
 // One switch row of the settings: icon, label, switch on the right.
-ie::Toggle* SwitchRow(ie::Node& card, const std::string& name, const std::string& sprite, float y,
+ie::Toggle* SwitchRow(ie::Node& card, const std::string& name, const std::string& sprite, const ui::Rect& r,
                       const std::function<std::string()>& text) {
-    ie::Node* row = ui::Panel(card, name, 20, y, 600, 80, ui::color::PanelAlt, 14);
+    ie::Node* row = ui::Panel(card, name, r, ui::color::PanelAlt, 14);
     ui::Icon(*row, "Icon", sprite, 16, 12, 56, 56);
     ie::Label* l = ui::Text(*row, "Label", "", 88, 4, 360, 72, ui::text::Body, ui::color::Text, ie::Align::Left);
     kit::BindText(l, text);
@@ -114,7 +115,7 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
     ie::Node* layer = TapShield(parent, "Menu");
     auto* menu = layer->AddBehaviour<MenuSettings>();
     const float W = 640, H = 870;
-    ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, 196, W, H);
+    ie::Node* card = ui::Panel(*layer, "Card", ui::CentredAcross(*layer, 196, W, H));
 
     ie::Label* title = ui::PanelHeader(*card, "gear", W, "Close", [menu] { menu->Close(); });
     kit::BindText(title, [] { return SettingsString(SettingsText::Title); });
@@ -123,36 +124,43 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
                                ie::Align::Left);
     kit::BindText(name, [] { return Lang::Get().NameText() + ": " + EncryptedPlayerPrefs::GetString("PlayerName"); });
 
-    menu->music = SwitchRow(*card, "MusicRow", "musical-notes", 166, [] { return Lang::Get().MusicText(); });
-    menu->effects =
-        SwitchRow(*card, "EffectsRow", "speaker-high-volume", 258, [] { return Lang::Get().SoundEffectsText(); });
-    menu->infos = SwitchRow(*card, "InfoRow", "bell", 350, [] { return Lang::Get().ShowinfoBoxText(); });
-    menu->videos =
-        SwitchRow(*card, "VideoRow", "film-frames", 442, [] { return SettingsString(SettingsText::Videos); });
+    // Under the name: the four switches, the language, the two store buttons, the reset.
+    ui::Stack rows(ui::Inset(ui::Local(*card), 20, 166), 12);
+    menu->music = SwitchRow(*card, "MusicRow", "musical-notes", rows.Next(80), [] { return Lang::Get().MusicText(); });
+    menu->effects = SwitchRow(*card, "EffectsRow", "speaker-high-volume", rows.Next(80),
+                              [] { return Lang::Get().SoundEffectsText(); });
+    menu->infos = SwitchRow(*card, "InfoRow", "bell", rows.Next(80), [] { return Lang::Get().ShowinfoBoxText(); });
+    menu->videos = SwitchRow(*card, "VideoRow", "film-frames", rows.Next(80),
+                             [] { return SettingsString(SettingsText::Videos); });
 
-    ie::Node* langRow = ui::Panel(*card, "LanguageRow", 20, 536, 600, 84, ui::color::PanelAlt, 14);
+    rows.Skip(2);
+    ie::Node* langRow = ui::Panel(*card, "LanguageRow", rows.Next(84), ui::color::PanelAlt, 14);
     ui::Icon(*langRow, "Icon", "globe-with-meridians", 16, 14, 56, 56);
     LangLabel(*langRow, "Label", LangId::LanguageText, 88, 4, 220, 76, ui::text::Body, ui::color::Text, ie::Align::Left);
     menu->language = LanguageDropdown(*langRow, "Language", 316, 12, 268, 60);
 
-    ie::Button* rate = IconTextButton(*card, "RateUs", "glowing-star", 20, 644, 290, 96, [menu] { menu->RateUs(); },
+    rows.Skip(12);
+    const ui::Grid stores{rows.Next(96), 2, 20};
+    ie::Button* rate = IconTextButton(*card, "RateUs", "glowing-star", stores.Cell(0), [menu] { menu->RateUs(); },
                                       ui::color::Gold);
     ui::ButtonLabel(*rate->node)->color = ui::color::Text; // dark on gold reads better
     kit::BindText(ui::ButtonLabel(*rate->node), [] { return Lang::Get().RateUs(); });
-    ie::Button* other = IconTextButton(*card, "OtherGame", "joystick", 330, 644, 290, 96,
+    ie::Button* other = IconTextButton(*card, "OtherGame", "joystick", stores.Cell(1),
                                        [menu] { menu->YeniOyunabak(); }, ui::color::Accent);
     kit::BindText(ui::ButtonLabel(*other->node), [] { return SettingsString(SettingsText::OtherGame); });
-    ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", 20, 762, 600, 84,
+    rows.Skip(10);
+    ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", rows.Next(84),
                                        [menu] { menu->ResetGame(); }, ui::color::Bad);
     kit::BindText(ui::ButtonLabel(*reset->node), [] { return Lang::Get().ResetGameText(); });
 
     // Until travelling exists the reset only explains when it comes.
     ie::Node* notice = ui::Modal(*layer, "ResetCard", 560, 470);
     menu->resetCard = notice->parent();
-    ui::Icon(*notice, "Icon", "balloon", (560 - 110) / 2, 26, 110, 110);
+    ui::Icon(*notice, "Icon", "balloon", ui::CentredAcross(*notice, 26, 110, 110));
     LangLabel(*notice, "Title", LangId::ResetGameText, 30, 146, 500, 56, ui::text::Heading)->bold = true;
     OwnLabel(*notice, "Text", SettingsText::ResetNotice, 30, 206, 500, 150, ui::text::Body, ui::color::TextMuted);
-    ie::Button* ok = ui::TextButton(*notice, "ResetOk", "", (560 - 260) / 2, 374, 260, 72, [menu] { menu->CloseReset(); });
+    ie::Button* ok = ui::TextButton(*notice, "ResetOk", "", ui::CentredAcross(*notice, 374, 260, 72),
+                                    [menu] { menu->CloseReset(); });
     kit::BindText(ui::ButtonLabel(*ok->node), [] { return SettingsString(SettingsText::Understood); });
     ok->node->tag = "close"; // Escape dismisses the notice
     menu->resetCard->SetActive(false);
@@ -167,7 +175,7 @@ ie::Node* BuildNameEntry(ie::Node& parent) {
     ie::Node* layer = card->parent();
     auto* entry = layer->AddBehaviour<NameSettingS>();
 
-    ui::Icon(*card, "Icon", "waving-hand", (W - 110) / 2, 26, 110, 110);
+    ui::Icon(*card, "Icon", "waving-hand", ui::CentredAcross(*card, 26, 110, 110));
     OwnLabel(*card, "Title", SettingsText::NameTitle, 30, 146, W - 60, 64, ui::text::Title)->bold = true;
 
     ie::Node* field = ui::Group(*card, "NameInput", 40, 228, W - 80, 92);
@@ -189,7 +197,7 @@ ie::Node* BuildNameEntry(ie::Node& parent) {
               ie::Align::Left);
     entry->language = LanguageDropdown(*langRow, "Language", 256, 6, W - 80 - 256, 64);
 
-    ie::Button* confirm = ui::TextButton(*card, "NameConfirm", "", (W - 340) / 2, 520, 340, 96,
+    ie::Button* confirm = ui::TextButton(*card, "NameConfirm", "", ui::CentredAcross(*card, 520, 340, 96),
                                          [entry] { entry->SetName(); }, ui::color::Good, ui::text::Heading);
     kit::BindText(ui::ButtonLabel(*confirm->node), [] { return SettingsString(SettingsText::NameStart); });
     confirm->interactable = false;
@@ -213,7 +221,7 @@ ie::Node* BuildMusicPanel(ie::Node& parent) {
     });
     kit::BindText(title, [] { return SettingsString(SettingsText::RadioTitle); });
 
-    ui::Icon(*card, "Notes", "musical-notes", (W - 120) / 2, 118, 120, 120);
+    ui::Icon(*card, "Notes", "musical-notes", ui::CentredAcross(*card, 118, 120, 120));
     OwnLabel(*card, "NowPlayingText", SettingsText::NowPlaying, 30, 250, W - 60, 40, ui::text::Small,
              ui::color::TextMuted);
     ie::Label* song = ui::Text(*card, "Song", "", 30, 292, W - 60, 56, ui::text::Heading, ui::color::Text);
@@ -226,7 +234,7 @@ ie::Node* BuildMusicPanel(ie::Node& parent) {
     kit::Binder(*off->node).Watch(
         [off] { off->color = SoundManager::MusicOff() ? ui::color::Bad : ie::Color{0, 0, 0, 0}; });
 
-    ie::Button* next = IconTextButton(*card, "NextSong", "next-track-button", (W - 380) / 2, 424, 380, 96,
+    ie::Button* next = IconTextButton(*card, "NextSong", "next-track-button", ui::CentredAcross(*card, 424, 380, 96),
                                       [changer] { changer->ChangeMusic(); }, ui::color::Accent);
     kit::BindText(ui::ButtonLabel(*next->node), [] { return SettingsString(SettingsText::NextSong); });
 
@@ -253,12 +261,12 @@ ie::Node* BuildFeedbackPrompt(ie::Node& parent) {
     ie::Node* layer = TapShield(parent, "FeedbackUi");
     auto* feedback = layer->AddBehaviour<Feedbackmanager>();
     const float W = 580, H = 600;
-    ie::Node* card = ui::Panel(*layer, "Card", (ie::kCanvasWidth - W) / 2, (ie::kCanvasHeight - H) / 2, W, H);
+    ie::Node* card = ui::Panel(*layer, "Card", ui::Centre(ui::Local(*layer), W, H));
     ie::Label* title = ui::PanelHeader(*card, "glowing-star", W, "Close", [feedback] { feedback->Close2(); });
     kit::BindText(title, [] { return Lang::Get().RateUs(); });
-    ui::Icon(*card, "Icon", "star-struck", (W - 140) / 2, 124, 140, 140);
+    ui::Icon(*card, "Icon", "star-struck", ui::CentredAcross(*card, 124, 140, 140));
     LangLabel(*card, "Text", LangId::OyunuBegendinizmi, 34, 280, W - 68, 150, ui::text::Body);
-    ie::Button* ok = ui::TextButton(*card, "OkSure", "", (W - 340) / 2, 468, 340, 96,
+    ie::Button* ok = ui::TextButton(*card, "OkSure", "", ui::CentredAcross(*card, 468, 340, 96),
                                     [feedback] { feedback->Feedbacknow(); }, ui::color::Good, ui::text::Heading);
     kit::BindText(ui::ButtonLabel(*ok->node), [] { return Lang::Get().OkSure(); });
     layer->SetActive(false);
