@@ -1,5 +1,6 @@
-// The HTTPS transport of the score service (cpp-httplib over OpenSSL). httplib.h stays in
-// the .cpp: it is heavy, and its class layouts depend on its build flags.
+// The HTTPS transport of the score service: event-driven (Boost.Beast on Asio with OpenSSL),
+// a small fixed pool of io threads, bounded times for the handshake, the request and idle
+// keep-alive, and a cap on open connections. Beast stays in the .cpp files: it is heavy.
 #pragma once
 
 #include <memory>
@@ -17,14 +18,16 @@ public:
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;
 
-    // Binds and starts serving on a thread of its own. False with *error when the certificate
-    // or the address is unusable.
+    // Binds and starts serving on its io threads. False with *error when the certificate or
+    // the address is unusable.
     bool Start(const ServerOptions& options, std::shared_ptr<LeaderboardService> service, std::string* error);
     int port() const; ///< the bound port (useful with port 0)
+    // Closes every connection, joins the io threads and writes the refusal summary.
     void Stop();
 
-private:
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -56,6 +56,9 @@ bool ApplySetting(const std::string& name, const std::string& value, ServerOptio
     } else if (name == "threads") {
         if (!ParseInt(value, 1, 256, &n)) return bad("expected a whole number from 1 to 256");
         o->threads = static_cast<int>(n);
+    } else if (name == "maxConnections") {
+        if (!ParseInt(value, 1, 1000000, &n)) return bad("expected a whole number from 1 to 1000000");
+        o->maxConnections = static_cast<int>(n);
     } else if (name == "readTimeoutSeconds" || name == "writeTimeoutSeconds" || name == "keepAliveSeconds") {
         if (!ParseInt(value, 1, 300, &n)) return bad("expected seconds from 1 to 300");
         (name == "readTimeoutSeconds" ? o->readTimeoutSeconds : name == "writeTimeoutSeconds" ? o->writeTimeoutSeconds : o->keepAliveSeconds) =
@@ -263,8 +266,11 @@ Settings (flags; or a JSON file --config FILE with the camel-case names, e.g. "s
   --cert FILE --key FILE       PEM files; default $XDG_DATA_HOME/inbox-empire/server/{cert,key}.pem
   --db PATH|postgresql://...   SQLite file (default .../server/scores.db) or a PostgreSQL URI
   --secret-file FILE           the secret shared with the game (required; trimmed)
-  --threads N                  worker threads, one connection each (default 8)
-  --read-timeout-seconds N --write-timeout-seconds N --keep-alive-seconds N   (default 5 each)
+  --threads N                  io threads serving every connection (default 8)
+  --max-connections N          connections open at once (default 10000)
+  --read-timeout-seconds N     for the TLS handshake, and for each request from its first byte (5)
+  --write-timeout-seconds N    for each answer (5)
+  --keep-alive-seconds N       idle time allowed between requests (5)
   --player-posts-per-minute X --player-burst X       per-player post limit (default 6, burst 3)
   --address-posts-per-minute X --address-burst X     per-address post limit (default 60, burst 30)
   --max-reputation-percent N   highest reputation upgrade assumed by the cheat detector (1000)

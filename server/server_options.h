@@ -20,6 +20,7 @@ struct ServerOptions {
     int readTimeoutSeconds = 5;
     int writeTimeoutSeconds = 5;
     int keepAliveSeconds = 5;
+    int maxConnections = 10000;      ///< open at once; the oldest idle one makes room
     ServiceSettings service;         ///< the secret lands in service.secret
     std::string makeCertDir;         ///< --make-cert DIR: write a certificate and stop
     bool help = false;

@@ -7,14 +7,15 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake make pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev nlohmann-json3-dev libpq-dev
+  libsqlite3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev nlohmann-json3-dev libpq-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-dejavu-core
   libfluidsynth-dev libvorbis-dev timgm6mb-soundfont fluid-soundfont-gm
 )
-# Test-only peers: a throw-away PostgreSQL, a browser for the ranking page, Xvfb.
+# Test-only peers: a throw-away PostgreSQL, a browser for the ranking page, Xvfb, and nginx
+# as the server benchmark's yardstick.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(postgresql chromium xvfb)
+  packages+=(postgresql chromium xvfb nginx)
 fi
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
