@@ -47,6 +47,25 @@ TEST(ServerOptions, ListenForms) {
     }
 }
 
+TEST(ServerOptions, TransportLimitsTakeWholeNumbersInRange) {
+    struct Case { const char* flag; const char* value; bool ok; } cases[] = {
+        {"--max-connections", "1", true}, {"--max-connections", "1000000", true}, {"--max-connections", "0", false},
+        {"--max-connections", "1000001", false}, {"--max-connections", "many", false}, {"--keep-alive-seconds", "300", true},
+        {"--keep-alive-seconds", "0", false}, {"--read-timeout-seconds", "1.5", false},
+    };
+    for (const auto& c : cases) {
+        ServerOptions o;
+        std::string error;
+        EXPECT_EQ(ParseServerArgs({c.flag, c.value}, &o, &error), c.ok) << c.flag << " " << c.value;
+        if (c.ok && std::string(c.flag) == "--max-connections") {
+            EXPECT_EQ(o.maxConnections, std::atoi(c.value));
+        }
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
 TEST(ServerOptions, SecretsThatCannotWorkAreRefused) {
     iet::TempDir dir;
     const auto finish = [&](const std::string& contents) {
