@@ -85,14 +85,16 @@ bool RenameNoReplace(const std::string& from, const std::string& to, int* err) {
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+CompanionsAsFound CompanionsAsFound::Take(const std::string& savePath) {
+    CompanionsAsFound found;
+    found.taken = true;
+    found.hadWal = PathExists(savePath + "-wal");
+    std::ifstream in(savePath + "-shm", std::ios::binary);
+    if (in) found.shm = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return found;
 }
 
-std::string MoveAside(const std::string& path, const char* tag, const std::optional<std::string>& shmAsFound,
-                      std::string* why) {
+std::string MoveAside(const std::string& path, const char* tag, const CompanionsAsFound& found, std::string* why) {
     const std::string base = path + tag + "-" + UtcStamp();
     for (int n = 1; n < 1000; ++n) {
         std::string target = n == 1 ? base : base + "-" + std::to_string(n);
@@ -110,8 +112,13 @@ std::string MoveAside(const std::string& path, const char* tag, const std::optio
         std::string first = hasMain ? target : "";
         for (const char* c : kCompanions) {
             const std::string from = path + c, to = target + c;
-            if (std::string(c) == "-shm" && shmAsFound) {
-                if (!WriteNewFile(to, *shmAsFound)) {
+            const bool wal = std::strcmp(c, "-wal") == 0, shm = std::strcmp(c, "-shm") == 0;
+            if (found.taken && ((wal && !found.hadWal) || (shm && !found.shm))) {
+                unlink(from.c_str()); // made by our own open: there was none
+                continue;
+            }
+            if (found.taken && shm) {
+                if (!WriteNewFile(to, *found.shm)) {
                     *why = "cannot keep " + from + ": " + std::strerror(errno);
                     return "";
                 }

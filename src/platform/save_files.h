@@ -25,15 +25,21 @@ bool MakeParentDirs(const std::string& path, std::string* why);
 // rename() that never replaces an existing file. *err is the errno on failure.
 bool RenameNoReplace(const std::string& from, const std::string& to, int* err);
 
-// What a file held before SQLite opened it (the log index is rebuilt by an open).
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The log and its index as they were before SQLite opened the save: an open makes an empty
+// log when there was none and rebuilds the index, so what is on disk afterwards is not
+// what was found.
+struct CompanionsAsFound {
+    bool taken = false;              ///< false: the files on disk are still as found
+    bool hadWal = false;
+    std::optional<std::string> shm;  ///< the index's bytes, when there was one
+    static CompanionsAsFound Take(const std::string& savePath);
+};
 
 // Moves path and its -wal, -shm and -journal to path + tag + "-YYYYMMDDTHHMMSSZ" (with a
-// number added when that name is taken), never replacing anything. shmAsFound, when given,
-// is written as the kept -shm instead of the live one. Returns the new name of the main
-// file (or of the log when only that was there), "" on failure with *why set.
-std::string MoveAside(const std::string& path, const char* tag, const std::optional<std::string>& shmAsFound,
-                      std::string* why);
+// number added when that name is taken), never replacing anything; the companions are kept
+// as found. Returns the new name of the main file (or of the log when only that was
+// there), "" on failure with *why set.
+std::string MoveAside(const std::string& path, const char* tag, const CompanionsAsFound& found, std::string* why);
 
 // Removes path and its companion files: only for files the store itself made.
 void RemoveWithCompanions(const std::string& path);

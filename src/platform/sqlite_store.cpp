@@ -295,7 +295,7 @@ bool RestoreFromBackup(const std::string& path, OpenReport* report) {
         bak.Close();
         if (a.outcome == Outcome::Damaged) {
             std::string why;
-            if (MoveAside(name, ".damaged", std::nullopt, &why).empty()) report->detail += " (" + why + ")";
+            if (MoveAside(name, ".damaged", {}, &why).empty()) report->detail += " (" + why + ")";
         }
     }
     return false;
@@ -348,13 +348,17 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& givenPath, Ope
     Attempt a;
     if (PathExists(path)) {
         if (!store->lock_->LockSaveFile(error)) return nullptr;
-        const auto shmAsFound = ReadWholeFile(path + "-shm"); // our open rebuilds it
+        CompanionsAsFound found;
         const std::string header = HeaderProblem(path);
-        a = header.empty() ? OpenSave(path, &conn, &store->table_, &report->skippedRows)
-                           : Attempt{Outcome::Damaged, "header: " + header};
+        if (header.empty()) {
+            found = CompanionsAsFound::Take(path);
+            a = OpenSave(path, &conn, &store->table_, &report->skippedRows);
+        } else {
+            a = {Outcome::Damaged, "header: " + header};
+        }
         if (a.outcome == Outcome::Damaged) {
             conn.Close(); // without a checkpoint: the log stays as it was
-            report->movedTo = MoveAside(path, ".damaged", shmAsFound, &why);
+            report->movedTo = MoveAside(path, ".damaged", found, &why);
             if (report->movedTo.empty())
                 return fail("The save " + givenPath + " is damaged and could not be moved aside (" + why +
                             "); it was left untouched.");
@@ -362,7 +366,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& givenPath, Ope
     } else if (PathExists(path + "-wal")) {
         // A log without its file cannot be read, and must not be replayed into a new one.
         a = {Outcome::Damaged, "a log without its save"};
-        report->movedTo = MoveAside(path, ".damaged", std::nullopt, &why);
+        report->movedTo = MoveAside(path, ".damaged", {}, &why);
         if (report->movedTo.empty()) return fail("Cannot move aside " + path + "-wal (" + why + ")");
     } else if ((a = MakeSave(path, nullptr)).outcome != Outcome::Ok) {
         return fail("Cannot create the save " + givenPath + " (" + a.why + ")");

@@ -154,3 +154,20 @@ TEST(SaveRecovery, SaveThatNeverGotItsFirstCommitIsANewGameNotADamage) {
     EXPECT_FALSE(Exists(path + ".bak")) << "an empty game is no backup";
     EXPECT_FALSE(Exists(path + ".new"));
 }
+
+TEST(SaveRecovery, DamagedSaveWithoutALogGetsNoneMadeUpBesideIt) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    WriteSave(path, 1);
+    Session(path, 2); // closed cleanly: no log left
+    ASSERT_FALSE(Exists(path + "-wal"));
+    const std::string damaged = Flip(ReadBytes(path), 47, 0x40); // found only once SQLite reads the schema
+    WriteBytes(path, damaged);
+    OpenReport report;
+    auto s = OpenOk(path, &report);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(report.recovered);
+    EXPECT_EQ(ReadBytes(report.movedTo), damaged);
+    EXPECT_FALSE(Exists(report.movedTo + "-wal")) << "the empty log our open made is not kept as found";
+    EXPECT_FALSE(Exists(report.movedTo + "-shm"));
+}
