@@ -194,13 +194,14 @@ BottomButtons* BuildBottomBar(ie::Node& scene) {
     // Tiles as wide as nine fit, so the longer captions ("Подарок", "Sıralama") stay readable.
     constexpr float kSlot = 79, kButtonW = 76, kButtonH = 122;
     const float x0 = (W - kSlot * kBarButtons) / 2 + (kSlot - kButtonW) / 2;
+    Row slots({x0, 10, W - 2 * x0, kButtonH}, kSlot - kButtonW);
     for (int i = 0; i < kBarButtons; ++i) {
         const BarButton& def = kButtons[static_cast<size_t>(i)];
-        ie::Node* n = Group(*bar, def.name, x0 + kSlot * static_cast<float>(i), 10, kButtonW, kButtonH);
+        ie::Node* n = Group(*bar, def.name, slots.Next(kButtonW));
         auto* b = n->SetWidget<ie::Button>(def.tile, kButtonRadius);
         auto action = def.action;
         b->onClick = [controller, action] { (controller->*action)(); };
-        Icon(*n, "Icon", def.icon, (kButtonW - 54) / 2, 12, 54, 54);
+        Icon(*n, "Icon", def.icon, CentredAcross(*n, 12, 54, 54));
         ie::Label* caption = Text(*n, "Caption", BarCaption(i), 1, 74, kButtonW - 2, 38, 16, color::Text);
         caption->bold = true;
         caption->wrap = false;
@@ -273,8 +274,8 @@ ie::Node* BuildDimLayer(ie::Node& scene) {
     // The llama gift panel until the rewards arrive with their own.
     constexpr float kW = 600, kH = 700;
     ie::Node* panel = Panel(scene, "LlamaGiftPanel", (W - kW) / 2, 250, kW, kH);
-    Group(*panel, "Glow", (kW - 340) / 2, 40, 340, 340)->SetWidget<ie::Image>(ie::Color{255, 236, 196, 255}, 170);
-    ie::Node* llama = Icon(*panel, "Llama", "llama", (kW - 260) / 2, 70, 260, 260)->node;
+    Group(*panel, "Glow", CentredAcross(*panel, 40, 340, 340))->SetWidget<ie::Image>(ie::Color{255, 236, 196, 255}, 170);
+    ie::Node* llama = Icon(*panel, "Llama", "llama", CentredAcross(*panel, 70, 260, 260))->node;
     llama->AddAnimator()->state = "bounce";
     Icon(*panel, "Gift", "wrapped-gift", kW - 200, 250, 110, 110);
     Icon(*panel, "Sparkles", "sparkles", 80, 60, 80, 80);
@@ -282,7 +283,7 @@ ie::Node* BuildDimLayer(ie::Node& scene) {
     title->bold = true;
     title->wrap = false;
     Text(*panel, "Text", NavString(NavText::LineLlama), 40, 470, kW - 80, 110, text::Body, color::TextMuted);
-    ie::Button* ok = TextButton(*panel, "OkButton", NavString(NavText::Ok), (kW - 240) / 2, kH - 110, 240, 80, {});
+    ie::Button* ok = TextButton(*panel, "OkButton", NavString(NavText::Ok), CentredAcross(*panel, kH - 110, 240, 80), {});
     ok->node->AddBehaviour<CloseButton>(); // hides the panel like its corner button
     AddCloseButton(*panel, true);
     panel->SetActive(false);

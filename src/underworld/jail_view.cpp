@@ -195,21 +195,25 @@ void BuildContract(ie::Node& scene, JailClicker& jail, int lang) {
     back->SetWidget<ie::Image>(ui::color::Dim)->raycastTarget = true;
     const float W = 620, H = 780;
     ie::Node* card = ui::Panel(scene, "Contract", (ie::kCanvasWidth - W) / 2, 250, W, H, ie::Color{252, 248, 236, 255});
-    ui::Icon(*card, "Icon", "page-with-curl", (W - 120) / 2, 22, 120, 120);
+    ui::Icon(*card, "Icon", "page-with-curl", ui::CentredAcross(*card, 22, 120, 120));
     Line(*card, "Title", JailText::ContractTitle, lang, 30, 146, W - 60, 56, ui::text::Title, ui::color::Text)->bold = true;
     Line(*card, "Body", JailText::ContractBody, lang, 40, 206, W - 80, 190, ui::text::Body, ui::color::Text);
 
-    ie::Node* sign = ui::Panel(*card, "SignNote", 30, 410, W - 60, 104, ui::color::PanelAlt, 14);
+    // The two notes under the text, then the two answers side by side.
+    ui::Stack rows(ui::Inset(ui::Local(*card), 30, 410), 12);
+    ie::Node* sign = ui::Panel(*card, "SignNote", rows.Next(104), ui::color::PanelAlt, 14);
     ui::Icon(*sign, "Icon", "fountain-pen", 14, 20, 64, 64);
     Line(*sign, "Text", JailText::SignNote, lang, 92, 6, W - 60 - 108, 92, ui::text::Small, ui::color::Text, ie::Align::Left);
-    ie::Node* refuse = ui::Panel(*card, "RefuseNote", 30, 526, W - 60, 104, ui::color::PanelAlt, 14);
+    ie::Node* refuse = ui::Panel(*card, "RefuseNote", rows.Next(104), ui::color::PanelAlt, 14);
     ui::Icon(*refuse, "Icon", "balance-scale", 14, 20, 64, 64);
     Line(*refuse, "Text", JailText::RefuseNote, lang, 92, 6, W - 60 - 108, 92, ui::text::Small, ui::color::Text,
          ie::Align::Left);
 
-    ui::TextButton(*card, "ContractSign", JailString(JailText::Sign, lang), 30, 666, 270, 84, [&jail] { jail.Accept(); },
+    rows.Skip(24);
+    const ui::Grid answers{rows.Next(84), 2, 20};
+    ui::TextButton(*card, "ContractSign", JailString(JailText::Sign, lang), answers.Cell(0), [&jail] { jail.Accept(); },
                    ui::color::Good);
-    ui::TextButton(*card, "ContractRefuse", JailString(JailText::Refuse, lang), W - 30 - 270, 666, 270, 84,
+    ui::TextButton(*card, "ContractRefuse", JailString(JailText::Refuse, lang), answers.Cell(1),
                    [&jail] { jail.Disaggre(); }, ui::color::Bad);
     jail._back = back;
     jail._contract = card;
@@ -218,12 +222,13 @@ void BuildContract(ie::Node& scene, JailClicker& jail, int lang) {
 void BuildGiveUp(ie::Node& scene, JailClicker& jail, int lang) {
     const float W = 580, H = 560;
     ie::Node* card = ui::Modal(scene, "GiveUpPanel", W, H);
-    ui::Icon(*card, "Icon", "weary-face", (W - 110) / 2, 24, 110, 110);
+    ui::Icon(*card, "Icon", "weary-face", ui::CentredAcross(*card, 24, 110, 110));
     Line(*card, "Title", JailText::GiveUpTitle, lang, 30, 140, W - 60, 56, ui::text::Title, ui::color::Text)->bold = true;
     Line(*card, "Body", JailText::GiveUpBody, lang, 40, 204, W - 80, 220, ui::text::Body, ui::color::TextMuted);
-    ui::TextButton(*card, "GiveUpConfirm", JailString(JailText::GiveUp, lang), 30, 450, 250, 80, [&jail] { jail.GiveUp(); },
+    const ui::Grid answers{{30, 450, W - 60, 80}, 2, 20};
+    ui::TextButton(*card, "GiveUpConfirm", JailString(JailText::GiveUp, lang), answers.Cell(0), [&jail] { jail.GiveUp(); },
                    ui::color::Bad);
-    ui::TextButton(*card, "GiveUpBack", JailString(JailText::GiveUpBack, lang), W - 30 - 250, 450, 250, 80,
+    ui::TextButton(*card, "GiveUpBack", JailString(JailText::GiveUpBack, lang), answers.Cell(1),
                    [&jail] { jail.CloseGiveUp(); })
         ->node->tag = "close"; // Escape backs out of giving up (never out of the contract: that choice counts)
     jail._giveup = card->parent();
