@@ -48,6 +48,8 @@ constexpr float kHudHeight = 170;
 constexpr float kBottomBarHeight = 150;
 constexpr float kContentTop = kHudHeight + 10;
 constexpr float kContentBottom = 1280 - kBottomBarHeight - 10;
+// The band between them, the whole canvas wide: ui::CentreX(ui::kContentArea, w, h) is a panel.
+constexpr Rect kContentArea{0, kContentTop, 720, kContentBottom - kContentTop};
 
 constexpr float kRadius = 18;       ///< corner radius of panels
 constexpr float kButtonRadius = 14;

@@ -102,7 +102,7 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
     // Between the head-up display and the bottom bar, like every other panel.
     constexpr float kCardH = ui::kContentBottom - ui::kContentTop;
     constexpr float kListH = kCardH - 240;
-    ie::Node* card = ui::Panel(*root, "Card", 30, ui::kContentTop, 660, kCardH);
+    ie::Node* card = ui::Panel(*root, "Card", ui::CentreX(ui::kContentArea, 660, kCardH));
 
     ie::Node* header = ui::Panel(*card, "Header", 0, 0, 660, 116, ui::color::Header);
     ui::Icon(*header, "Trophy", "trophy", 24, 22, 72, 72);

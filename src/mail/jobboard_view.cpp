@@ -134,18 +134,18 @@ void CloseJobBoard() {
 
 ilanManager* BuildJobBoard(ie::Node& scene) {
     if (ie::Engine* e = ie::Engine::CurrentOrNull()) RegisterJobBoardPrefabs(*e);
-    const float H = ui::kContentBottom - ui::kContentTop;
-    ie::Node* panel = ui::Panel(scene, "JobBoard", (ie::kCanvasWidth - kPanelW) / 2, ui::kContentTop, kPanelW, H);
+    const float H = ui::kContentArea.h;
+    ie::Node* panel = ui::Panel(scene, "JobBoard", ui::CentreX(ui::kContentArea, kPanelW, H));
     panel->As<ie::Image>()->raycastTarget = true; // taps on the panel stay on it
 
     ie::Label* title = ui::PanelHeader(*panel, "clipboard", kPanelW, "JobBoardClose", [] { CloseJobBoard(); }, 68);
     kit::BindText(title, [] { return JobBoardString(JobBoardText::Title); });
 
-    ie::Label* count = ui::Text(*panel, "BasvuruText", "", 24, 106, kPanelW - 48, 40, ui::text::Body, ui::color::Text,
-                                ie::Align::Left);
+    // Under the header: the count, the hint, then the list.
+    ui::Stack lines(ui::Inset(ui::Local(*panel), 24, 106));
+    ie::Label* count = ui::Text(*panel, "BasvuruText", "", lines.Next(40), ui::text::Body, ui::color::Text, ie::Align::Left);
     count->bold = true;
-    ie::Label* hint = ui::Text(*panel, "Hint", "", 24, 146, kPanelW - 48, 32, ui::text::Tiny, ui::color::TextMuted,
-                               ie::Align::Left);
+    ie::Label* hint = ui::Text(*panel, "Hint", "", lines.Next(32), ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
     kit::BindText(hint, [] { return JobBoardString(JobBoardText::Hint); });
 
     const float listTop = 190;

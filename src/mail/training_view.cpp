@@ -87,8 +87,7 @@ const std::string& TrainingString(TrainingText id) {
 }
 
 EgitimSatilAl* BuildTrainingPanel(ie::Node& scene) {
-    const float H = ui::kContentBottom - ui::kContentTop;
-    ie::Node* panel = ui::Panel(scene, "Egitimler", (ie::kCanvasWidth - kPanelW) / 2, ui::kContentTop, kPanelW, H);
+    ie::Node* panel = ui::Panel(scene, "Egitimler", ui::CentreX(ui::kContentArea, kPanelW, ui::kContentArea.h));
     panel->As<ie::Image>()->raycastTarget = true; // taps on the panel stay on it
     auto* shop = panel->AddBehaviour<EgitimSatilAl>();
 
