@@ -186,8 +186,9 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
 
     // The levels bought: four pips and the count ("2x").
     ie::Node* pips = ui::Group(*card, "Pips", 60, 262, 4 * 90, 40);
+    ui::Row row(ui::Local(*pips), 12);
     for (int i = 0; i < GunUpgrade::kMaxLevel; ++i) {
-        ie::Node* p = ui::Group(*pips, "Pip" + std::to_string(i + 1), i * 90.0f, 0, 78, 40);
+        ie::Node* p = ui::Group(*pips, "Pip" + std::to_string(i + 1), row.Next(78));
         p->SetWidget<ie::Image>(ui::color::Bar, 20.0f);
     }
     upgrade->_gunX = ui::Text(*card, "DaySpeedLevel", "", 60 + 4 * 90 + 10, 248, 110, 68, ui::text::Title, ui::color::Accent);

@@ -165,10 +165,11 @@ void Subject(ie::Node& root, MailPanel& panel, const Theme& t) {
 // Children 3, 4 and 5.
 void Buttons(ie::Node& root, MailPanel& panel, const Theme& t, MailText acceptText, MailText declineText,
              std::function<void()> onAccept, std::function<void()> onDecline) {
-    const float bw = (kW - 3 * kM) / 2, by = 800, bh = 88;
-    panel.acceptButton = ui::TextButton(root, "Accept", "", kW - kM - bw, by, bw, bh, std::move(onAccept), t.accept,
+    // Decline on the left, accept on the right, under the hint.
+    const ui::Grid answers{{kM, 800, kW - 2 * kM, 88}, 2, kM};
+    panel.acceptButton = ui::TextButton(root, "Accept", "", answers.Cell(1), std::move(onAccept), t.accept,
                                         ui::text::Heading);
-    panel.declineButton = ui::TextButton(root, "Decline", "", kM, by, bw, bh, std::move(onDecline), t.decline,
+    panel.declineButton = ui::TextButton(root, "Decline", "", answers.Cell(0), std::move(onDecline), t.decline,
                                          ui::text::Heading);
     Fixed(panel, ui::ButtonLabel(*panel.acceptButton->node), acceptText);
     Fixed(panel, ui::ButtonLabel(*panel.declineButton->node), declineText)->color = t.declineText;

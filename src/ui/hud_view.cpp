@@ -24,8 +24,8 @@ ie::Label* ChipLabel(ie::Node& chip, const char* name, float x, float w, ie::Col
     return l;
 }
 
-ie::Node* Chip(ie::Node& parent, const char* name, const char* icon, float x, float w) {
-    ie::Node* chip = Panel(parent, name, x, 98, w, 60, kChip, 30);
+ie::Node* Chip(ie::Node& parent, const char* name, const char* icon, const Rect& r) {
+    ie::Node* chip = Panel(parent, name, r, kChip, 30);
     chip->As<ie::Image>()->outlineWidth = 0;
     Icon(*chip, "Icon", icon, 8, 7, 46, 46);
     return chip;
@@ -81,8 +81,9 @@ LeftCanvasAreaStas* BuildHud(ie::Node& parent) {
     Icon(*gear, "Icon", "gear", 10, 10, 44, 44);
     hud->menuButton = gear;
 
-    // What: money (with the way to the shop), BTC and reputation.
-    ie::Node* money = Chip(*view, "MoneyChip", "money-bag", 14, 262);
+    // What: money (with the way to the shop), BTC and reputation, in a row under the rest.
+    Row chips({14, 98, W - 28, 60}, 10);
+    ie::Node* money = Chip(*view, "MoneyChip", "money-bag", chips.Next(262));
     hud->_Cash = ChipLabel(*money, "_Cash", 60, 150, color::Money);
     ie::Node* plus = Group(*money, "ShopPlus", 214, 9, 42, 42);
     auto* pb = plus->SetWidget<ie::Button>(color::Good, 21);
@@ -92,13 +93,13 @@ LeftCanvasAreaStas* BuildHud(ie::Node& parent) {
     Group(*plus, "Across", 10, 18.5f, 22, 5)->SetWidget<ie::Image>(ie::Color{255, 255, 255, 255}, 2.5f);
     Group(*plus, "Down", 18.5f, 10, 5, 22)->SetWidget<ie::Image>(ie::Color{255, 255, 255, 255}, 2.5f);
 
-    ie::Node* btc = Chip(*view, "BtcChip", "coin", 286, 196);
+    ie::Node* btc = Chip(*view, "BtcChip", "coin", chips.Next(196));
     hud->_BTC = ChipLabel(*btc, "_BTC", 60, 86, color::Btc);
     ie::Label* tag = Text(*btc, "Tag", "BTC", 146, 4, 44, 52, 16, color::TextMuted);
     tag->bold = true;
     tag->wrap = false;
 
-    ie::Node* fan = Chip(*view, "FanChip", "star", 492, 214);
+    ie::Node* fan = Chip(*view, "FanChip", "star", chips.Next(214));
     hud->_fan = ChipLabel(*fan, "_fan", 60, 146, kFan);
     return hud;
 }
