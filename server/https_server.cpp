@@ -94,6 +94,8 @@ struct HttpsServer::Impl {
 
     std::mutex sessionsMutex;
     std::list<std::weak_ptr<Session>> sessions; ///< oldest first
+    std::atomic<int64_t> closedAtCap{0};        ///< since the last report
+    int ticks = 0;
 
     // Destroyed in Stop, before everything above: their handlers own the sessions.
     std::optional<net::io_context> io;
@@ -106,6 +108,7 @@ struct HttpsServer::Impl {
     void OnAccept(const beast::error_code& ec, tcp::socket socket);
     bool MakeRoom();
     void Tick();
+    void ReportCap();
 };
 
 class Session : public std::enable_shared_from_this<Session> {
@@ -286,9 +289,18 @@ bool HttpsServer::Impl::MakeRoom() {
             if (s) seen.push_back(std::move(s));
         }
     }
+    ++closedAtCap;
     if (!victim) return false;
     victim->Abort();
     return true;
+}
+
+// One line per period, not one per connection: at the cap, connections come in floods.
+void HttpsServer::Impl::ReportCap() {
+    const int64_t closed = closedAtCap.exchange(0);
+    if (closed > 0)
+        LogLine("at the cap of " + std::to_string(maxConnections) + " connections (--max-connections): " + std::to_string(closed) +
+                " closed to make room or turned away");
 }
 
 void HttpsServer::Impl::Tick() {
@@ -296,6 +308,7 @@ void HttpsServer::Impl::Tick() {
     tick->async_wait([this](const beast::error_code& ec) {
         if (ec) return;
         refusals.Tick(SteadyMs());
+        if (++ticks % 10 == 0) ReportCap();
         Tick();
     });
 }
@@ -372,6 +385,7 @@ void HttpsServer::Stop() {
     s.acceptor.reset();
     s.io.reset(); // destroys the pending handlers, and with them the sessions
     s.refusals.Flush(SteadyMs());
+    s.ReportCap();
 }
 
 } // namespace ies

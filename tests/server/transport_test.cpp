@@ -192,6 +192,8 @@ TEST_F(TransportTest, AtTheCapTheOldestIdleConnectionMakesRoom) {
     EXPECT_TRUE(iet::PeerClosed(idle.front(), 3000)) << "the oldest idle connection made room";
     EXPECT_FALSE(iet::PeerClosed(idle.back(), 0)) << "the newest was left alone";
     for (int fd : idle) close(fd);
+    server_->Stop();
+    EXPECT_NE(server_->Log().find("at the cap of 8 connections (--max-connections): 1 closed to make room or turned away"), std::string::npos) << server_->Log();
 }
 
 // Thousands of idle connections and dozens of slow requests, held open, and a player is
