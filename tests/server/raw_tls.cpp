@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +87,8 @@ TlsConnection::~TlsConnection() {
 bool TlsConnection::Open(int port) {
     fd_ = ConnectTcp(port);
     if (fd_ < 0) return false;
+    const timeval limit{10, 0}; // a blocking read never outlasts the test
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     ssl_ = SSL_new(ClientContext());
     SSL_set_fd(ssl_, fd_);
     return SSL_connect(ssl_) == 1;
@@ -138,6 +141,16 @@ RawResponse TlsConnection::Read(int timeoutMs, bool head) {
 
 bool TlsConnection::ClosedByPeer(int timeoutMs) {
     if (!pending_.empty()) return false;
+    if (WaitReadable(fd_, timeoutMs)) {
+        char buf[4096];
+        const int n = SSL_read(ssl_, buf, sizeof buf);
+        if (n > 0) {
+            pending_.append(buf, static_cast<size_t>(n));
+            return false;
+        }
+        // Its TLS goodbye is answered, as a well-behaved client does, so it can close at once.
+        if (SSL_get_error(ssl_, n) == SSL_ERROR_ZERO_RETURN) SSL_shutdown(ssl_);
+    }
     return PeerClosed(fd_, timeoutMs);
 }
 
