@@ -347,6 +347,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& givenPath, Ope
     Connection conn;
     Attempt a;
     if (PathExists(path)) {
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return fail("The save " + givenPath + " is not a file; it was left untouched.");
         if (!store->lock_->LockSaveFile(error)) return nullptr;
         CompanionsAsFound found;
         const std::string header = HeaderProblem(path);

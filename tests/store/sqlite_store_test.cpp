@@ -407,3 +407,14 @@ TEST(SqliteStore, LongRunsKeepTheLogBounded) {
     while (lastOfBig6 % 7 != 6) --lastOfBig6;
     EXPECT_EQ(s->GetString("big6"), big + std::to_string(lastOfBig6));
 }
+
+TEST(SqliteStore, FolderWhereTheSaveShouldBeIsAnErrorAndLeftAlone) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("save.db/inside"));
+    OpenReport report;
+    std::string error;
+    EXPECT_FALSE(SqliteStore::Open(dir.File("save.db"), &report, &error));
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+    EXPECT_TRUE(Exists(dir.File("save.db/inside")));
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "save.db.damaged").empty());
+}
