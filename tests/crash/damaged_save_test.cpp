@@ -76,7 +76,7 @@ protected:
     void PlayHistory() {
         const fs::path h = dir_ / "history";
         std::string played;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 1000; ++i)
             played += "set-pref Played" + std::to_string(i) + " string some-state-of-a-game-played-for-a-while\n";
         for (int money = 1; money <= 4; ++money) {
             GameProcess game = Game(h);
