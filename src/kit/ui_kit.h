@@ -1,5 +1,14 @@
 // The game's look in one place: palette, text sizes and small builders for the panels,
 // buttons and labels every screen is made of. Screens build with these so they match.
+//
+// A new screen, with the rest of the kit:
+//   - structure from kit/layout.h: ui::Stack for rows, ui::Row, ui::Grid, ui::ListRow,
+//     ui::MakeCard, ui::CentreX(ui::kContentArea, w, h) for a panel between the bars;
+//     the builders below take those rectangles;
+//   - texts through kit/text_binder.h (kit::BindText), so they follow the language;
+//   - SoundManager::Click() on every button; other sounds and songs by the constants of
+//     platform/asset_names.h;
+//   - notifications by kit::Notice (kit/notice.h), job categories by kit::MailType.
 #pragma once
 
 #include <functional>
