@@ -147,7 +147,7 @@ void BuildClock(ie::Node& scene) {
     // The day clock: time left in the day and the speed button, at the right under the HUD.
     constexpr float W = 236, H = 92;
     ie::Node* card = ui::Panel(scene, "DayClock", ie::kCanvasWidth - W - 16, ui::kContentTop + 4, W, H);
-    ui::Icon(*card, "Icon", "alarm-clock", 10, (H - 54) / 2, 54, 54);
+    ui::Icon(*card, "Icon", "alarm-clock", ui::LeadingIcon(*card, 10, 54));
     ie::Label* left = ui::Text(*card, "SecondsLeft", "", 68, 10, 76, 44, ui::text::Heading, ui::color::Text);
     left->bold = true;
     ie::Slider* bar = ui::Bar(*card, "DayBar", 70, 62, 72, 14, ui::color::Accent);
@@ -196,7 +196,7 @@ GunUpgrade* BuildDaySpeedPanel(ie::Node& scene) {
 
     // Day length now and after the next level.
     ie::Node* day = ui::Panel(*card, "DayLength", 40, 340, W - 80, 130, ui::color::PanelAlt);
-    ui::Icon(*day, "Icon", "alarm-clock", 20, 29, 72, 72);
+    ui::Icon(*day, "Icon", "alarm-clock", ui::LeadingIcon(*day, 20, 72));
     ui::Text(*day, "Caption", t.dayLength, 110, 14, W - 80 - 130, 44, ui::text::Body, ui::color::TextMuted,
              ie::Align::Left);
     ie::Label* value = ui::Text(*day, "DayLengthValue", "", 110, 60, 130, 56, ui::text::Heading, ui::color::Text,

@@ -18,6 +18,10 @@ Rect CentreX(const Rect& area, float w, float h) { return {area.x + (area.w - w)
 
 Rect CentredAcross(const ie::Node& node, float y, float w, float h) { return {(node.size.x - w) / 2, y, w, h}; }
 
+Rect LeadingIcon(const ie::Node& row, float pad, float size) {
+    return {pad, (row.size.y - size) / 2, size, size};
+}
+
 Rect Stack::Next(float h) {
     Rect r{area_.x, next_, area_.w, h};
     next_ += h + gap_;

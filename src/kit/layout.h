@@ -26,6 +26,8 @@ Rect Centre(const Rect& area, float w, float h);
 Rect CentreX(const Rect& area, float w, float h);
 // A w x h rectangle centred across node (in node's coordinates), y from its top.
 Rect CentredAcross(const ie::Node& node, float y, float w, float h);
+// The square a row's leading icon sits in: pad from the row's left edge, centred down it.
+Rect LeadingIcon(const ie::Node& row, float pad, float size);
 
 // Rows from the top of an area down, gap apart, each as wide as the area.
 class Stack {

@@ -185,7 +185,7 @@ void LevelAndPay(ie::Node& root, ie::Node& backdrop, MailPanel& panel, ie::Label
                  const Theme& t, const char* chipIcon) {
     ie::Node* chip = ui::Panel(backdrop, "LevelChip", 40, 656, 270, 72, t.chip, 36);
     chip->As<ie::Image>()->outlineWidth = 0;
-    ui::Icon(*chip, "Icon", chipIcon, 12, 11, 50, 50);
+    ui::Icon(*chip, "Icon", chipIcon, ui::LeadingIcon(*chip, 12, 50));
     level = Line(root, "Level", "", 108, 656, 196, 72, ui::text::Body, t.chipText, ie::Align::Left, true);
     level->wrap = false;
     pay = Line(root, "Pay", "", 330, 676, kW - kM - 16 - 330, 60, ui::text::Title, t.pay, ie::Align::Right,

@@ -59,7 +59,7 @@ void BuildCourseCard(ie::Node& panel, const Course& course, int index) {
     button->PriceBack = pill->SetWidget<ie::Image>(ui::color::Good, 22);
     button->Price = ui::Text(*pill, "Price", "", 8, 2, 134, 40, ui::text::Body, ui::color::TextOnDark);
     button->Price->bold = true;
-    ui::Icon(*card, "Icon", course.icon, 14, 10, 64, 64);
+    ui::Icon(*card, "Icon", course.icon, ui::LeadingIcon(*card, 14, 64));
 }
 
 void BuildSkillsStrip(ie::Node& panel) {

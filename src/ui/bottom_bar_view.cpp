@@ -223,7 +223,7 @@ BottomButtons* BuildBottomBar(ie::Node& scene) {
     // The note for a tap on an empty inbox, above the mail button.
     ie::Node* note = Panel(scene, "InboxEmptyNote", 8, top - 74, 340, 60, color::Header, 30);
     note->As<ie::Image>()->outlineWidth = 0;
-    Icon(*note, "Icon", "e-mail", 14, 8, 44, 44);
+    Icon(*note, "Icon", "e-mail", LeadingIcon(*note, 14, 44));
     ie::Label* noteText = Text(*note, "Text", "", 68, 4, 258, 52, text::Small, color::TextOnDark, ie::Align::Left);
     noteText->bold = true;
     noteText->wrap = false;

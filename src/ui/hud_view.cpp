@@ -27,7 +27,7 @@ ie::Label* ChipLabel(ie::Node& chip, const char* name, float x, float w, ie::Col
 ie::Node* Chip(ie::Node& parent, const char* name, const char* icon, const Rect& r) {
     ie::Node* chip = Panel(parent, name, r, kChip, 30);
     chip->As<ie::Image>()->outlineWidth = 0;
-    Icon(*chip, "Icon", icon, 8, 7, 46, 46);
+    Icon(*chip, "Icon", icon, LeadingIcon(*chip, 8, 46));
     return chip;
 }
 

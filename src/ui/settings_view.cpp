@@ -96,7 +96,7 @@ ie::Dropdown* LanguageDropdown(ie::Node& parent, const std::string& name, float 
 ie::Toggle* SwitchRow(ie::Node& card, const std::string& name, const std::string& sprite, const ui::Rect& r,
                       const std::function<std::string()>& text) {
     ie::Node* row = ui::Panel(card, name, r, ui::color::PanelAlt, 14);
-    ui::Icon(*row, "Icon", sprite, 16, 12, 56, 56);
+    ui::Icon(*row, "Icon", sprite, ui::LeadingIcon(*row, 16, 56));
     ie::Label* l = ui::Text(*row, "Label", "", 88, 4, 360, 72, ui::text::Body, ui::color::Text, ie::Align::Left);
     kit::BindText(l, text);
     ie::Node* sw = ui::Group(*row, "Switch", 474, 16, 106, 48);
@@ -135,7 +135,7 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
 
     rows.Skip(2);
     ie::Node* langRow = ui::Panel(*card, "LanguageRow", rows.Next(84), ui::color::PanelAlt, 14);
-    ui::Icon(*langRow, "Icon", "globe-with-meridians", 16, 14, 56, 56);
+    ui::Icon(*langRow, "Icon", "globe-with-meridians", ui::LeadingIcon(*langRow, 16, 56));
     LangLabel(*langRow, "Label", LangId::LanguageText, 88, 4, 220, 76, ui::text::Body, ui::color::Text, ie::Align::Left);
     menu->language = LanguageDropdown(*langRow, "Language", 316, 12, 268, 60);
 

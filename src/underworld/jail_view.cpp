@@ -202,10 +202,10 @@ void BuildContract(ie::Node& scene, JailClicker& jail, int lang) {
     // The two notes under the text, then the two answers side by side.
     ui::Stack rows(ui::Inset(ui::Local(*card), 30, 410), 12);
     ie::Node* sign = ui::Panel(*card, "SignNote", rows.Next(104), ui::color::PanelAlt, 14);
-    ui::Icon(*sign, "Icon", "fountain-pen", 14, 20, 64, 64);
+    ui::Icon(*sign, "Icon", "fountain-pen", ui::LeadingIcon(*sign, 14, 64));
     Line(*sign, "Text", JailText::SignNote, lang, 92, 6, W - 60 - 108, 92, ui::text::Small, ui::color::Text, ie::Align::Left);
     ie::Node* refuse = ui::Panel(*card, "RefuseNote", rows.Next(104), ui::color::PanelAlt, 14);
-    ui::Icon(*refuse, "Icon", "balance-scale", 14, 20, 64, 64);
+    ui::Icon(*refuse, "Icon", "balance-scale", ui::LeadingIcon(*refuse, 14, 64));
     Line(*refuse, "Text", JailText::RefuseNote, lang, 92, 6, W - 60 - 108, 92, ui::text::Small, ui::color::Text,
          ie::Align::Left);
 
@@ -256,7 +256,7 @@ JailClicker* BuildJail(ie::Node& scene) {
 
     ie::Node* band = ui::Panel(scene, "TitleBand", 40, 186, W - 80, 76, kBand, 38);
     band->As<ie::Image>()->outlineWidth = 0;
-    ui::Icon(*band, "Icon", "police-car-light", 22, 8, 60, 60);
+    ui::Icon(*band, "Icon", "police-car-light", ui::LeadingIcon(*band, 22, 60));
     Line(*band, "Title", JailText::Title, lang, 96, 6, W - 80 - 192, 64, ui::text::Title, ui::color::TextOnDark)->bold = true;
     ui::Icon(*band, "Icon2", "police-car-light", W - 80 - 82, 8, 60, 60);
 

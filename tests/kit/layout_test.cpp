@@ -60,6 +60,11 @@ TEST(Layout, ListRowsInsetsCentresAndCards) {
     ExpectRect(ui::Centre({0, 0, 560, 470}, 110, 110), {225, 180, 110, 110}, "centred");
     ExpectRect(ui::CentreX({0, 26, 560, 470}, 110, 110), {225, 26, 110, 110}, "centred across");
 
+    ie::Node row("row");
+    row.SetRect(20, 410, 560, 104);
+    ExpectRect(ui::LeadingIcon(row, 14, 64), {14, 20, 64, 64}, "leading icon");
+    ExpectRect(ui::CentredAcross(row, 6, 100, 40), {230, 6, 100, 40}, "centred across a node");
+
     ie::Node root("root");
     ui::Card card = ui::MakeCard(root, "Card", {30, 180, 660, 900});
     ASSERT_NE(card.node, nullptr);
