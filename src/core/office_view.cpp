@@ -126,11 +126,15 @@ constexpr ie::Color kWoodLight{166, 116, 76, 255};
 constexpr ie::Color kWoodDark{112, 74, 46, 255};
 constexpr ie::Color kClear{0, 0, 0, 0};
 
-ie::Node* Box(ie::Node& parent, const std::string& name, float x, float y, float w, float h, ie::Color c,
-              float radius = 0.0f) {
-    ie::Node* n = ui::Group(parent, name, x, y, w, h);
+ie::Node* Box(ie::Node& parent, const std::string& name, const ui::Rect& r, ie::Color c, float radius = 0.0f) {
+    ie::Node* n = ui::Group(parent, name, r);
     n->SetWidget<ie::Image>(c, radius);
     return n;
+}
+
+ie::Node* Box(ie::Node& parent, const std::string& name, float x, float y, float w, float h, ie::Color c,
+              float radius = 0.0f) {
+    return Box(parent, name, {x, y, w, h}, c, radius);
 }
 
 // The room: a wall with a wide window (the country's backdrop behind the scene shows
@@ -162,7 +166,8 @@ void BuildRoom(ie::Node& office) {
     Box(*window, "Sill", -18, kWinH - 4, kWinW + 36, 20, ie::Color{238, 242, 248, 255}, 6);
 
     ie::Node* floor = Box(office, "Floor", 0, kFloorTop, W, H - kFloorTop, kFloor);
-    for (int i = 0; i < 5; ++i) Box(*floor, "Plank", 0, 52.0f + i * 66.0f, W, 4, kPlank);
+    const ui::Rect planks = ui::Inset(ui::Local(*floor), 0, 52);
+    for (int i = 0; i < 5; ++i) Box(*floor, "Plank", ui::ListRow(planks, i, 4, 62), kPlank);
     ie::Node* rug = Box(office, "Rug", 90, 846, 540, 104, ie::Color{92, 122, 178, 255}, 52);
     Box(*rug, "Border", 14, 10, 512, 84, ie::Color{120, 150, 204, 255}, 42);
     Box(*rug, "Centre", 34, 24, 472, 56, ie::Color{92, 122, 178, 255}, 28);
@@ -181,7 +186,7 @@ void BuildDesk(ie::Node& office) {
     Box(*desk, "Front", 20, 28, 488, 160, kWoodLight, 10);
     ie::Node* drawers = Box(*desk, "Drawers", 340, 40, 152, 136, kWood, 8);
     for (int i = 0; i < 2; ++i) {
-        ie::Node* d = Box(*drawers, "Drawer", 10, 10.0f + i * 64, 132, 54, kWoodLight, 6);
+        ie::Node* d = Box(*drawers, "Drawer", ui::ListRow(ui::Inset(ui::Local(*drawers), 10), i, 54, 10), kWoodLight, 6);
         Box(*d, "Handle", 46, 22, 40, 10, kWoodDark, 5);
     }
     Box(*desk, "LegL", 30, 186, 26, 34, kWoodDark, 4);
@@ -196,7 +201,7 @@ void BuildTaskBar(ie::Node& office, GameManager& gm, OfficeView& view) {
     ie::Node* topArea = ui::Group(office, "TopArea", 0, 112, office.size.x, 140);
     ie::Node* bar = ui::Panel(*topArea, "TaskBar", 16, 6, 688, 116);
     view.taskBar = bar;
-    view.kindIcon = ui::Icon(*bar, "KindIcon", "briefcase", 14, 18, 80, 80);
+    view.kindIcon = ui::Icon(*bar, "KindIcon", "briefcase", ui::LeadingIcon(*bar, 14, 80));
     ie::Label* title = ui::Text(*bar, "isBaslikUi", "", 106, 8, 494, 46, ui::text::Body, ui::color::Text, ie::Align::Left);
     title->bold = true;
     title->wrap = false;
