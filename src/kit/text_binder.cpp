@@ -18,10 +18,11 @@ void TextBinder::Bind(ie::Label* label, std::function<std::string()> text) {
     Run(entries_.back());
 }
 
-void TextBinder::Watch(std::function<void()> refresh) {
+void TextBinder::Watch(std::function<void()> refresh, bool now) {
     if (!refresh) return;
     entries_.push_back({nullptr, {}, std::move(refresh)});
-    Run(entries_.back());
+    if (now) Run(entries_.back());
+    else if (entries_.size() == 1) shown_ = Lang::currentLang; // the caller's texts are current
 }
 
 void TextBinder::Run(const Entry& e) const {
@@ -30,8 +31,8 @@ void TextBinder::Run(const Entry& e) const {
 }
 
 void TextBinder::Refresh() {
-    seen_ = languageVersion;
     for (const Entry& e : entries_) Run(e);
+    shown_ = Lang::currentLang; // after the texts: reading them may select the table
 }
 
 TextBinder& Binder(ie::Node& node) {

@@ -11,6 +11,7 @@
 #include "core/ShortScaleString.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
+#include "kit/text_binder.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "ui/BottomButtons.h"
@@ -84,7 +85,7 @@ void LeftCanvasAreaStas::Start() {
     SetText(_fan, shownFan, ReputationText(GameManager::_Reputation));
     SetText(_gun, shownDay, DayText(EncryptedPlayerPrefs::GetInt("KacinciGun")));
     SetText(_name, shownName, EncryptedPlayerPrefs::GetString("PlayerName"));
-    shownLang_ = Lang::currentLang;
+    kit::Binder(*node()).Watch([this] { RefreshTexts(); }, /*now=*/false);
     NewScene(); // Start runs in the scene that made the display
     OnNewScene();
 }
@@ -120,7 +121,6 @@ void LeftCanvasAreaStas::ShowShopButton() {
 }
 
 void LeftCanvasAreaStas::RefreshTexts() {
-    shownLang_ = Lang::currentLang;
     SetText(_gun, shownDay, DayText(GunveSaat::DailyGun));
     SetText(LevelText, shownLevel, LevelLabel(GameManager::_Level));
 }
@@ -160,7 +160,6 @@ void LeftCanvasAreaStas::BtcUpdate() {
 void LeftCanvasAreaStas::Update(float dt) {
     ie::Engine& engine = ie::Engine::Current();
     if (NewScene()) OnNewScene();
-    if (Lang::currentLang != shownLang_) RefreshTexts();
     if (shopButton && shopButton->activeSelf() == GameManager::injail) ShowShopButton();
 
     // Experience: the bar follows its target at a speed that grows with the level.

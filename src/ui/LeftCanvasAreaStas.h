@@ -89,6 +89,5 @@ private:
     float btcTimer_ = 0;
     int64_t eskifan_ = 0;
     int shownLevel_ = -1, shownMaxExp_ = -1;
-    const void* shownLang_ = nullptr;
     std::weak_ptr<char> sceneSeen_; ///< a token left with the scene root: gone once it unloads
 };

@@ -8,6 +8,7 @@
 #include "base/local_texts.h"
 #include "core/GameManager.h"
 #include "kit/BackgroundAktif.h"
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
@@ -116,23 +117,6 @@ const std::array<BarButton, ui::kBarButtons> kButtons{{
     {"ScoresButton", "trophy", {255, 247, 210, 255}, &BottomButtons::LeaderBoardPage},
 }};
 
-// Keeps the captions in the language chosen now: a change in the settings shows at once.
-class BarCaptions : public ie::Behaviour {
-public:
-    std::vector<ie::Label*> captions;
-    void Start() override { Refresh(); }
-    void Update(float) override {
-        if (Lang::currentLang != shown_) Refresh();
-    }
-
-private:
-    void Refresh() {
-        shown_ = Lang::currentLang;
-        for (size_t i = 0; i < captions.size(); ++i) captions[i]->text = BarCaption(static_cast<int>(i));
-    }
-    const Lang* shown_ = nullptr;
-};
-
 // A short note over the mail button, for a tap on an empty inbox: shown, then gone again.
 class InboxEmptyNote : public ie::Behaviour {
 public:
@@ -189,7 +173,6 @@ BottomButtons* BuildBottomBar(ie::Node& scene) {
 
     ie::Node* bar = Group(scene, "BottomButtons", 0, top, W, kBottomBarHeight);
     auto* controller = bar->AddBehaviour<BottomButtons>();
-    auto* captions = bar->AddBehaviour<BarCaptions>();
 
     // Tiles as wide as nine fit, so the longer captions ("Подарок", "Sıralama") stay readable.
     constexpr float kSlot = 79, kButtonW = 76, kButtonH = 122;
@@ -202,10 +185,10 @@ BottomButtons* BuildBottomBar(ie::Node& scene) {
         auto action = def.action;
         b->onClick = [controller, action] { (controller->*action)(); };
         Icon(*n, "Icon", def.icon, CentredAcross(*n, 12, 54, 54));
-        ie::Label* caption = Text(*n, "Caption", BarCaption(i), 1, 74, kButtonW - 2, 38, 16, color::Text);
+        ie::Label* caption = Text(*n, "Caption", "", 1, 74, kButtonW - 2, 38, 16, color::Text);
+        kit::BindText(caption, [i] { return BarCaption(i); });
         caption->bold = true;
         caption->wrap = false;
-        captions->captions.push_back(caption);
     }
 
     // The inbox count on the mail button.
