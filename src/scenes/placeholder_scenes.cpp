@@ -38,8 +38,8 @@ struct Screen {
     Backdrop backdrop;
 };
 
-const std::array<Screen, 11>& Screens() {
-    static const std::array<Screen, 11> screens{{
+const std::array<Screen, 10>& Screens() {
+    static const std::array<Screen, 10> screens{{
         {"CreateGames", "joystick", "artist-palette", "hammer-and-wrench", {94, 72, 190, 255}, {168, 140, 240, 255},
          Nav(NavText::TitleStudio), Nav(NavText::LineStudio), Backdrop::Plain},
         {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
@@ -48,8 +48,6 @@ const std::array<Screen, 11>& Screens() {
          Nav(NavText::TitleFreelancers), Nav(NavText::LineFreelancers), Backdrop::Plain},
         {"invest", "chart-increasing", "bank", "dollar-banknote", {24, 110, 140, 255}, {110, 196, 214, 255},
          Nav(NavText::TitleInvest), Nav(NavText::LineInvest), Backdrop::Plain},
-        {"Mining", "pick", "coin", "gem-stone", {120, 84, 40, 255}, {222, 172, 96, 255}, Nav(NavText::TitleMining),
-         Nav(NavText::LineMining), Backdrop::Plain},
         {"eShop", "shopping-cart", "shopping-bags", "wrapped-gift", {196, 60, 100, 255}, {250, 150, 170, 255},
          FromLang(LangId::ShopMap), Nav(NavText::LineShop), Backdrop::Plain},
         {"BlackMarket", "ninja", "locked", "coin", {28, 28, 44, 255}, {84, 70, 120, 255}, Nav(NavText::TitleBlackMarket),

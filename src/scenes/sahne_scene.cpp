@@ -11,6 +11,7 @@
 #include "mail/jobboard_view.h"
 #include "mail/mail_view.h"
 #include "mail/training_view.h"
+#include "mining/mining.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
 #include "ui/LeftCanvasAreaStas.h"
@@ -72,6 +73,7 @@ void BuildSahneScene(ie::Node& root) {
     BuildOfficePanels(root); // "cancelsure"
     WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"
     BuildLeaderboardPanel(root); // "LeaderBoard", opened by the bar's scores button
+    BuildMiningOfficeParts(root); // the kept "TopCanvasStatic", "BtctoFull", the offline BTC offer
     // [slot: name entry]
     ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"
     AddFirstGenerationMove(root, nameEntry);

@@ -4,6 +4,7 @@
 #include "core/office_view.h"
 #include "leaderboard/LeaderboardPanel.h"
 #include "mail/mail_view.h"
+#include "mining/mining.h"
 #include "platform/engine.h"
 #include "scenes/gameover_scene.h"
 #include "scenes/jail_scene.h"
@@ -19,6 +20,7 @@ void RegisterGameScenes(ie::Engine& engine) {
     RegisterLeaderboardPrefabs(engine); // the ranking rows
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Sahne", BuildSahneScene);
+    RegisterMiningScene(engine); // "Mining"
     RegisterJailScene(engine); // "Hapishane" and its tap effect
     RegisterGameOverScene(engine); // "GameOver", reached from the jail's give-up button
 }

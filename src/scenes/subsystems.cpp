@@ -19,6 +19,8 @@
 #include "leaderboard/HSController.h"
 #include "mail/Emailinbox.h"
 #include "mail/ilanManager.h"
+#include "mining/MiningManager.h"
+#include "mining/OfflineBtcEarnings.h"
 #include "ui/BottomButtons.h"
 #include "ui/ChangeBackgroundMusicUi.h"
 #include "ui/CharacterChooser.h"
@@ -53,6 +55,8 @@ void ResetAllGameState() {
     CharacterChooser::ResetStatics();
     Lang::ResetStatics();
     HSController::ResetStatics();
+    MiningManager::ResetStatics();
+    OfflineBtcEarnings::ResetStatics();
     SoundManager::ResetStatics();
     MenuSettings::ResetStatics();
     ChangeBackgroundMusicUi::ResetStatics();
