@@ -23,6 +23,7 @@
 #include "platform/random.h"
 #include "platform/rewarded_video.h"
 #include "platform/services_config.h"
+#include "platform/settings_check.h"
 #include "platform/sqlite_store.h"
 #include "platform/store_pages.h"
 #include "scenes/game_content.h"
@@ -79,6 +80,7 @@ std::unique_ptr<GameRun> GameRun::Create(const AppOptions& options, std::string*
     }
     if (!run->config_.Load(ContentDir() + "/config.json", userPath, error)) return nullptr;
     for (const auto& [k, v] : options.overrides) run->config_.Set(k, v);
+    if (!CheckSettings(run->config_, error)) return nullptr;
     if (!EncryptedPlayerPrefs::Configure(run->config_, error)) return nullptr;
     if (!LoadGameContent(error)) return nullptr;
     uint64_t seed = 1;

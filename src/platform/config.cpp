@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +14,7 @@
 #include <limits>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/json_text.h"
 
 namespace ie {
 namespace {
@@ -135,10 +136,9 @@ bool Config::Load(const std::string& defaultsPath, const std::string& userPath, 
 
 bool Config::LoadText(const std::string& jsonText, const std::string& sourceName, std::string* error) {
     json j;
-    try {
-        j = json::parse(jsonText, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        if (error) *error = sourceName + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    std::string problem;
+    if (!ParseJsonText(jsonText, &j, &problem)) {
+        if (error) *error = sourceName + ": " + problem;
         return false;
     }
     if (!j.is_object()) {
@@ -209,6 +209,14 @@ bool Config::IsList(const std::string& key) const { return lists_.count(key) != 
 std::string Config::Source(const std::string& key) const {
     auto it = sources_.find(key);
     return it == sources_.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> Config::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& kv : values_) keys.push_back(kv.first);
+    for (const auto& kv : lists_) keys.push_back(kv.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 std::string Config::GetString(const std::string& key, const std::string& fallback) const {

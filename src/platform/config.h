@@ -29,6 +29,8 @@ public:
     bool IsList(const std::string& key) const;
     // Where a setting came from ("content/config.json", "--set"), for error messages.
     std::string Source(const std::string& key) const;
+    // Every key that holds a value or a list, in order.
+    std::vector<std::string> Keys() const;
 
 private:
     std::map<std::string, std::string> values_;  ///< dotted keys: "prefs.privateKey"

@@ -7,9 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/config.h"
+#include "platform/json_text.h"
 
 namespace ie {
 
@@ -119,10 +118,9 @@ bool ContentFile::LoadText(const std::string& json, const std::string& sourceNam
     error_.clear();
     root_ = ContentValue();
     Json j;
-    try {
-        j = Json::parse(json, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        error_ = source_ + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    std::string problem;
+    if (!ParseJsonText(json, &j, &problem)) {
+        error_ = source_ + ": " + problem;
         return false;
     }
     root_ = ContentBuilder::Build(j, "");

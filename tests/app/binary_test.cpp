@@ -122,6 +122,56 @@ TEST_F(Binary, BadContentStopsWithTheFileAndFieldNamed) {
     EXPECT_NE(r.output.find("mail.json"), std::string::npos) << r.output;
 }
 
+// Each bad setting, from a flag or a file, and a game file nested 100,000 deep stop the start
+// with a message naming the setting or the file (exit 2); nothing is saved.
+TEST_F(Binary, BadSettingsAndDeepFilesStopTheStart) {
+    namespace fs = std::filesystem;
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(100000, '}');
+    Write("deep.json", deep);
+    Write("timeout.json", R"({"http": {"timeoutSeconds": -5}})");
+    Write("unknown.json", R"({"leaderboard": {"hots": "x:1"}})");
+    fs::path content = Path("content");
+    fs::create_directories(content);
+    for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), content / entry.path().filename());
+    std::ofstream(content / "mail.json") << deep;
+    fs::path deepDefaults = Path("defaults");
+    fs::create_directories(deepDefaults);
+    for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), deepDefaults / entry.path().filename());
+    std::ofstream(deepDefaults / "config.json") << deep;
+
+    struct Case {
+        std::string args, env, says;
+    };
+    const Case cases[] = {
+        {"--set http.timeoutSeconds=abc", "", "--set http.timeoutSeconds=abc: expected a whole number"},
+        {"--set http.timeoutSeconds=-5", "", "--set http.timeoutSeconds=-5: expected a whole number"},
+        {"--set http.connectTimeoutSeconds=1e99", "", "--set http.connectTimeoutSeconds=1e99: expected"},
+        {"--set ads.videoSeconds=nan", "", "--set ads.videoSeconds=nan: expected a number"},
+        {"--set device.decimalMark=abc", "", "--set device.decimalMark=abc: expected"},
+        {"--set device.thousandsSeparator=", "", "--set device.thousandsSeparator=: expected"},
+        {"--set leaderboard.host=", "", "--set leaderboard.host=: expected"},
+        {"--set leaderboard.caFile=/no/such/ca.pem", "", "leaderboard.caFile=/no/such/ca.pem: expected"},
+        {"--set leaderboard.secretFile=/no/such/secret", "", "leaderboard.secretFile=/no/such/secret: expected"},
+        {"--set nokey=1", "", "--set nokey=1: not a setting of this game"},
+        {"--config " + Path("timeout.json"), "", Path("timeout.json") + ": http.timeoutSeconds: expected"},
+        {"--config " + Path("unknown.json"), "", Path("unknown.json") + ": leaderboard.hots: not a setting"},
+        {"--config " + Path("deep.json"), "", Path("deep.json") + ": nested more than"},
+        {"", "IE_CONTENT_DIR=" + content.string(), "mail.json: nested more than"},
+        {"", "IE_CONTENT_DIR=" + deepDefaults.string(), "config.json: nested more than"},
+    };
+    for (const Case& c : cases) {
+        Result r = Game("--headless --script - --save " + Path("save.db") + " " +
+                            (c.args.rfind("--config", 0) == 0 ? "" : "--config " + Path("empty.json") + " ") + c.args +
+                            " < " + Path("none.txt"),
+                        c.env);
+        EXPECT_EQ(r.code, 2) << c.args << c.env << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << c.env << "\n" << r.output;
+        EXPECT_FALSE(fs::exists(Path("save.db"))) << c.args << c.env;
+    }
+}
+
 TEST_F(Binary, ScriptFailuresGiveTheirExitCodes) {
     Write("bad.script", "scene\nwait soon\n");
     Result r = Headless("--script " + Path("bad.script"));

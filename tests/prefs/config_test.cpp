@@ -84,6 +84,19 @@ TEST(Config, BadTextNamesTheFileAndTheField) {
     }
 }
 
+TEST(Config, DeepNestingIsAnErrorNamingTheFile) {
+    for (int depth : {100, 100000}) {
+        std::string json;
+        for (int i = 0; i < depth; ++i) json += i % 2 ? "[" : "{\"a\":";
+        json += "1";
+        for (int i = depth - 1; i >= 0; --i) json += i % 2 ? "]" : "}";
+        ie::Config config;
+        std::string error;
+        EXPECT_FALSE(config.LoadText(json, "deep.json", &error)) << depth;
+        EXPECT_EQ(error.rfind("deep.json: nested more than", 0), 0u) << error;
+    }
+}
+
 TEST(Config, UserFileOverridesAndMustKeepTheKinds) {
     store_test::TempDir dir;
     store_test::WriteBytes(dir.File("defaults.json"),

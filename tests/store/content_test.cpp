@@ -1,7 +1,10 @@
 // Content files: typed fields, and messages that name the file and the field.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/content.h"
+#include "platform/json_text.h"
 
 TEST(ContentFile, ReadsTypedFieldsInFileOrder) {
     ie::ContentFile f;
@@ -75,4 +78,46 @@ TEST(ContentFile, BadJsonAndMissingFile) {
     std::string text, error;
     EXPECT_TRUE(ie::LoadContentFile("config.json", &text, &error)) << error;
     EXPECT_NE(text.find("privateKey"), std::string::npos);
+}
+
+namespace {
+
+// A value nested `depth` levels deep: lists, objects under a key, or the two in turn.
+std::string Nested(int depth, const char* kind) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        const bool list = std::string(kind) == "lists" || (std::string(kind) == "mixed" && i % 2 == 1);
+        open += list ? "[" : "{\"a\":";
+        close.insert(0, list ? "]" : "}");
+    }
+    return open + "1" + close;
+}
+
+} // namespace
+
+// Nesting is capped before anything walks the tree, so a hostile file is a message, not a
+// stack overflow (the sanitizer build would catch one).
+TEST(ContentFile, DeepNestingIsAnErrorNamingTheFile) {
+    struct Case {
+        int depth;
+        const char* kind;
+        bool loads;
+    };
+    const Case cases[] = {
+        {ie::kMaxJsonDepth, "lists", true},     {ie::kMaxJsonDepth, "objects", true},
+        {ie::kMaxJsonDepth + 1, "lists", false}, {ie::kMaxJsonDepth + 1, "objects", false},
+        {100000, "lists", false},               {100000, "objects", false},
+        {100000, "mixed", false},
+    };
+    for (const Case& c : cases) {
+        ie::ContentFile f;
+        const bool loaded = f.LoadText(Nested(c.depth, c.kind), "deep.json");
+        EXPECT_EQ(loaded, c.loads) << c.depth << " " << c.kind;
+        if (c.loads) {
+            EXPECT_TRUE(f.ok()) << f.error();
+        } else {
+            EXPECT_EQ(f.error(), "deep.json: nested more than " + std::to_string(ie::kMaxJsonDepth) + " deep")
+                << c.depth << " " << c.kind;
+        }
+    }
 }
