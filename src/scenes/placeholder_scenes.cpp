@@ -134,8 +134,9 @@ void Extras(ie::Node& card, const Screen& s, const Lang& lang, int langNo) {
         };
         static constexpr Place kPlaces[] = {{"HomeButton", "house", LangId::HomeMap, "Sahne"},
                                             {"ShopButton", "shopping-cart", LangId::ShopMap, "eShop"},
-                                            {"InvestButton", "bank", LangId::investMap, "invest"}};
-        const float bw = 160, gap = 30, x0 = (card.size.x - 3 * bw - 2 * gap) / 2;
+                                            {"InvestButton", "bank", LangId::investMap, "invest"},
+                                            {"CouponsButton", "admission-tickets", LangId::CouponsMap, "Coupons"}};
+        const float bw = 136, gap = 18, x0 = (card.size.x - 4 * bw - 3 * gap) / 2;
         for (size_t i = 0; i < std::size(kPlaces); ++i) {
             const Place& p = kPlaces[i];
             const char* scene = p.scene;

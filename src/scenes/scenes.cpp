@@ -11,6 +11,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/sahne_scene.h"
+#include "shop/shop.h"
 
 void RegisterGameScenes(ie::Engine& engine) {
     RegisterPlaceholderScenes(engine); // first, so the real screens registered below replace them
@@ -21,6 +22,7 @@ void RegisterGameScenes(ie::Engine& engine) {
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Sahne", BuildSahneScene);
     RegisterMiningScene(engine); // "Mining"
+    RegisterShopScenes(engine); // "Coupons"
     RegisterJailScene(engine); // "Hapishane" and its tap effect
     RegisterGameOverScene(engine); // "GameOver", reached from the jail's give-up button
 }

@@ -1,0 +1,50 @@
+#include "shop/TotalCouponsText.h"
+
+#include "base/CouponShopUi.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/Lang.h"
+#include "core/ExtensionMethod.h"
+#include "core/GameManager.h"
+#include "kit/SoundManager.h"
+#include "kit/text_binder.h"
+
+using EPP = EncryptedPlayerPrefs;
+
+std::string TotalCouponsText::PendingText(int64_t pending) {
+    const std::string dotted = ExtensionMethod::formatStringWithDot(pending);
+    if (pending > 1000000000000LL) return dotted.substr(0, 4) + " T";
+    if (pending > 1000000000LL) return dotted.substr(0, 4) + " B";
+    if (pending > 1000000LL) return dotted.substr(0, 5) + " M";
+    return dotted;
+}
+
+void TotalCouponsText::Start() {
+    auto bind = [](ie::Label* l, LangId id) {
+        if (l) kit::BindText(l, [id] { return Lang::Get()[id]; });
+    };
+    bind(_couponstitle, LangId::CouponsMap);
+    bind(_couponssubtitle, LangId::CouponsSubtitle);
+    bind(_clicktoview, LangId::CouponsPreviewClick);
+    bind(_birikentitle, LangId::CouponsPreviewTitle);
+    bind(_birikensubtitle, LangId::CouponsPreviewSubtitle);
+    if (_couponsBirikmisOlan) _couponsBirikmisOlan->text = PendingText(CouponShopUi::alinacakCoupon);
+    if (attention) attention->state = EPP::GetInt("CouponsFirstVisit") == 0 ? "pulse" : "";
+}
+
+void TotalCouponsText::Update(float) {
+    if (!_coupons) return;
+    std::string text = std::to_string(GameManager::_Coupon) + " Cp";
+    if (_coupons->text != text) _coupons->text = std::move(text);
+}
+
+void TotalCouponsText::OpenPreview() {
+    SoundManager::Click();
+    if (preview) preview->SetActive(true);
+    if (attention) attention->state = "";
+    EPP::SetInt("CouponsFirstVisit", 1);
+}
+
+void TotalCouponsText::ClosePreview() {
+    SoundManager::Click();
+    if (preview) preview->SetActive(false);
+}

@@ -1,0 +1,30 @@
+#include "shop/shop_texts.h"
+
+#include "base/Lang.h"
+#include "base/local_texts.h"
+
+namespace {
+constexpr TextRow kWords[] = {
+    {"Level", "Уровень", "Seviye", "Nivel"},
+    {"Coupons", "Купоны", "Kuponlar", "Cupones"},
+    {"Close", "Закрыть", "Kapat", "Cerrar"},
+};
+static_assert(std::size(kWords) == static_cast<size_t>(ShopText::Count));
+
+constexpr TextRow kCouponKinds[] = {
+    {"Increase Mail earnings %", "Доход с писем +%", "Mail kazancını artır %", "Aumenta ganancias de correo %"},
+    {"Increase Freelancer earnings %", "Доход фрилансеров +%", "Serbest çalışan kazancını artır %",
+     "Aumenta ganancias de freelancers %"},
+    {"Increase Invest earnings %", "Доход инвестиций +%", "Yatırım kazancını artır %", "Aumenta ganancias de inversión %"},
+    {"Increase Reputation earnings %", "Рост репутации +%", "İtibar kazancını artır %", "Aumenta la reputación ganada %"},
+    {"Increase Coupon earnings %", "Получение купонов +%", "Kupon kazancını artır %", "Aumenta los cupones ganados %"},
+    {"Increase Game earnings %", "Доход с игр +%", "Oyun kazancını artır %", "Aumenta ganancias de juegos %"},
+};
+static_assert(std::size(kCouponKinds) == static_cast<size_t>(CouponKind::Count));
+} // namespace
+
+const std::string& ShopWords(ShopText id) { return LocalText<kWords>(static_cast<size_t>(id), Lang::Get().number()); }
+
+const std::string& CouponDescription(CouponKind kind) {
+    return LocalText<kCouponKinds>(static_cast<size_t>(kind), Lang::Get().number());
+}
