@@ -5,6 +5,7 @@
 #include "core/clock_view.h"
 #include "core/info_view.h"
 #include "core/office_view.h"
+#include "freelancers/freelancers.h"
 #include "kit/SoundManager.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/LeaderboardPanel.h"
@@ -82,4 +83,5 @@ void BuildSahneScene(ie::Node& root) {
     // [slot: persistent objects: head-up display, sound manager]
     LeftCanvasAreaStas::Create(root); // the head-up display, kept across scenes from here on
     SoundManager::Create(root); // kept across scenes from the first office visit
+    freelancers::KeepTickers(); // "OfisFreelancers": the freelancers' pay runs in every scene
 }

@@ -2,6 +2,7 @@
 
 #include "core/clock_view.h"
 #include "core/office_view.h"
+#include "freelancers/freelancers.h"
 #include "leaderboard/LeaderboardPanel.h"
 #include "mail/mail_view.h"
 #include "mining/mining.h"
@@ -19,6 +20,7 @@ void RegisterGameScenes(ie::Engine& engine) {
     RegisterOfficePrefabs(engine); // the tap and job effects, the worker templates
     RegisterMailPrefabs(engine); // the three mail panels
     RegisterLeaderboardPrefabs(engine); // the ranking rows
+    freelancers::Register(engine); // "Freelancers" and the pay tickers
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Sahne", BuildSahneScene);
     RegisterMiningScene(engine); // "Mining"

@@ -13,6 +13,7 @@
 #include "core/GunveSaat.h"
 #include "core/TimeSave.h"
 #include "core/infoManager.h"
+#include "freelancers/freelancers.h"
 #include "core/lvlCheker.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
@@ -60,4 +61,5 @@ void ResetAllGameState() {
     SoundManager::ResetStatics();
     MenuSettings::ResetStatics();
     ChangeBackgroundMusicUi::ResetStatics();
+    freelancers::ResetStatics();
 }
