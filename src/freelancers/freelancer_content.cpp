@@ -8,7 +8,11 @@ namespace {
 Config g_config;
 }
 
-const Config& Content() { return g_config; }
+const Config& Content() {
+    // A screen built before the start's check (a test, a tool) reads the file itself.
+    if (g_config.slots.empty()) LoadContent(nullptr);
+    return g_config;
+}
 
 bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
     ie::ContentFile file;

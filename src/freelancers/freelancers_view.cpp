@@ -189,10 +189,10 @@ void BuildScene(ie::Node& root) {
         groups.push_back(group);
         for (int i = 0; i < cfg.groupSize; ++i) {
             const int n = g * cfg.groupSize + i + 1;
-            if (n > kSlotCount) break;
+            if (n > static_cast<int>(cfg.slots.size())) break; // no content: an empty list
             slots.push_back(BuildSlot(*group, n, static_cast<float>(i) * (kCardH + kCardGap)));
         }
-        if (g > 0) {
+        if (g > 0 && static_cast<size_t>(g) <= cfg.lockFactors.size()) {
             LockedAreaFreelancer* lock = BuildGroupLock(*group, g, cfg.lockFactors[static_cast<size_t>(g - 1)]);
             for (FreelancerSatinAl* s : slots)
                 if (cfg.GroupOf(s->sirasi) == g) s->groupLock = lock->node();

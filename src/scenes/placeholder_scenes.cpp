@@ -38,14 +38,12 @@ struct Screen {
     Backdrop backdrop;
 };
 
-const std::array<Screen, 10>& Screens() {
-    static const std::array<Screen, 10> screens{{
+const std::array<Screen, 9>& Screens() {
+    static const std::array<Screen, 9> screens{{
         {"CreateGames", "joystick", "artist-palette", "hammer-and-wrench", {94, 72, 190, 255}, {168, 140, 240, 255},
          Nav(NavText::TitleStudio), Nav(NavText::LineStudio), Backdrop::Plain},
         {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
          FromLang(LangId::GamesCreatedGamesTitle), Nav(NavText::LineGames), Backdrop::Plain},
-        {"Freelancers", "busts-in-silhouette", "technologist", "money-bag", {30, 132, 96, 255}, {120, 206, 160, 255},
-         Nav(NavText::TitleFreelancers), Nav(NavText::LineFreelancers), Backdrop::Plain},
         {"invest", "chart-increasing", "bank", "dollar-banknote", {24, 110, 140, 255}, {110, 196, 214, 255},
          Nav(NavText::TitleInvest), Nav(NavText::LineInvest), Backdrop::Plain},
         {"eShop", "shopping-cart", "shopping-bags", "wrapped-gift", {196, 60, 100, 255}, {250, 150, 170, 255},
