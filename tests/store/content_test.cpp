@@ -88,9 +88,9 @@ std::string Nested(int depth, const char* kind) {
     for (int i = 0; i < depth; ++i) {
         const bool list = std::string(kind) == "lists" || (std::string(kind) == "mixed" && i % 2 == 1);
         open += list ? "[" : "{\"a\":";
-        close.insert(0, list ? "]" : "}");
+        close += list ? ']' : '}';
     }
-    return open + "1" + close;
+    return open + "1" + std::string(close.rbegin(), close.rend());
 }
 
 } // namespace
