@@ -33,6 +33,14 @@ protected:
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
+    // A copy of the game's content folder under this test's folder, to damage.
+    std::filesystem::path CopyOfContent(const std::string& name) const {
+        std::filesystem::path copy = dir_ / name;
+        std::filesystem::create_directories(copy);
+        for (const auto& entry : std::filesystem::directory_iterator(IE_CONTENT_DIR))
+            std::filesystem::copy(entry.path(), copy / entry.path().filename());
+        return copy;
+    }
 
     // Runs the game with args (each already safe for the shell: no spaces or quotes).
     // env: extra VAR=value settings put in front of the command.
@@ -103,9 +111,7 @@ TEST_F(Binary, BadSettingsStopWithTheFileNamed) {
 // A broken or missing game-data file stops the start with the file and the field named.
 TEST_F(Binary, BadContentStopsWithTheFileAndFieldNamed) {
     namespace fs = std::filesystem;
-    fs::path content = Path("content");
-    fs::create_directories(content);
-    for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), content / entry.path().filename());
+    fs::path content = CopyOfContent("content");
     std::string env = "IE_CONTENT_DIR=" + content.string();
     auto run = [&] { return Game("--headless --save " + Path("save.db") + " --script - < " + Path("none.txt"), env); };
 
@@ -132,13 +138,9 @@ TEST_F(Binary, BadSettingsAndDeepFilesStopTheStart) {
     Write("deep.json", deep);
     Write("timeout.json", R"({"http": {"timeoutSeconds": -5}})");
     Write("unknown.json", R"({"leaderboard": {"hots": "x:1"}})");
-    fs::path content = Path("content");
-    fs::create_directories(content);
-    for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), content / entry.path().filename());
+    fs::path content = CopyOfContent("content");
     std::ofstream(content / "mail.json") << deep;
-    fs::path deepDefaults = Path("defaults");
-    fs::create_directories(deepDefaults);
-    for (const auto& entry : fs::directory_iterator(IE_CONTENT_DIR)) fs::copy(entry.path(), deepDefaults / entry.path().filename());
+    fs::path deepDefaults = CopyOfContent("defaults");
     std::ofstream(deepDefaults / "config.json") << deep;
 
     struct Case {
