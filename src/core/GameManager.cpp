@@ -142,23 +142,15 @@ void GameManager::Start() {
     if (EPP::GetInt("TouchPoint") == 0) EPP::SetInt("TouchPoint", 1);
     // 3.
     BackgroundAktif::Aktif = false;
-    // 4. The bar of the activity in progress.
+    // 4. The bar of the activity in progress, with the maximum its taps work towards (the
+    // restore once used other totals, which the first tap then replaced: the bar jumped).
     if (isilerleme) {
-        float max = isilerleme->maxValue;
-        if (EmailAlindimi) {
+        if (EmailAlindimi || OyunYapiliyor || EgitimYapiliyor) {
             artici = EPP::GetInt("ArticiSave");
-            max = static_cast<float>(EPP::GetInt("SonisUniti")) / 2.5f;
-        }
-        if (OyunYapiliyor) {
-            artici = EPP::GetInt("ArticiSave");
-            max = static_cast<float>(EPP::GetInt("SonOyunMaliyeti")) * 1.2f;
-        }
-        if (EgitimYapiliyor) {
-            artici = EPP::GetInt("ArticiSave");
-            max = static_cast<float>(WrapMul(EPP::GetInt("SonEgitimFiyati"), EPP::GetInt("EgitimNumarasi")));
+            isilerleme->maxValue = TapMaximum(/*firstAppTap=*/true, isilerleme->maxValue);
+            barMaximumSet_ = true;
         }
         isilerleme->minValue = 0.0f;
-        isilerleme->maxValue = max;
         if (isAlindimi) isilerleme->SetValue(static_cast<float>(artici));
     }
     // 5.
@@ -185,6 +177,16 @@ void GameManager::Start() {
     StartRoutine(KarakterBul());
 }
 
+void GameManager::KeepBarMaximum() {
+    if (!isAlindimi) {
+        barMaximumSet_ = false;
+        return;
+    }
+    if (barMaximumSet_ || !isilerleme) return;
+    isilerleme->maxValue = TapMaximum(!oyuntikladim, isilerleme->maxValue);
+    barMaximumSet_ = true;
+}
+
 ie::Routine GameManager::KarakterBul() {
     co_await ie::Wait(0.6f);
     const std::string name = "MainKarakter" + std::to_string(EPP::GetInt("AktifChar"));
@@ -197,7 +199,9 @@ ie::Routine GameManager::SpamLater() {
 }
 
 void GameManager::Update(float dt) {
-    // 1. The bar follows the counter; an answered spam mail pays out 3 s later.
+    // 1. The bar follows the counter; an answered spam mail pays out 3 s later. An activity
+    // taken during this visit shows its real maximum from its first frame, before any tap.
+    KeepBarMaximum();
     if (isAlindimi && isilerleme) isilerleme->SetValue(static_cast<float>(artici));
     if (spamGeldi) {
         StartRoutine(SpamLater());
@@ -296,6 +300,7 @@ void GameManager::Complete() {
     artici = 0;
     EPP::SetInt("ArticiSave", 0);
     if (isilerleme) isilerleme->maxValue = 10000.0f;
+    barMaximumSet_ = false;
 
     if (app) {
         oyuntikladim = false;
@@ -389,6 +394,7 @@ void GameManager::Defend() {
 
 void GameManager::CancelJob() {
     ClearActivityFlags();
+    barMaximumSet_ = false;
     artici = 0;
     EPP::SetInt("ArticiSave", 0);
     if (cancelsure) cancelsure->SetActive(false);

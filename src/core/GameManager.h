@@ -75,6 +75,9 @@ public:
     void CreateEffect();
     void CreateJobEarned();
     ie::Routine KarakterBul(); ///< takes the worker's animator 0.6 s after the start
+    // Gives the work bar the maximum of an activity taken during this visit, once, so the
+    // bar shows its real total before the first tap. Whoever draws the bar calls it first.
+    void KeepBarMaximum();
 
     // The bar maximum of the activity in progress as the next tap sets it; 0 when none.
     static float TapMaximum(bool firstAppTap, float currentMax);
@@ -92,4 +95,5 @@ private:
     void ClearFight();
     void ResolveSceneObjects();
     ie::Routine SpamLater();
+    bool barMaximumSet_ = false; ///< the work bar holds the maximum of the activity in progress
 };

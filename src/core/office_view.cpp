@@ -443,6 +443,7 @@ void OfficeView::Update(float) {
         if (tapHint->activeSelf() != hint) tapHint->SetActive(hint);
     }
     if (!working || !manager) return;
+    manager->KeepBarMaximum(); // this view may update before the controller in a frame
     const int kind = GameManager::OyunYapiliyor ? 1 : GameManager::EgitimYapiliyor ? 2 : 0;
     if (kind != shownKind_ && kindIcon) {
         shownKind_ = kind;

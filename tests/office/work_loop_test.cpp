@@ -259,6 +259,55 @@ TEST_F(WorkLoop, FinishedAppIsStoredUnderItsId) {
     EXPECT_EQ(CouponShopUi::alinacakCoupon, 120);
 }
 
+TEST_F(WorkLoop, ATaskTakenDuringTheVisitShowsItsMaximumBeforeTheFirstTap) {
+    struct Case {
+        const char* what;
+        void (*take)(); ///< what accepting the task writes
+        const char* units;
+    };
+    const Case cases[] = {
+        {"mail job of 1000 units", [] {
+             EPP::SetInt("SonisUniti", 1000);
+             EPP::SetInt("MailType", 2);
+             GameManager::EmailAlindimi = true;
+         }, "0/400"},
+        {"category 7 paying 1000", [] {
+             EPP::SetInt("SonisParasi", 1000);
+             EPP::SetInt("SonisUniti", 5000);
+             EPP::SetInt("MailType", 7);
+             GameManager::EmailAlindimi = true;
+         }, "0/66"},
+        {"course 2 of price 1800", [] {
+             EPP::SetInt("EgitimNumarasi", 2);
+             EPP::SetInt("SonEgitimFiyati", 1800);
+             GameManager::EgitimYapiliyor = true;
+         }, "0/1200"},
+        {"app of cost 1000", [] {
+             EPP::SetInt("SonOyunMaliyeti", 1000);
+             GameManager::OyunYapiliyor = true;
+         }, "0/1200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        OpenOffice();
+        c.take();
+        GameManager::isAlindimi = true;
+        Frames(1);
+        EXPECT_EQ(Node("WorkUnits")->As<ie::Label>()->text, c.units);
+    }
+    // The next job after a paid one shows its own total, not the idle bar's.
+    Fresh();
+    SeedMailJob(2, 5, 2);
+    OpenOffice();
+    CalmTap();
+    CalmTap();
+    ASSERT_FALSE(GameManager::isAlindimi);
+    SeedMailJob(500, 5, 2);
+    Frames(1);
+    EXPECT_EQ(Node("WorkUnits")->As<ie::Label>()->text, "0/200");
+}
+
 TEST_F(WorkLoop, UnitsLabelShowsAnAppMaximumBeyondTheIntRange) {
     // Cost 2e9 x 1.2: the bar's maximum no longer fits an int.
     EPP::SetInt("SonOyunMaliyeti", 2000000000);
@@ -307,14 +356,15 @@ TEST_F(WorkLoop, BarIsRestoredFromTheStoreAtEveryVisit) {
     EXPECT_FLOAT_EQ(gm->isilerleme->value(), 230.0f);
     EXPECT_FLOAT_EQ(gm->isilerleme->maxValue, 400.0f);
     EXPECT_TRUE(Shown("TaskBar"));
-    // A course restores with price x number until the first tap sets number x (price / 3).
+    // A course restores with the maximum its taps work towards, number x (price / 3), and
+    // keeps it at the first tap (no jump from another total).
     Fresh();
     EPP::SetInt("EgitimNumarasi", 2);
     EPP::SetInt("SonEgitimFiyati", 1800);
     EPP::SetInt("ArticiSave", 10);
     GameManager::isAlindimi = GameManager::EgitimYapiliyor = true;
     OpenOffice();
-    EXPECT_FLOAT_EQ(gm->isilerleme->maxValue, 3600.0f);
+    EXPECT_FLOAT_EQ(gm->isilerleme->maxValue, 1200.0f);
     CalmTap();
     EXPECT_FLOAT_EQ(gm->isilerleme->maxValue, 1200.0f);
     EXPECT_EQ(gm->artici, 11);
