@@ -84,6 +84,7 @@ void InputField::OnKey(int key) {
     } else if (key == 13) {
         focused = false;
         if (onEndEdit) onEndEdit(text);
+        if (onSubmit) onSubmit(text);
     }
 }
 

@@ -112,6 +112,7 @@ public:
     bool interactable = true;
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
+    std::function<void(const std::string&)> onSubmit; ///< Enter, after onEndEdit (leaving the field is no submit)
     InputField() { raycastTarget = true; }
     bool Interactable() const override { return interactable; }
     void OnClick() override { focused = true; }

@@ -25,11 +25,27 @@ size_t NameSettingS::CodePoints(std::string_view utf8) {
 
 bool NameSettingS::Acceptable(std::string_view typed) { return CodePoints(CleanName(typed)) >= kMinCharacters; }
 
+bool NameSettingS::HasName() {
+    return GameManager::isim_Girilmismi != 0 && !EncryptedPlayerPrefs::GetString("PlayerName").empty();
+}
+
 void NameSettingS::OnEnable() {
     if (language) language->SetValue(MenuSettings::StoredLanguageIndex(), /*notify=*/false);
     if (language) language->onValueChanged = [this](int) { Languager(); };
-    if (input) input->characterLimit = kMaxCharacters;
+    const bool named = HasName();
+    if (input) {
+        input->characterLimit = kMaxCharacters;
+        input->onSubmit = [this](const std::string&) { SetName(); };
+        if (named) input->SetText(EncryptedPlayerPrefs::GetString("PlayerName")); // edit, not retype
+    }
+    if (closeButton) closeButton->SetActive(named);
     RefreshConfirm();
+}
+
+void NameSettingS::Close() {
+    if (!HasName()) return; // a new player has no way out but a name
+    SoundManager::Click();
+    node()->SetActive(false);
 }
 
 void NameSettingS::Update(float) { RefreshConfirm(); }

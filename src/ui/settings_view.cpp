@@ -15,6 +15,7 @@
 #include "ui/MenuSettings.h"
 #include "ui/MuzikKutusuScript.h"
 #include "ui/NameSettingS.h"
+#include "ui/inputfalse.h"
 
 namespace {
 
@@ -202,6 +203,16 @@ ie::Node* BuildNameEntry(ie::Node& parent) {
     kit::BindText(ui::ButtonLabel(*confirm->node), [] { return SettingsString(SettingsText::NameStart); });
     confirm->interactable = false;
     entry->confirm = confirm;
+
+    // Once a name exists the entry can be left as it was: a cross at the top right, which
+    // Escape taps too. A new player gets none.
+    ie::Button* close = ui::IconButton(*card, "NameClose", "cross-mark", "", W - 84, 16, 68, 68,
+                                       [entry] { entry->Close(); }, ui::color::Panel);
+    close->node->tag = "close";
+    close->node->SetActive(false);
+    entry->closeButton = close->node;
+    // A half-typed name is not kept for the next opening.
+    field->AddBehaviour<inputfalse>();
 
     // The office shows it on the first visit; up already so it never flashes the office first.
     layer->SetActive(EncryptedPlayerPrefs::GetInt("isimyazildimi", 0) == 0);

@@ -35,6 +35,14 @@ protected:
         return n && n->activeInHierarchy();
     }
 
+    void Key(int key) {
+        InputFrame input;
+        input.keys.push_back(KeyEvent{key});
+        run_->engine().Frame(1.0f / 60.0f, input);
+    }
+
+    InputField* NameField() { return run_->engine().FindAny("NameInput")->As<InputField>(); }
+
     // A named player in the office.
     void Office() {
         Run("wait 7\nset-pref isimyazildimi int 1\nset-pref PlayerName string Alex\nrestart\nwait 7\nexpect-scene Sahne\n");
@@ -110,6 +118,40 @@ TEST_F(EscapeClose, TheHackResultAndTheRatingPromptClose) {
     Escape();
     EXPECT_FALSE(Shown("FeedbackUi"));
     Run("expect-pref Feedlendi 1\n");
+}
+
+TEST_F(EscapeClose, TheNameEntryFromTheAvatarStartsWithTheNameAndClosesWithEscape) {
+    Office();
+    Run("tap NameButton\nwait 0.2\n");
+    ASSERT_TRUE(Shown("SetNameUi"));
+    EXPECT_TRUE(Shown("NameClose"));
+    EXPECT_EQ(NameField()->text, "Alex");
+    Run("type NameInput Bo\n"); // started on, then left
+    Escape();
+    EXPECT_FALSE(Shown("SetNameUi"));
+    Run("expect-pref PlayerName Alex\nexpect GameManager.isim_Girilmismi 1\nexpect-scene Sahne\n");
+    // Opened again: the stored name, not the half-typed one; the cross closes it too.
+    Run("tap NameButton\nwait 0.2\n");
+    EXPECT_EQ(NameField()->text, "Alex");
+    Run("tap NameClose\nexpect-shown SetNameUi no\nexpect-pref PlayerName Alex\n");
+    // Enter in the field confirms a new name.
+    Run("tap NameButton\nwait 0.2\ntype NameInput Robin\n");
+    run_->engine().Focus(NameField());
+    Key(13);
+    Run("wait 0.5\nexpect-scene Sahne\nexpect-pref PlayerName Robin\nexpect-shown SetNameUi no\n");
+}
+
+TEST_F(EscapeClose, EnterConfirmsANewPlayersNameOnlyWhenItIsLongEnough) {
+    Run("wait 7\nexpect-scene Sahne\n");
+    EXPECT_FALSE(Shown("NameClose"));
+    Run("type NameInput Al\n");
+    run_->engine().Focus(NameField());
+    Key(13);
+    Run("wait 0.5\nexpect GameManager.isim_Girilmismi 0\nexpect-shown SetNameUi yes\n");
+    Run("type NameInput Alice\n");
+    run_->engine().Focus(NameField());
+    Key(13);
+    Run("wait 0.5\nexpect GameManager.isim_Girilmismi 1\nexpect-pref PlayerName Alice\nexpect-shown SetNameUi no\n");
 }
 
 TEST_F(EscapeClose, TheNameEntryHasNoWayOutButAName) {
