@@ -9,7 +9,6 @@
 #include "core/GunUpgrade.h"
 #include "core/GunXText.h"
 #include "core/GunveSaat.h"
-#include "core/SahneLvlCeviriler.h"
 #include "core/TimeSave.h"
 #include "core/info_view.h"
 #include "core/saatigoster.h"
@@ -139,10 +138,6 @@ void AddGameClock(ie::Node& scene) {
 
 void BuildClock(ie::Node& scene) {
     AddGameClock(scene);
-    // The office menus' labels named after their text entries take the chosen language.
-    ie::Node* labels = scene.CreateChild("SahneLvlCeviriler");
-    labels->size = {0, 0};
-    labels->AddBehaviour<SahneLvlCeviriler>();
 
     // The day clock: time left in the day and the speed button, at the right under the HUD.
     constexpr float W = 236, H = 92;

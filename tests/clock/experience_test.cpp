@@ -9,7 +9,6 @@
 #include "core/Experience.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "core/SahneLvlCeviriler.h"
 #include "core/infoManager.h"
 #include "core/lvlCheker.h"
 #include "kit/ui_kit.h"
@@ -197,29 +196,4 @@ TEST_F(Levels, TheAutoClickerButtonShowsFromLevelTwo) {
     GameManager::_Level = 2;
     engine->Frame(kFrame);
     EXPECT_TRUE(engine->FindAny("ButtonAuto")->activeSelf());
-}
-
-TEST_F(Levels, OfficeMenuLabelsTakeTheChosenLanguage) {
-    ie::Label* bound = nullptr;
-    onOffice = [&bound](ie::Node& root) {
-        for (LangId id : SahneLvlCeviriler::kEntries) {
-            if (id == LangId::NameText) continue;
-            ui::Text(root, std::string(Lang::Name(id)), "?", 0, 0, 10, 10);
-        }
-        bound = ui::Text(root, "SomeOtherName", "?", 0, 0, 10, 10);
-        auto* c = root.CreateChild("SahneLvlCeviriler")->AddBehaviour<SahneLvlCeviriler>();
-        c->Bind(LangId::NameText, bound);
-    };
-    EPP::SetInt("OyunailkGirismi", 1);
-    EPP::SetInt("Dilimiz", static_cast<int>(Language::Russian));
-    LoadScene("Sahne");
-    engine->Frame(kFrame);
-    const Lang& ru = Lang::Of(Language::Russian);
-    for (LangId id : SahneLvlCeviriler::kEntries) {
-        if (id == LangId::NameText) continue;
-        ie::Node* n = engine->FindAny(std::string(Lang::Name(id)));
-        ASSERT_NE(n, nullptr);
-        EXPECT_EQ(n->As<ie::Label>()->text, ru[id]) << Lang::Name(id);
-    }
-    EXPECT_EQ(bound->text, ru[LangId::NameText]);
 }

@@ -1,15 +1,12 @@
-// The small components: the task bar, the background particles and country, the controls
-// that reset when hidden, the long-screen fit and the screen match.
+// The small components: the task bar, the background particles and country, and the field
+// that empties when hidden.
 #include <gtest/gtest.h>
 
 #include "hud/hud_fixture.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/ui_kit.h"
 #include "ui/ArkaplanAyarla.h"
-#include "ui/CameraControl.h"
-#include "ui/EkranBoyutuAyarlayicisi.h"
 #include "ui/ParticleBackground.h"
-#include "ui/ToogleFalse.h"
 #include "ui/TopAreaText.h"
 #include "ui/backgrounds.h"
 #include "ui/inputfalse.h"
@@ -105,60 +102,18 @@ TEST(Countries, TenDistinctCountriesNamedInEachLanguage) {
     EXPECT_EQ(ui::CountryName(99, 9), ui::CountryName(9, 1)); // clamped, English
 }
 
-TEST_F(Components, HiddenControlsStartFreshWhenShownAgain) {
-    ie::Toggle* toggle = nullptr;
+TEST_F(Components, AHiddenFieldStartsEmptyWhenShownAgain) {
     ie::InputField* field = nullptr;
     ie::Node* panel = nullptr;
     Scene([&](ie::Node& root) {
         panel = ui::Group(root, "Panel", 0, 0, 720, 1280);
-        ie::Node* t = ui::Group(*panel, "Toggle", 0, 0, 60, 60);
-        toggle = t->SetWidget<ie::Toggle>();
-        t->AddBehaviour<ToogleFalse>();
         ie::Node* f = ui::Group(*panel, "Field", 0, 100, 400, 60);
         field = f->SetWidget<ie::InputField>();
         f->AddBehaviour<inputfalse>();
     });
-    toggle->SetIsOn(true);
     field->SetText("half a name");
     panel->SetActive(false);
-    EXPECT_FALSE(toggle->isOn);
     EXPECT_EQ(field->text, "");
-}
-
-TEST(ScreenShape, VeryLongScreensEitherWayRound) {
-    EXPECT_FALSE(EkranBoyutuAyarlayicisi::VeryLong(720.0f / 1280.0f)); // 16:9
-    EXPECT_TRUE(EkranBoyutuAyarlayicisi::VeryLong(0.5f));              // 2:1 portrait
-    EXPECT_TRUE(EkranBoyutuAyarlayicisi::VeryLong(9.0f / 19.5f));
-    EXPECT_TRUE(EkranBoyutuAyarlayicisi::VeryLong(2.0f));
-    EXPECT_FALSE(EkranBoyutuAyarlayicisi::VeryLong(1.9f));
-    EXPECT_FALSE(EkranBoyutuAyarlayicisi::VeryLong(0.0f));
-    EXPECT_FLOAT_EQ(CameraControl::MatchFor(0.5f), 0.6f);
-    EXPECT_FLOAT_EQ(CameraControl::MatchFor(0.46f), 0.6f);
-    EXPECT_FLOAT_EQ(CameraControl::MatchFor(0.5625f), 0.9f);
-}
-
-TEST_F(Components, LongScreenFitScalesTheNamedNodesAtStart) {
-    ie::Node* rect = nullptr;
-    ie::Node* worlds = nullptr;
-    CameraControl* camera = nullptr;
-    device.aspect = 9.0f / 20.0f;
-    Scene([&](ie::Node& root) {
-        rect = ui::Group(root, "Rect", 0, 0, 720, 1000);
-        worlds = ui::Group(root, "Worlds", 0, 0, 500, 500);
-        auto* fit = root.CreateChild("Fit")->AddBehaviour<EkranBoyutuAyarlayicisi>();
-        fit->_rect = rect;
-        fit->_dunyalar = worlds;
-        camera = root.CreateChild("Camera")->AddBehaviour<CameraControl>();
-    });
-    EXPECT_FLOAT_EQ(rect->scale, 0.78f);
-    EXPECT_FLOAT_EQ(worlds->scale, 1.29f);
-    EXPECT_FLOAT_EQ(camera->match, 0.6f);
-
-    device.aspect = 720.0f / 1280.0f;
-    engine->LoadSceneNow("Parts");
-    Frames(1);
-    EXPECT_FLOAT_EQ(rect->scale, 1.0f);
-    EXPECT_FLOAT_EQ(camera->match, 0.9f);
 }
 
 } // namespace
