@@ -1,5 +1,6 @@
 #include "core/infoManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -113,10 +114,19 @@ void infoManager::OnSceneStart() {
     info_on = EncryptedPlayerPrefs::GetInt("infover") == 0;
 }
 
-void infoManager::Update(float) {
+void infoManager::Update(float dt) {
     if (instance != this) return;
-    if (watch_.NewScene(ie::Engine::Current())) OnSceneStart();
+    ie::Engine& engine = ie::Engine::Current();
+    if (watch_.NewScene(engine)) OnSceneStart();
     Checker();
+    // Toasts showing slide out of the way of a panel opened (or back when it closed).
+    if (node()->childCount() == 0) return;
+    const float target = ToastOffset(engine);
+    const float step = kToastSlideSpeed * dt;
+    for (const auto& c : node()->children()) {
+        float& y = c->pos.y;
+        y = y < target ? std::min(target, y + step) : std::max(target, y - step);
+    }
 }
 
 void infoManager::Checker() {
@@ -145,7 +155,7 @@ void infoManager::Createinfo() {
     ie::Node* toast = ie::Engine::Current().Spawn(kInfoPrefab, node());
     if (!toast) return;
     DressToast(*toast, infoText, t.sound, t.icon);
-    toast->pos = {0, 0};
+    toast->pos = {0, ToastOffset(ie::Engine::Current())};
     toast->scaleXY = {kToastScale, kToastScale};
     toast->AddBehaviour<infoSelf>();
 }

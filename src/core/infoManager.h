@@ -26,6 +26,7 @@ public:
     static void information(int n); ///< by the game's number (scripts, tests)
 
     static infoManager* instance; ///< the kept controller
+    static constexpr float kToastSlideSpeed = 4000.0f; ///< design pixels a second
 
     // What a toast looks and sounds like.
     enum class Sound { Info, Money, Warning, LevelUp };

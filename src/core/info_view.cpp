@@ -34,6 +34,15 @@ void BuildToast(ie::Node& root) {
 
 void RegisterInfoPrefab(ie::Engine& engine) { engine.RegisterPrefab(kInfoPrefab, BuildToast); }
 
+float ToastOffset(ie::Engine& engine) {
+    if (engine.sceneName() != "Sahne") return 0.0f;
+    const ie::Vec2 centre{ie::kCanvasWidth / 2.0f, kToastTop + kToastHeight / 2.0f};
+    ie::Node* hit = engine.HitTest(centre);
+    for (ie::Node* n = hit; n; n = n->parent())
+        if (n->name() == "Office") return 0.0f;
+    return hit ? kToastDropOverPanel : 0.0f;
+}
+
 void DressToast(ie::Node& toast, const std::string& text, infoManager::Sound kind, const std::string& icon) {
     const ie::Color c = KindColor(kind);
     if (auto* card = toast.As<ie::Image>()) card->outline = c;

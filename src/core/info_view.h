@@ -17,6 +17,13 @@ inline constexpr float kToastWidth = 720.0f, kToastHeight = 130.0f; ///< before 
 // The controller's top on the canvas: toasts sit under the HUD, the day clock and the task
 // bar, above the worker.
 inline constexpr float kToastTop = 400.0f;
+// While a panel covers that place, toasts move down over the dimmed bottom bar, below
+// every panel's buttons: this far under their usual place.
+inline constexpr float kToastDropOverPanel = 740.0f;
+
+// Where toasts go now, as their offset under the controller: 0 over the office, the drop
+// while something other than the office (a panel, a dialog) lies under their usual place.
+float ToastOffset(ie::Engine& engine);
 
 void RegisterInfoPrefab(ie::Engine& engine);
 
