@@ -96,9 +96,11 @@ void HSController::PanelGone(Scrolllist* panelList) {
 void HSController::Opening() {
     ie::INetwork* network = ie::services().network;
     if (!network || !network->Reachable()) {
+        offline = Offline::NoNetwork;
         if (_NoConnection) _NoConnection->SetActive(true);
         return;
     }
+    offline = Offline::None;
     startGetScores();
     startPostScores();
     if (_NoConnection) _NoConnection->SetActive(false);
@@ -159,6 +161,10 @@ ie::Routine HSController::GetScores() {
     } else {
         Log("There was an error getting the high scores: " + Failure(result));
     }
+    // Without an answer and without an earlier ranking the list would stay blank: say so.
+    const bool nothingToShow = ie::protocol::ParseRankingFields(onlineHighscore).rows.empty();
+    offline = !result.ok && nothingToShow ? Offline::Unreachable : Offline::None;
+    if (_NoConnection && offline == Offline::Unreachable) _NoConnection->SetActive(true);
     // The panel may have changed while waiting: use the one bound now.
     if (list) {
         list->loading = false;

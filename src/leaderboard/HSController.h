@@ -34,6 +34,10 @@ public:
     int imgnum = 0;                    ///< the active character
     std::vector<std::string> onlineHighscore; ///< the last downloaded ranking, split into fields
     Scrolllist* list = nullptr;        ///< the list of the shown panel, or null
+    // Why no ranking can be shown: no network, or the service did not answer (and no
+    // earlier ranking is there to show instead).
+    enum class Offline { None, NoNetwork, Unreachable };
+    Offline offline = Offline::None;
 
     // The kept instance, made on first use under the persistent root.
     static HSController* Ensure();

@@ -5,6 +5,7 @@
 #include "base/Lang.h"
 #include "base/local_texts.h"
 #include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
@@ -32,13 +33,19 @@ constexpr const char* kHeads[] = {
 constexpr const char* kUnknownHead = "bust-in-silhouette";
 
 // The panel's own texts, which the game's text table does not hold.
-enum PanelText : size_t { Loading, NoConnection, NoConnectionHint };
+enum PanelText : size_t { Loading, NoConnection, NoConnectionHint, Unreachable, UnreachableHint, Retry, You };
 constexpr TextRow kTexts[] = {
     {"Loading...", "Загрузка...", "Yükleniyor...", "Cargando..."},
     {"No internet connection", "Нет подключения к интернету", "İnternet bağlantısı yok", "Sin conexión a internet"},
     {"Connect to the internet and open the leaderboard again.",
      "Подключитесь к интернету и снова откройте таблицу лидеров.", "İnternete bağlanıp liderlik tablosunu yeniden aç.",
      "Conéctate a internet y vuelve a abrir la clasificación."},
+    {"The leaderboard is not answering", "Таблица лидеров не отвечает", "Liderlik tablosu yanıt vermiyor",
+     "La clasificación no responde"},
+    {"Your score is safe. Try again in a moment.", "Ваш счёт сохранён. Попробуйте чуть позже.",
+     "Puanın güvende. Birazdan yeniden dene.", "Tu puntuación está a salvo. Inténtalo de nuevo en un momento."},
+    {"Try again", "Повторить", "Yeniden dene", "Reintentar"},
+    {"YOU", "ВЫ", "SEN", "TÚ"},
 };
 
 const std::string& PanelString(PanelText id) { return LocalText<kTexts>(id, Lang::Get().number()); }
@@ -72,11 +79,19 @@ void BuildScoreEntry(ie::Node& root) {
     ie::Node* score = ui::Group(root, "Score", 420, 0, 150, Scrolllist::kEntryHeight);
     auto* kac = ui::Text(*score, "ScoreKac", "", 0, 0, 150, Scrolllist::kEntryHeight, ui::text::Body, ui::color::AccentDark, ie::Align::Right);
     kac->bold = true;
-    kac->wrap = false; // "12.34*Million" shrinks to fit rather than break
+    kac->wrap = false; // "12.34 Million" shrinks to fit rather than break
 
     // 4: the second text, under the name.
     auto* detail = ui::Text(root, "Detail", "", 182, 60, 236, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
     detail->wrap = false;
+
+    // 5: the badge of the player's own row, over the head's corner.
+    ie::Node* you = ui::Panel(root, "You", 120, 70, 72, 30, ui::color::Bad, 15);
+    you->As<ie::Image>()->outlineWidth = 0;
+    auto* youText = ui::Text(*you, "Text", "", 0, 0, 72, 30, ui::text::Tiny, ui::color::TextOnDark);
+    youText->bold = true;
+    youText->wrap = false;
+    you->SetActive(false);
 }
 
 } // namespace
@@ -124,13 +139,26 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
     BindPanelText(loading, Loading);
 
     ie::Node* offline = ui::Panel(*card, "NoConnection", 20, 220, 620, kListH, ui::color::PanelAlt);
-    const float offTop = kListH / 2 - 220;
-    ui::Icon(*offline, "Icon", "mobile-phone-off", 230, offTop, 160, 160);
-    auto* offTitle = ui::Text(*offline, "Title", "", 20, offTop + 190, 580, 60, ui::text::Heading, ui::color::Text);
-    BindPanelText(offTitle, NoConnection);
-    offTitle->bold = true;
-    BindPanelText(ui::Text(*offline, "Hint", "", 40, offTop + 260, 540, 90, ui::text::Body, ui::color::TextMuted),
-                  NoConnectionHint);
+    const float offTop = kListH / 2 - 260;
+    // Two reasons, one look: no network on the device, or the service not answering.
+    ie::Node* noNetwork = ui::Group(*offline, "NoNetwork", 0, 0, 620, kListH);
+    ie::Node* unreachable = ui::Group(*offline, "Unreachable", 0, 0, 620, kListH);
+    const struct {
+        ie::Node* part;
+        const char* icon;
+        PanelText title, hint;
+    } reasons[] = {{noNetwork, "mobile-phone-off", NoConnection, NoConnectionHint},
+                   {unreachable, "satellite-antenna", Unreachable, UnreachableHint}};
+    for (const auto& r : reasons) {
+        ui::Icon(*r.part, "Icon", r.icon, 230, offTop, 160, 160);
+        auto* t = ui::Text(*r.part, "Title", "", 20, offTop + 190, 580, 60, ui::text::Heading, ui::color::Text);
+        t->bold = true;
+        BindPanelText(t, r.title);
+        BindPanelText(ui::Text(*r.part, "Hint", "", 40, offTop + 260, 540, 90, ui::text::Body, ui::color::TextMuted),
+                      r.hint);
+    }
+    ie::Button* retry = ui::TextButton(*offline, "Retry", "", 170, offTop + 380, 280, 84, nullptr);
+    BindPanelText(ui::ButtonLabel(*retry->node), Retry);
     offline->SetActive(false);
 
     auto* list = frame->AddBehaviour<Scrolllist>();
@@ -139,12 +167,28 @@ ie::Node* BuildLeaderboardPanel(ie::Node& parent) {
 
     auto* panel = root->AddBehaviour<LeaderboardPanel>();
     panel->noConnection = offline;
+    panel->noNetwork = noNetwork;
+    panel->unreachable = unreachable;
     panel->list = list;
+    retry->onClick = [panel] { panel->Retry(); };
     close->onClick = [panel] { panel->Close(); };
     return root;
 }
 
 void LeaderboardPanel::OnEnable() { HSController::Ensure()->PanelShown(noConnection, list); }
+
+void LeaderboardPanel::Update(float) {
+    const bool noNet = HSController::instance && HSController::instance->offline == HSController::Offline::NoNetwork;
+    if (noNetwork && noNetwork->activeSelf() != noNet) noNetwork->SetActive(noNet);
+    if (unreachable && unreachable->activeSelf() == noNet) unreachable->SetActive(!noNet);
+}
+
+void LeaderboardPanel::Retry() {
+    SoundManager::Click();
+    HSController::Ensure()->Opening();
+}
+
+const std::string& LeaderboardPanel::YouText() { return PanelString(You); }
 
 void LeaderboardPanel::OnDisable() {
     if (HSController::instance) HSController::instance->PanelGone(list);

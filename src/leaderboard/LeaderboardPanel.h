@@ -29,9 +29,14 @@ std::string HeadIcon(const std::string& headSprite);
 // Binds the shown panel to the kept HSController (on the panel's root).
 class LeaderboardPanel : public ie::Behaviour {
 public:
-    ie::Node* noConnection = nullptr;
+    ie::Node* noConnection = nullptr; ///< the panel over the list when no ranking can be shown
+    ie::Node* noNetwork = nullptr;    ///< ...its texts for a device without network
+    ie::Node* unreachable = nullptr;  ///< ...and for a service that did not answer
     Scrolllist* list = nullptr;
     void OnEnable() override;
+    void Update(float dt) override; ///< the reason shown follows the controller's
+    void Retry(); ///< the retry button: the network check and the requests again
+    static const std::string& YouText(); ///< the own row's badge, in the language
     void OnDisable() override;
     void OnDestroy() override;
     void Close(); ///< hides the panel and undims

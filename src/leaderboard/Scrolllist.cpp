@@ -1,12 +1,15 @@
 // Building the ranking entries.
 #include "leaderboard/Scrolllist.h"
 
+#include "base/EncryptedPlayerPrefs.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/LeaderboardPanel.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
+#include "protocol/player_name.h"
 #include "protocol/score_text.h"
+#include "ui/CharacterChooser.h"
 
 namespace {
 
@@ -16,7 +19,27 @@ ie::Label* LabelIn(ie::Node* part, const char* name) {
     return n ? n->As<ie::Label>() : nullptr;
 }
 
+constexpr ie::Color kOwnRowColour{255, 240, 240, 255};
+
 } // namespace
+
+std::string Scrolllist::ShownScoreText(std::string text) {
+    for (char& c : text)
+        if (c == '*') c = ' ';
+    return text;
+}
+
+Scrolllist::OwnEntry Scrolllist::OwnEntry::Now() {
+    OwnEntry own;
+    const std::string name = EncryptedPlayerPrefs::GetString("PlayerName");
+    if (ie::protocol::IsValidUtf8(name)) own.name = ie::protocol::FirstCodePoints(ie::protocol::CleanName(name), kServerNameLength);
+    own.imgnum = CharacterChooser::choosen;
+    return own;
+}
+
+bool Scrolllist::IsOwnRow(const ie::protocol::RankingRow& row, const OwnEntry& own) {
+    return !own.name.empty() && row.name == own.name && row.imgnum == own.imgnum;
+}
 
 void Scrolllist::Start() {
     if (!ie::Engine::Current().HasPrefab(ScrollEntry)) HSController::Log("Leaderboard: the entry template " + ScrollEntry + " is not registered");
@@ -50,6 +73,7 @@ void Scrolllist::Rebuild(const std::vector<ie::protocol::RankingRow>& rows) {
     }
     King = nullptr;
     yourPosition = 0;
+    const OwnEntry own = OwnEntry::Now();
     if (auto* scroll = ScrollContain->As<ie::ScrollList>()) scroll->scroll = 0;
 
     for (size_t g = 0; g < rows.size(); ++g) {
@@ -76,16 +100,25 @@ void Scrolllist::Rebuild(const std::vector<ie::protocol::RankingRow>& rows) {
         }
         ie::Label* scoreText = LabelIn(entry->child(2), "ScoreText");
         if (scoreText) scoreText->text = row.name;
-        if (ie::Label* l = LabelIn(entry->child(3), "ScoreKac")) l->text = row.scoreText;
+        if (ie::Label* l = LabelIn(entry->child(3), "ScoreKac")) l->text = ShownScoreText(row.scoreText);
         if (ie::Node* fifth = entry->child(4)) {
             ie::Label* l = fifth->As<ie::Label>();
             if (!l && fifth->childCount() > 0) l = fifth->child(0)->As<ie::Label>();
             if (l) l->text = ie::protocol::DottedNumber(static_cast<uint64_t>(row.score));
         }
-        if (row.marked()) {
+        if (row.marked() || (yourPosition == 0 && IsOwnRow(row, own))) {
             if (scoreText) scoreText->color = ui::color::Bad;
             if (rankLabel) rankLabel->color = ui::color::Bad;
             yourPosition = rank;
+            if (auto* band = entry->As<ie::Image>()) {
+                band->color = kOwnRowColour;
+                band->outline = ui::color::Bad;
+                band->outlineWidth = 3;
+            }
+            if (ie::Node* you = entry->FindChild("You")) {
+                you->SetActive(true);
+                if (ie::Label* l = LabelIn(you, "Text")) l->text = LeaderboardPanel::YouText();
+            }
         }
     }
 }

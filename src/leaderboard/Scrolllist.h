@@ -34,6 +34,20 @@ public:
     // Entries currently in the list (those being removed excluded), in rank order.
     std::vector<ie::Node*> Entries() const;
 
+    // The score on the right as players read it: the protocol's "*" becomes a space
+    // ("1.234*Million" shows "1.234 Million"); what is posted and stored keeps it.
+    static std::string ShownScoreText(std::string text);
+
+    // The player's own row: the name as the service keeps it and the picture. The service
+    // never marks it (its ranking request names no player), so the list finds it itself.
+    struct OwnEntry {
+        std::string name;
+        int imgnum = 0;
+        static OwnEntry Now(); ///< from the stored name and the active character
+    };
+    static constexpr size_t kServerNameLength = 20; ///< code points the service keeps of a name
+    static bool IsOwnRow(const ie::protocol::RankingRow& row, const OwnEntry& own);
+
     static constexpr float kEntryHeight = 104.0f;
     static constexpr float kEntryGap = 10.0f;
 };

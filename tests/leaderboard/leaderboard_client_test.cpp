@@ -145,6 +145,7 @@ TEST_F(LeaderboardClientTest, PostUrlEscapesTheNameButHashesItUnescaped) {
 }
 
 TEST_F(LeaderboardClientTest, OpeningDownloadsThenPostsAndHidesTheNoConnectionPanel) {
+    http.RespondOk(kRanking, Fields(2));
     Open();
     ASSERT_EQ(http.Requests().size(), 2u);
     EXPECT_EQ(http.Requests()[0], kRanking);
@@ -234,7 +235,7 @@ TEST_F(LeaderboardClientTest, ThirtyEntriesWithTheCrownOnTheFirst) {
     ie::Node* second = entries[1];
     EXPECT_EQ(LabelOf(second, "ScoreText")->text, "Player2");
     EXPECT_EQ(second->child(4)->As<ie::Label>()->text, "998.000");
-    EXPECT_EQ(LabelOf(second, "ScoreKac")->text, "998*Million");
+    EXPECT_EQ(LabelOf(second, "ScoreKac")->text, "998 Million") << "shown without the protocol's star";
     EXPECT_EQ(second->FindDescendant("icon")->As<ie::Image>()->sprite, HeadIcon("Kafalar/kafa2"));
     EXPECT_EQ(entries[10]->FindDescendant("icon")->As<ie::Image>()->sprite, "bust-in-silhouette") << "kafa11 is unknown";
     EXPECT_EQ(list->yourPosition, 0);
@@ -369,3 +370,77 @@ TEST_F(LeaderboardClientTest, OneInstanceSurvivesSceneLoadsAndCopiesRemoveThemse
 }
 
 } // namespace
+
+TEST_F(LeaderboardClientTest, AServiceThatDoesNotAnswerSaysSoAndRetryFetchesAgain) {
+    http.Respond(kRanking, ie::HttpResult{false, 0, "", "could not connect"});
+    Open();
+    ASSERT_TRUE(NoConnection()->activeInHierarchy()) << "a message instead of a blank list";
+    EXPECT_TRUE(panel->FindDescendant("Unreachable")->activeInHierarchy());
+    EXPECT_FALSE(panel->FindDescendant("NoNetwork")->activeInHierarchy());
+    ie::Node* retry = panel->FindDescendant("Retry");
+    ASSERT_NE(retry, nullptr);
+
+    http.RespondOk(kRanking, Fields(3));
+    const size_t before = http.Requests().size();
+    ASSERT_TRUE(engine->Tap(retry));
+    Frames(3);
+    EXPECT_EQ(http.Requests().size(), before + 2) << "the ranking and the post again";
+    EXPECT_FALSE(NoConnection()->activeInHierarchy());
+    EXPECT_EQ(list->Entries().size(), 3u);
+
+    // With a ranking already shown, a later failure keeps it and shows no message.
+    http.Respond(kRanking, ie::HttpResult{false, 503, "busy", ""});
+    panel->SetActive(false);
+    Open();
+    EXPECT_FALSE(NoConnection()->activeInHierarchy());
+    EXPECT_EQ(list->Entries().size(), 3u);
+}
+
+TEST_F(LeaderboardClientTest, WithoutNetworkRetryChecksAgain) {
+    network.Set(false);
+    Open();
+    ASSERT_TRUE(panel->FindDescendant("NoNetwork")->activeInHierarchy());
+    EXPECT_FALSE(panel->FindDescendant("Unreachable")->activeInHierarchy());
+    network.Set(true);
+    http.RespondOk(kRanking, Fields(2));
+    ASSERT_TRUE(engine->Tap(panel->FindDescendant("Retry")));
+    Frames(3);
+    EXPECT_FALSE(NoConnection()->activeInHierarchy());
+    EXPECT_EQ(list->Entries().size(), 2u);
+}
+
+TEST_F(LeaderboardClientTest, ThePlayersOwnRowIsMarkedByNameAndPicture) {
+    struct Case {
+        const char* body;
+        int own; ///< rank of the marked row, 0 for none
+    } cases[] = {
+        {"Ana;1.000;0;1.000;Deniz;900;2;900;Bo;800;2;800;", 2},
+        {"Deniz;1.000;5;1.000;Deniz;900;2;900;", 2},  // a namesake with another picture
+        {"Deniz;1.000;2;1.000;Deniz;900;2;900;", 1},  // the first of two alike
+        {"Ana;1.000;0;1.000;Bo;800;2;800;", 0},       // not in the top
+        {"Ana;1.000;0;1.000;Me;900;1;9999;", 2},      // the service's own mark still counts
+    };
+    EncryptedPlayerPrefs::SetString("PlayerName", "  Deniz ");
+    CharacterChooser::choosen = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        http.RespondOk(kRanking, c.body);
+        panel->SetActive(false);
+        Open();
+        EXPECT_EQ(list->yourPosition, c.own);
+        const auto entries = list->Entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(entries[i]->FindChild("You")->activeSelf(), static_cast<int>(i) + 1 == c.own) << i;
+    }
+}
+
+TEST_F(LeaderboardClientTest, TheScoreShowsWithoutTheProtocolsStar) {
+    http.RespondOk(kRanking, "Ana;1.234.567.890;0;1.234*Billion;Bo;2.500.000;1;2.500*Million;Cy;900;2;900;");
+    Open();
+    const auto entries = list->Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    const char* shown[] = {"1.234 Billion", "2.500 Million", "900"};
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(LabelOf(entries[i], "ScoreKac")->text, shown[i]);
+    // What is posted keeps the protocol's form.
+    EXPECT_EQ(HSController::ScoreDisplayText(1234567890), "1.234*Billion");
+}
