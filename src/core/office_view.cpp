@@ -42,6 +42,9 @@ constexpr TextRow kTexts[] = {
     /* HackLoseTitle */ {"You got hacked!", "Вас взломали!", "Hacklendin!", "¡Te han hackeado!"},
     /* HackStolen */ {"stolen from your account", "украдено со счёта", "hesabından çalındı", "robado de tu cuenta"},
     /* Close */ {"Close", "Закрыть", "Kapat", "Cerrar"},
+    /* MailHint */
+    {"Jobs come by e-mail: open your inbox!", "Работа приходит по почте: откройте входящие!",
+     "İşler e-postayla gelir: gelen kutunu aç!", "Los trabajos llegan por correo: ¡abre tu bandeja!"},
 };
 static_assert(std::size(kTexts) == kTextCount, "one row per office text");
 
@@ -238,6 +241,23 @@ void BuildTapHint(ie::Node& office, OfficeView& view, kit::TextBinder& texts) {
     view.tapHint = hint;
 }
 
+// Over the bottom bar's inbox button (the bar's first button, bottom left): a bubble and
+// a hand pointing down at it.
+void BuildMailHint(ie::Node& office, OfficeView& view) {
+    constexpr float kW = 460, kH = 92;
+    ie::Node* hint = ui::Group(office, "MailHint", 14, office.size.y - kH - 96, kW, kH + 96);
+    ie::Node* bubble = ui::Panel(*hint, "Bubble", 0, 0, kW, kH, ie::Color{34, 40, 52, 230}, 26);
+    bubble->As<ie::Image>()->outlineWidth = 0;
+    ui::Icon(*bubble, "Icon", "incoming-envelope", 14, 14, 64, 64);
+    ie::Label* l = ui::Text(*bubble, "Text", "", 88, 6, kW - 100, kH - 12, ui::text::Small, ui::color::TextOnDark,
+                            ie::Align::Left);
+    l->bold = true;
+    kit::BindText(l, OfficeWords(OfficeText::MailHint));
+    Animated(ui::Icon(*hint, "Hand", "backhand-index-pointing-down", 36, kH + 4, 80, 80)->node, "bounce", 1.6f);
+    hint->SetActive(false);
+    view.mailHint = hint;
+}
+
 void BuildBalloon(ie::Node& office, GameManager& gm) {
     ie::Button* b = ui::IconButton(office, "Balloon", "balloon", "", 30, 4, 96, 120, [&gm] { gm.GoBalloon(); }, kClear);
     b->node->SetActive(false); // shown when the balloon was bought
@@ -389,7 +409,10 @@ GameManager* BuildOffice(ie::Node& scene) {
     view->manager = gm;
 
     ie::Button* area = ui::Group(*office, "WorkArea", 0, 0, office->size.x, office->size.y)->SetWidget<ie::Button>(kClear);
-    area->onClick = [gm] { gm->TouchScreen(); };
+    area->onClick = [gm, view] {
+        gm->TouchScreen();
+        view->WorkAreaTapped();
+    };
 
     BuildFurniture(*office);
     BuildBalloon(*office, *gm);
@@ -399,6 +422,7 @@ GameManager* BuildOffice(ie::Node& scene) {
     gm->FireChar1 = worker->FindChild("FireChar1");
     BuildDesk(*office);
     BuildTapHint(*office, *view, *texts);
+    BuildMailHint(*office, *view);
     BuildTaskBar(*office, *gm, *view);
     return gm;
 }
@@ -435,8 +459,28 @@ void RegisterOfficePrefabs(ie::Engine& engine) {
 
 // ---- the office's own display ----------------------------------------------------------------
 
-void OfficeView::Update(float) {
+void OfficeView::WorkAreaTapped() {
+    if (GameManager::isAlindimi || GameManager::Hacked || !mailHint) return;
+    mailHintLeft_ = kMailHintSeconds;
+    if (!mailHint->activeSelf()) mailHint->SetActive(true);
+    // The hand stands over the inbox button wherever the bar has put it.
+    ie::Node* hand = mailHint->FindChild("Hand");
+    ie::Node* inbox = ie::Engine::Current().FindPath("BottomButtons/0");
+    if (!hand || !inbox) return;
+    const ie::RectF button = inbox->WorldRect(), hint = mailHint->WorldRect();
+    hand->pos.x = button.x + button.w / 2 - hint.x - hand->size.x / 2;
+}
+
+void OfficeView::Update(float dt) {
     const bool working = GameManager::isAlindimi;
+    if (mailHintLeft_ > 0.0f) {
+        mailHintLeft_ -= dt;
+        // Gone once the time is up or there is something to do (a task, an attack, the inbox).
+        if (mailHintLeft_ <= 0.0f || working || GameManager::Hacked || GameManager::inboxopened) {
+            mailHintLeft_ = 0.0f;
+            if (mailHint) mailHint->SetActive(false);
+        }
+    }
     if (tapHint) {
         const float heat = manager && manager->KarakterAnimasyon ? manager->KarakterAnimasyon->speed : 0.0f;
         const bool hint = working && heat < 1.0f && !GameManager::Hacked;

@@ -55,6 +55,7 @@ enum class OfficeText {
     HackLoseTitle,
     HackStolen,
     Close,
+    MailHint,
     Count
 };
 const std::string& OfficeString(OfficeText id); ///< in the language chosen now
@@ -73,10 +74,15 @@ public:
     ie::Label* units = nullptr;
     ie::Node* tapHint = nullptr;
     ie::Node* fireBar = nullptr;
+    ie::Node* mailHint = nullptr; ///< "MailHint": points at the inbox after a tap with nothing to do
 
     void Update(float dt) override;
+    // A tap on the work area: with no task and no attack it points at the inbox for a while.
+    void WorkAreaTapped();
+    static constexpr float kMailHintSeconds = 3.5f;
 
 private:
     int64_t shownDone_ = -1, shownMax_ = -1;
     int shownKind_ = -1;
+    float mailHintLeft_ = 0.0f;
 };

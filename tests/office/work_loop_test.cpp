@@ -11,6 +11,7 @@
 #include "core/GunveSaat.h"
 #include "core/game_state.h"
 #include "core/infoManager.h"
+#include "core/office_view.h"
 #include "office_fixture.h"
 
 using office_test::EPP;
@@ -414,6 +415,34 @@ TEST_F(WorkLoop, NewPlayerGetsAnIdAndTheNameEntry) {
     EXPECT_EQ(EPP::GetInt("PlayerUniqueid"), gm->Uniqueid);
     EXPECT_EQ(EPP::GetInt("TouchPoint"), 1);
     EXPECT_EQ(GameManager::TouchPoint, 1);
+}
+
+TEST_F(WorkLoop, ATapWithNothingToDoPointsAtTheInbox) {
+    OpenOffice();
+    ASSERT_FALSE(Shown("MailHint"));
+    Tap();
+    ASSERT_TRUE(Shown("MailHint"));
+    // The hand points down at the inbox button of the bottom bar.
+    const ie::RectF hand = Node("MailHint")->FindChild("Hand")->WorldRect();
+    const ie::RectF inbox = engine->FindPath("BottomButtons/0")->WorldRect();
+    const float handX = hand.x + hand.w / 2;
+    EXPECT_GE(handX, inbox.x);
+    EXPECT_LE(handX, inbox.x + inbox.w);
+    EXPECT_LE(hand.y + hand.h, inbox.y + inbox.h / 2);
+    Frames(static_cast<int>(OfficeView::kMailHintSeconds * 60) + 2);
+    EXPECT_FALSE(Shown("MailHint")) << "gone after a while";
+    // A task taken meanwhile takes it away at once.
+    Tap();
+    ASSERT_TRUE(Shown("MailHint"));
+    SeedMailJob(1000, 500, 2);
+    Frames(1);
+    EXPECT_FALSE(Shown("MailHint"));
+    // With a task in progress a tap works and points nowhere.
+    Fresh();
+    SeedMailJob(1000, 500, 2);
+    OpenOffice();
+    Tap();
+    EXPECT_FALSE(Shown("MailHint"));
 }
 
 } // namespace
