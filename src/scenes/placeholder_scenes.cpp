@@ -46,8 +46,6 @@ const std::array<Screen, 9>& Screens() {
          FromLang(LangId::GamesCreatedGamesTitle), Nav(NavText::LineGames), Backdrop::Plain},
         {"invest", "chart-increasing", "bank", "dollar-banknote", {24, 110, 140, 255}, {110, 196, 214, 255},
          Nav(NavText::TitleInvest), Nav(NavText::LineInvest), Backdrop::Plain},
-        {"eShop", "shopping-cart", "shopping-bags", "wrapped-gift", {196, 60, 100, 255}, {250, 150, 170, 255},
-         FromLang(LangId::ShopMap), Nav(NavText::LineShop), Backdrop::Plain},
         {"BlackMarket", "ninja", "locked", "coin", {28, 28, 44, 255}, {84, 70, 120, 255}, Nav(NavText::TitleBlackMarket),
          Nav(NavText::LineBlackMarket), Backdrop::Plain},
         {"Map", "world-map", "round-pushpin", "house", {0, 0, 0, 255}, {0, 0, 0, 255}, FromLang(LangId::CityMapText),

@@ -13,6 +13,7 @@
 #include "mail/mail_view.h"
 #include "mail/training_view.h"
 #include "mining/mining.h"
+#include "shop/shop.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
 #include "ui/LeftCanvasAreaStas.h"
@@ -69,12 +70,14 @@ void BuildSahneScene(ie::Node& root) {
     BuildTrainingPanel(root); // "Egitimler", the courses and the skills
     BuildJobBoard(root); // "JobBoard" with "ilanManager"; opened by "JobBoardButton"
     BuildJobBoardButton(root, 596, 1012); // the round "Jobs" button, bottom right of the office
+    BuildShopOfficeButtons(root); // the round day-speed and mail-booster buttons, bottom left
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
     BuildOfficePanels(root); // "cancelsure"
     WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"
     BuildLeaderboardPanel(root); // "LeaderBoard", opened by the bar's scores button
     BuildMiningOfficeParts(root); // the kept "TopCanvasStatic", "BtctoFull", the offline BTC offer
+    BuildShopOfficePanels(root); // "ShopTimePacks", "MailBoosterSatinAl", "BoosterTimer"
     // [slot: name entry]
     ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"
     AddFirstGenerationMove(root, nameEntry);

@@ -89,4 +89,4 @@ void BuildCouponScene(ie::Node& root) {
     BuildPreview(root, *totals);
 }
 
-void RegisterShopScenes(ie::Engine& engine) { engine.RegisterScene("Coupons", BuildCouponScene); }
+

@@ -1,4 +1,4 @@
-// content/shop.json: the coupon rows (and the shop's pages), checked at start.
+// content/shop.json: the coupon rows, the shop's four pages and the skins, checked at start.
 #include <string>
 
 #include "platform/content.h"
@@ -6,7 +6,31 @@
 
 namespace {
 ShopContent g_content;
+bool g_loaded = false;
 constexpr const char* kKindNames[] = {"mail", "freelancer", "invest", "reputation", "coupon", "game"};
+constexpr const char* kPageNames[] = {"boosts", "programs", "items", "machines"};
+constexpr EntryKind kPageKinds[] = {EntryKind::Boost, EntryKind::Program, EntryKind::Item, EntryKind::Machine};
+constexpr const char* kLanguages[] = {"en", "ru", "tr", "es"};
+
+void ReadEntry(ie::ContentFile& file, const ie::ContentValue& row, EntryKind kind, ShopEntryContent& e) {
+    e.kind = kind;
+    const ie::ContentValue& title = file.Object(row, "title");
+    for (size_t k = 0; k < 4 && file.ok(); ++k) e.title[k] = file.Text(title, kLanguages[k]);
+    e.icon = file.Text(row, "icon");
+    e.price = file.Int64(row, "price", 1, kind == EntryKind::Machine ? 1000000000 : 1000000000000000LL);
+    const ie::ContentValue& effects = file.Object(row, "effects");
+    if (!file.ok()) return;
+    for (const auto& [name, value] : effects.members()) {
+        bool known = false;
+        for (int i = 0; i < static_cast<int>(ShopEffect::Count); ++i) {
+            const auto effect = static_cast<ShopEffect>(i);
+            if (name != SatinAlinanPaketler::EffectName(effect)) continue;
+            e.effects.emplace_back(effect, file.Int(effects, name.c_str(), 0, 100000));
+            known = true;
+        }
+        if (!known) file.Fail(effects, "unknown effect \"" + name + "\"");
+    }
+}
 } // namespace
 
 bool LoadShopContentText(const std::string& json, const std::string& sourceName, std::string* error) {
@@ -20,8 +44,27 @@ bool LoadShopContentText(const std::string& json, const std::string& sourceName,
             c.couponRows[i].birim = file.Int(row, "birim", 1, 1000);
             c.couponRows[i].kupon = file.Int(row, "kupon", 1, 100000000);
         }
+        for (size_t p = 0; file.ok() && p < c.pages.size(); ++p) {
+            for (const ie::ContentValue& row : file.Array(file.root(), kPageNames[p]).elements()) {
+                ShopEntryContent e;
+                ReadEntry(file, row, kPageKinds[p], e);
+                c.pages[p].push_back(std::move(e));
+            }
+        }
+        // Item and machine entries stand for fixed office values by their position.
+        if (file.ok() && c.pages[2].size() != static_cast<size_t>(SatinAlinanPaketler::kItemCount))
+            file.Fail(file.Array(file.root(), "items"), "exactly 26 entries expected, one per office item");
+        if (file.ok() && c.pages[3].size() != static_cast<size_t>(SatinAlinanPaketler::kMachineCount))
+            file.Fail(file.Array(file.root(), "machines"), "exactly 6 entries expected");
+        for (const ie::ContentValue& row : file.ok() ? file.Array(file.root(), "skins").elements() : std::vector<ie::ContentValue>{}) {
+            SkinContent s;
+            s.skin = file.Int(row, "skin", 0, 99);
+            s.price = file.Int(row, "price", 0, 1000000);
+            c.skins.push_back(s);
+        }
         if (file.ok()) {
-            g_content = c;
+            g_content = std::move(c);
+            g_loaded = true;
             return true;
         }
     }
@@ -35,4 +78,11 @@ bool LoadShopContent(std::string* error) {
     return LoadShopContentText(text, "shop.json", error);
 }
 
-const ShopContent& ShopSettings() { return g_content; }
+const ShopContent& ShopSettings() {
+    // A screen built without the start's check (a test) reads the file itself.
+    if (!g_loaded) {
+        std::string ignored;
+        LoadShopContent(&ignored);
+    }
+    return g_content;
+}

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "shop/CouponBuyShop.h"
+#include "shop/SatinAlinanPaketler.h"
 
-enum class ShopText { Level, Coupons, Close, Count };
+enum class ShopText { Level, Coupons, Close, Boosts, Programs, Items, Machines, Skins, Purchased, Selected, Buy, TimeTitle, BoosterTitle, BoosterLine, Count };
 
 const std::string& ShopWords(ShopText id);
 // "Increase Mail earnings %" and the other five, in the player's language.
 const std::string& CouponDescription(CouponKind kind);
+// What a shop effect raises ("Web design"), in the player's language.
+const std::string& EffectWords(ShopEffect effect);

@@ -154,6 +154,7 @@ void BottomButtons::BoosterOpen() {
     Show(Egitimler, false);
     Show(LeaderBoard, false);
     Show(Menu, false);
+    Show(ie::Engine::Current().FindAny("MailBoosterSatinAl"), true);
 }
 
 void BottomButtons::TimerOpen() {
@@ -163,6 +164,7 @@ void BottomButtons::TimerOpen() {
     Show(Egitimler, false);
     Show(LeaderBoard, false);
     Show(Menu, false);
+    Show(ie::Engine::Current().FindAny("ShopTimePacks"), true);
 }
 
 void BottomButtons::LamaGiftOpen() {

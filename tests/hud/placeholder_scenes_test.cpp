@@ -15,7 +15,7 @@ namespace {
 class Placeholders : public HudTest {};
 
 TEST_F(Placeholders, EveryLaterScreenIsRegisteredAndLeadsBack) {
-    const std::vector<std::string> expected = {"CreateGames", "Games", "invest",    "eShop",       "BlackMarket",
+    const std::vector<std::string> expected = {"CreateGames", "Games",     "invest",      "BlackMarket",
                                                "Map",         "MapBaloon", "BaloonReset", "StartOver"};
     EXPECT_EQ(PlaceholderSceneNames(), expected);
     for (const std::string& name : expected) {
