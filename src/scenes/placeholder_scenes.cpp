@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
@@ -38,8 +39,9 @@ struct Screen {
     Backdrop backdrop;
 };
 
-const std::array<Screen, 9>& Screens() {
-    static const std::array<Screen, 9> screens{{
+// The list's length follows its rows, so a screen that gets built only loses its row.
+std::span<const Screen> Screens() {
+    static const Screen screens[] = {
         {"CreateGames", "joystick", "artist-palette", "hammer-and-wrench", {94, 72, 190, 255}, {168, 140, 240, 255},
          Nav(NavText::TitleStudio), Nav(NavText::LineStudio), Backdrop::Plain},
         {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
@@ -56,7 +58,7 @@ const std::array<Screen, 9>& Screens() {
          Nav(NavText::TitleBalloonTrip), Nav(NavText::LineBalloonTrip), Backdrop::NextCountry},
         {"StartOver", "counterclockwise-arrows-button", "sunrise", "sparkles", {40, 70, 140, 255}, {120, 160, 230, 255},
          FromLang(LangId::ResetGameText), Nav(NavText::LineStartOver), Backdrop::Plain},
-    }};
+    };
     return screens;
 }
 
