@@ -7,10 +7,10 @@
 #include <string>
 
 #include "base/EncryptedPlayerPrefs.h"
-#include "base/game_reset.h"
-#include "core/GameManager.h"
 #include "base/Player.h"
-#include "core/game_state.h"
+#include "base/game_reset.h"
+#include "base/game_state.h"
+#include "core/GameManager.h"
 #include "mail/Emailinbox.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"

@@ -4,9 +4,9 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "core/game_state.h"
 #include "platform/services.h"
 
 bool GuncellemeProblemiSil::FirstGenerationPending() {

@@ -10,12 +10,12 @@
 #include "base/Player.h"
 #include "base/VideoRewardManager.h"
 #include "base/arith.h"
+#include "base/game_state.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/GuncellemeProblemiSil.h"
 #include "core/GunveSaat.h"
-#include "core/game_state.h"
 #include "platform/engine.h"
 
 using P = EncryptedPlayerPrefs;

@@ -10,9 +10,9 @@
 #include "base/RewardBonuses.h"
 #include "base/arith.h"
 #include "base/game_reset.h"
+#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "core/game_state.h"
 #include "core_fixture.h"
 #include "platform/field_registry.h"
 

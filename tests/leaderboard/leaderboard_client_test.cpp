@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/EncryptedPlayerPrefs.h"
-#include "base/game_reset.h"
 #include "base/Lang.h"
-#include "core/game_state.h"
+#include "base/game_reset.h"
+#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"

@@ -2,9 +2,9 @@
 // the hack panel's views and music, and the glitch over the office.
 #include <gtest/gtest.h>
 
+#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "core/ShortScaleString.h"
-#include "core/game_state.h"
 #include "core/infoManager.h"
 #include "office_fixture.h"
 #include "underworld/HackEffects.h"

@@ -14,8 +14,8 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/game_reset.h"
+#include "base/game_state.h"
 #include "core/GameManager.h"
-#include "core/game_state.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "scenes/scenes.h"

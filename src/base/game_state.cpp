@@ -1,4 +1,4 @@
-#include "core/game_state.h"
+#include "base/game_state.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "base/CouponShopUi.h"
 #include "base/EncryptedPlayerPrefs.h"
+#include "base/GameManagerState.h"
 #include "base/arith.h"
-#include "core/GameManager.h"
 #include "platform/field_registry.h"
 
 namespace {
@@ -61,8 +61,8 @@ int GrantedCoupons(int c) {
 }
 
 void GrantReward(int r, int c) {
-    GameManager::_Reputation = WrapAdd64(GameManager::_Reputation, GrantedReputation(r));
-    WriteInt64("KarmaRp", GameManager::_Reputation);
+    GameManagerState::_Reputation = WrapAdd64(GameManagerState::_Reputation, GrantedReputation(r));
+    WriteInt64("KarmaRp", GameManagerState::_Reputation);
     CouponShopUi::alinacakCoupon = WrapAdd64(CouponShopUi::alinacakCoupon, GrantedCoupons(c));
     WriteInt64("alinacakCouponSays", CouponShopUi::alinacakCoupon);
 }
