@@ -1,7 +1,7 @@
 // Choosing the language table and reading its texts.
 #include "base/Lang.h"
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 #include "platform/services.h"
 
 #include <iterator>
@@ -16,16 +16,6 @@ constexpr std::string_view kNames[] = {
 #undef IE_LANG_NAME
 };
 static_assert(std::size(kNames) == kLangEntryCount);
-
-const std::string& FirstStartKey() {
-    static const std::string key = "OyunailkGirismi";
-    return key;
-}
-
-const std::string& LanguageKey() {
-    static const std::string key = "Dilimiz";
-    return key;
-}
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -96,19 +86,19 @@ Language Lang::FromDeviceLanguage(std::string_view systemLanguage) {
 
 const Lang& Lang::Get() {
     // Before the first-start set-up everything is English.
-    if (EncryptedPlayerPrefs::GetInt(FirstStartKey(), 0) == 0) {
-        if (EncryptedPlayerPrefs::GetInt(LanguageKey(), 0) != 1) EncryptedPlayerPrefs::SetInt(LanguageKey(), 1);
+    if (keys::OyunailkGirismi.Get() == 0) {
+        if (keys::Dilimiz.Get() != 1) keys::Dilimiz.Set(1);
         currentLang = &Of(Language::English);
         return *currentLang;
     }
-    const int stored = EncryptedPlayerPrefs::GetInt(LanguageKey(), 0);
+    const int stored = keys::Dilimiz.Get();
     if (stored >= 1 && stored <= 4) {
         currentLang = &Of(static_cast<Language>(stored));
     } else if (stored == 0) {
         const ie::IDevice* device = ie::services().device;
         const Language chosen = FromDeviceLanguage(device ? device->SystemLanguage() : std::string());
         currentLang = &Of(chosen);
-        EncryptedPlayerPrefs::SetInt(LanguageKey(), static_cast<int>(chosen));
+        keys::Dilimiz.Set(static_cast<int>(chosen));
     }
     // A stored value outside 0..4 keeps the earlier table; with none chosen yet, English
     // rather than no table at all.

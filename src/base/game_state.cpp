@@ -47,9 +47,9 @@ int64_t ReadInt64(const std::string& key) { return ParseInt64Text(EncryptedPlaye
 
 void WriteInt64(const std::string& key, int64_t value) { EncryptedPlayerPrefs::SetString(key, std::to_string(value)); }
 
-void StoreFlag(const char* key, bool* field, bool value) {
+void StoreFlag(const keys::FlagKey& key, bool* field, bool value) {
     *field = value;
-    EncryptedPlayerPrefs::SetInt(key, value ? 1 : 0);
+    key.Set(value);
 }
 
 int GrantedReputation(int r) {
@@ -62,7 +62,7 @@ int GrantedCoupons(int c) {
 
 void GrantReward(int r, int c) {
     GameManagerState::_Reputation = WrapAdd64(GameManagerState::_Reputation, GrantedReputation(r));
-    WriteInt64("KarmaRp", GameManagerState::_Reputation);
+    keys::KarmaRp.Set(GameManagerState::_Reputation);
     CouponShopUi::alinacakCoupon = WrapAdd64(CouponShopUi::alinacakCoupon, GrantedCoupons(c));
-    WriteInt64("alinacakCouponSays", CouponShopUi::alinacakCoupon);
+    keys::alinacakCouponSays.Set(CouponShopUi::alinacakCoupon);
 }

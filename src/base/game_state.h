@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/stored_keys.h"
+
 // Money and 64-bit counters live in the checked store as decimal text. An empty, unparsable
 // or tampered text reads as 0; a money text that is not a finite number reads as 0 too.
 double ReadMoney(const std::string& key);
@@ -12,7 +14,7 @@ int64_t ReadInt64(const std::string& key);
 void WriteInt64(const std::string& key, int64_t value);
 
 // An activity flag of GameManager and its key ("isAlindimi", ...), written together.
-void StoreFlag(const char* key, bool* field, bool value);
+void StoreFlag(const keys::FlagKey& key, bool* field, bool value);
 
 // Text to number, as the store readers above use them (exposed for the migrations).
 double ParseMoneyText(const std::string& text);

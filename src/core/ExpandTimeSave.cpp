@@ -1,6 +1,6 @@
 #include "core/ExpandTimeSave.h"
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 
@@ -8,8 +8,8 @@ void ExpandTimeSave::Update(float dt) {
     if (!GunveSaat::StepsFor(*this)) return;
     timer += dt;
     if (timer > kInterval) {
-        EncryptedPlayerPrefs::SetInt("Exp", GameManager::_Exp);
-        EncryptedPlayerPrefs::SetInt("SaatKac", static_cast<int>(GunveSaat::saat));
+        keys::Exp.Set(GameManager::_Exp);
+        keys::SaatKac.Set(static_cast<int>(GunveSaat::saat));
         timer = 0.0f;
     }
 }

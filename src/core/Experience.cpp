@@ -1,7 +1,7 @@
 #include "core/Experience.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core/infoManager.h"
@@ -12,32 +12,31 @@ void Experience::Update(float) {
 }
 
 void Experience::Step() {
-    using P = EncryptedPlayerPrefs;
     if (GameManager::_MaxExp <= 1) return;
     if (GameManager::OyunailkGirismi) {
-        P::SetInt("Level", GameManager::_Level);
+        keys::Level.Set(GameManager::_Level);
         GameManager::_MaxExp = kExpPerLevel;
-        P::SetInt("MaxExp", GameManager::_MaxExp);
+        keys::MaxExp.Set(GameManager::_MaxExp);
         GameManager::_Exp = 0;
-        P::SetInt("Exp", 0);
-        P::SetInt("OyunailkGirismi", 1);
+        keys::Exp.Set(0);
+        keys::OyunailkGirismi.Set(1);
         GameManager::OyunailkGirismi = false;
         check = false;
         return;
     }
     if (GameManager::_Exp <= GameManager::_MaxExp || check) return;
     GameManager::_Level = WrapAdd(GameManager::_Level, 1);
-    P::SetInt("Level", GameManager::_Level);
+    keys::Level.Set(GameManager::_Level);
     GameManager::_MaxExp = WrapMul(GameManager::_Level, kExpPerLevel);
-    P::SetInt("MaxExp", GameManager::_MaxExp);
+    keys::MaxExp.Set(GameManager::_MaxExp);
     GameManager::_Exp = 0; // what lay beyond the threshold is dropped
-    P::SetInt("Exp", 0);
+    keys::Exp.Set(0);
     infoManager::information(kit::Notice::LevelUp);
     btcPending_ = true;
     check = true;
     StartRoutine(checkfalse());
     GunveSaat::hackday = WrapAdd(GunveSaat::hackday, 1);
-    P::SetInt("HackDay", GunveSaat::hackday);
+    keys::HackDay.Set(GunveSaat::hackday);
 }
 
 ie::Routine Experience::checkfalse() {
@@ -51,7 +50,7 @@ void Experience::PayLevelBtc() {
     if (!btcPending_) return;
     btcPending_ = false;
     GameManager::_Crystal = WrapAdd(GameManager::_Crystal, kLevelBtc);
-    EncryptedPlayerPrefs::SetInt("CRYSTAL", GameManager::_Crystal);
+    keys::CRYSTAL.Set(GameManager::_Crystal);
 }
 
 void Experience::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "base/arith.h"
 #include "base/game_state.h"
 #include "base/itemSahneAyarlamasi.h"
+#include "base/stored_keys.h"
 #include "core/GuncellemeProblemiSil.h"
 #include "core/GunveSaat.h"
 #include "core/infoManager.h"
@@ -30,10 +31,10 @@ namespace {
 using EPP = EncryptedPlayerPrefs;
 
 void ClearActivityFlags() {
-    StoreFlag("isAlindimi", &GameManager::isAlindimi, false);
-    StoreFlag("EmailAlindimi", &GameManager::EmailAlindimi, false);
-    StoreFlag("EgitimYapiliyor", &GameManager::EgitimYapiliyor, false);
-    StoreFlag("OyunYapiliyor", &GameManager::OyunYapiliyor, false);
+    StoreFlag(keys::isAlindimi, &GameManager::isAlindimi, false);
+    StoreFlag(keys::EmailAlindimi, &GameManager::EmailAlindimi, false);
+    StoreFlag(keys::EgitimYapiliyor, &GameManager::EgitimYapiliyor, false);
+    StoreFlag(keys::OyunYapiliyor, &GameManager::OyunYapiliyor, false);
 }
 
 // The skill a mail job of this category trains on; 0 for the others.
@@ -53,7 +54,7 @@ int CategorySkill(kit::MailType mailType) {
     }
 }
 
-kit::MailType StoredMailType() { return static_cast<kit::MailType>(EncryptedPlayerPrefs::GetInt("MailType")); }
+kit::MailType StoredMailType() { return static_cast<kit::MailType>(keys::MailType.Get()); }
 
 // The seven skills a course can raise, by their store key. The key comes from the store, so
 // only these names may be written: anything else raises nothing.
@@ -76,12 +77,12 @@ ie::Node* FindNamed(const char* name) {
 } // namespace
 
 float GameManager::TapMaximum(bool firstAppTap, float currentMax) {
-    if (OyunYapiliyor) return firstAppTap ? static_cast<float>(EPP::GetInt("SonOyunMaliyeti")) * 1.2f : currentMax;
+    if (OyunYapiliyor) return firstAppTap ? static_cast<float>(keys::SonOyunMaliyeti.Get()) * 1.2f : currentMax;
     if (EgitimYapiliyor)
-        return static_cast<float>(WrapMul(EPP::GetInt("EgitimNumarasi"), WrapDiv(EPP::GetInt("SonEgitimFiyati"), 3)));
+        return static_cast<float>(WrapMul(keys::EgitimNumarasi.Get(), WrapDiv(keys::SonEgitimFiyati.Get(), 3)));
     if (EmailAlindimi) {
-        if (StoredMailType() == kit::MailType::NetworkSecurity) return static_cast<float>(WrapDiv(EPP::GetInt("SonisParasi"), 15));
-        return static_cast<float>(EPP::GetInt("SonisUniti")) / 2.5f;
+        if (StoredMailType() == kit::MailType::NetworkSecurity) return static_cast<float>(WrapDiv(keys::SonisParasi.Get(), 15));
+        return static_cast<float>(keys::SonisUniti.Get()) / 2.5f;
     }
     return 0.0f;
 }
@@ -135,18 +136,18 @@ void GameManager::Start() {
     if (isim_Girilmismi == 0 && !GuncellemeProblemiSil::FirstGenerationPending()) {
         ie::IRandom* random = ie::services().random;
         Uniqueid = random ? random->Range(1, 999999998) : 1;
-        EPP::SetInt("PlayerUniqueid", Uniqueid);
+        keys::PlayerUniqueid.Set(Uniqueid);
         if (_SetNameUi) _SetNameUi->SetActive(true);
     }
     // 2.
-    if (EPP::GetInt("TouchPoint") == 0) EPP::SetInt("TouchPoint", 1);
+    if (keys::TouchPoint.Get() == 0) keys::TouchPoint.Set(1);
     // 3.
     BackgroundAktif::Aktif = false;
     // 4. The bar of the activity in progress, with the maximum its taps work towards (the
     // restore once used other totals, which the first tap then replaced: the bar jumped).
     if (isilerleme) {
         if (EmailAlindimi || OyunYapiliyor || EgitimYapiliyor) {
-            artici = EPP::GetInt("ArticiSave");
+            artici = keys::ArticiSave.Get();
             isilerleme->maxValue = TapMaximum(/*firstAppTap=*/true, isilerleme->maxValue);
             barMaximumSet_ = true;
         }
@@ -154,23 +155,23 @@ void GameManager::Start() {
         if (isAlindimi) isilerleme->SetValue(static_cast<float>(artici));
     }
     // 5.
-    TouchPoint = EPP::GetInt("TouchPoint");
+    TouchPoint = keys::TouchPoint.Get();
     // 6.
     SoundManager::SetMusicVolume(0.2f);
     SoundManager::PauseMusic(false);
     // 7.
-    if (EPP::GetInt("inJail") == 1) {
+    if (keys::inJail.Get() == 1) {
         injail = true;
         ie::Engine::Current().LoadScene("Hapishane");
     }
     // 8. The theme's music, once per run (later visits keep what plays).
     if (!oyunbasi) {
-        const int theme = EPP::GetInt("GameTheme");
+        const int theme = keys::GameTheme.Get();
         const std::string& song = theme == 1 ? HalloweenMusic : theme == 2 ? ChristmasMusic : AnaMusic;
         SoundManager::BackgroundMusic({SoundManager::Clip(song)});
     }
     // 9.
-    EPP::SetInt("Exp", _Exp);
+    keys::Exp.Set(_Exp);
     // 10.
     if (_Balloon) _Balloon->SetActive(itemSahneAyarlamasi::balon == 1);
     // 11.
@@ -189,7 +190,7 @@ void GameManager::KeepBarMaximum() {
 
 ie::Routine GameManager::KarakterBul() {
     co_await ie::Wait(0.6f);
-    const std::string name = "MainKarakter" + std::to_string(EPP::GetInt("AktifChar"));
+    const std::string name = "MainKarakter" + std::to_string(keys::AktifChar.Get());
     if (ie::Node* worker = ie::Engine::Current().Find(name)) KarakterAnimasyon = worker->animator();
 }
 
@@ -210,11 +211,11 @@ void GameManager::Update(float dt) {
     // 2. Fans drift away a little every day.
     if (GunveSaat::saat == 0.0f && Fan >= 21) {
         Fan -= Fan / 95;
-        WriteInt64("PlayerFan", Fan);
+        keys::PlayerFan.Set(Fan);
     }
     // 3. The rating prompt on reaching level 7; the extra point makes it once.
     if (!Hacked && _Exp == 0 && _Level == 7) {
-        if (_FeedbackUi) _FeedbackUi->SetActive(EPP::GetInt("Feedlendi") == 0);
+        if (_FeedbackUi) _FeedbackUi->SetActive(keys::Feedlendi.Get() == 0);
         _Exp = WrapAdd(_Exp, 1);
     }
     // 4. The attack bar.
@@ -274,7 +275,7 @@ void GameManager::Update(float dt) {
 
 void GameManager::TouchScreen() {
     if (isAlindimi) {
-        EPP::SetInt("Exp", _Exp);
+        keys::Exp.Set(_Exp);
         if (KarakterAnimasyon && KarakterAnimasyon->speed < kHeatCap) KarakterAnimasyon->speed += kHeatStep;
         if (OyunYapiliyor || EgitimYapiliyor || EmailAlindimi) {
             const bool firstAppTap = OyunYapiliyor && !oyuntikladim;
@@ -282,7 +283,7 @@ void GameManager::TouchScreen() {
             const int progress = TapProgress();
             if (isilerleme) isilerleme->maxValue = TapMaximum(firstAppTap, isilerleme->maxValue);
             artici = WrapAdd(artici, progress);
-            EPP::SetInt("ArticiSave", artici);
+            keys::ArticiSave.Set(artici);
             if (isilerleme && isilerleme->value() >= isilerleme->maxValue) Complete();
         }
         if (static_cast<int>(EffectParent()->childCount()) <= kMaxEffects) CreateEffect();
@@ -298,14 +299,14 @@ void GameManager::Complete() {
     _Exp = WrapAdd(_Exp, SaturateToInt32(max));
     if (isilerleme) isilerleme->SetValue(0.0f);
     artici = 0;
-    EPP::SetInt("ArticiSave", 0);
+    keys::ArticiSave.Set(0);
     if (isilerleme) isilerleme->maxValue = 10000.0f;
     barMaximumSet_ = false;
 
     if (app) {
         oyuntikladim = false;
-        StoreFlag("isAlindimi", &isAlindimi, false);
-        StoreFlag("OyunYapiliyor", &OyunYapiliyor, false);
+        StoreFlag(keys::isAlindimi, &isAlindimi, false);
+        StoreFlag(keys::OyunYapiliyor, &OyunYapiliyor, false);
         infoManager::information(kit::Notice::GameCreated);
         const std::string id = std::to_string(sonappid);
         EPP::SetString("ApplicationName" + id, appname);
@@ -314,21 +315,21 @@ void GameManager::Complete() {
         EPP::SetString("ApplicationCategory" + id, appcategory);
         EPP::SetString("ApplicationPlatform" + id, appplatform);
         EPP::SetString("ApplicationDikkat" + id, appDikkat);
-        _Yapilan_Oyun = WrapAdd(EPP::GetInt("YapilanToplamOyun"), 1);
-        EPP::SetInt("YapilanToplamOyun", _Yapilan_Oyun);
+        _Yapilan_Oyun = WrapAdd(keys::YapilanToplamOyun.Get(), 1);
+        keys::YapilanToplamOyun.Set(_Yapilan_Oyun);
         AktifOyun = WrapAdd(AktifOyun, 1);
-        EPP::SetInt("AktifOyun", AktifOyun);
+        keys::AktifOyun.Set(AktifOyun);
         EPP::SetString("GiderlerApp" + id, std::to_string(EPP::GetInt("SonOyunMaliyeti")));
         EPP::SetInt("RealeseDateApp" + id, GunveSaat::DailyGun);
         sonappid = WrapAdd(sonappid, 1);
-        EPP::SetInt("SonAppid", sonappid);
+        keys::SonAppid.Set(sonappid);
         SetHeat(kHeatRest);
         GrantReward(100, 120);
     } else if (training) {
-        StoreFlag("isAlindimi", &isAlindimi, false);
-        StoreFlag("EgitimYapiliyor", &EgitimYapiliyor, false);
+        StoreFlag(keys::isAlindimi, &isAlindimi, false);
+        StoreFlag(keys::EgitimYapiliyor, &EgitimYapiliyor, false);
         infoManager::information(kit::Notice::EducationCompleted);
-        const std::string key = EPP::GetString("EgitimTipi");
+        const std::string key = keys::EgitimTipi.Get();
         if (int* skill = SkillField(key)) {
             const int raised = WrapAdd(EPP::GetInt(key), 2);
             EPP::SetInt(key, raised);
@@ -337,10 +338,10 @@ void GameManager::Complete() {
         SetHeat(kHeatRest);
         GrantReward(50, 20);
     } else if (mail) {
-        _Para += static_cast<double>(EPP::GetInt("SonisParasi"));
-        WriteMoney("YeniPara", _Para);
-        StoreFlag("isAlindimi", &isAlindimi, false);
-        StoreFlag("EmailAlindimi", &EmailAlindimi, false);
+        _Para += static_cast<double>(keys::SonisParasi.Get());
+        keys::YeniPara.Set(_Para);
+        StoreFlag(keys::isAlindimi, &isAlindimi, false);
+        StoreFlag(keys::EmailAlindimi, &EmailAlindimi, false);
         infoManager::information(kit::Notice::JobPaid);
         GrantReward(20, 20);
         SetHeat(kHeatRest);
@@ -348,11 +349,11 @@ void GameManager::Complete() {
 }
 
 void GameManager::ClearFight() {
-    EPP::SetInt("ArticiSave", 0);
+    keys::ArticiSave.Set(0);
     if (HackSlider) HackSlider->maxValue = 200.0f;
     checkvalue = false;
     Hacked = false;
-    EPP::SetInt("Hacked", 0);
+    keys::Hacked.Set(0);
     ClearActivityFlags();
     SetHeat(kHeatRest);
 }
@@ -365,7 +366,7 @@ void GameManager::Defend() {
         hackisfix = true;
     }
     artici = WrapSub(artici, 1);
-    EPP::SetInt("ArticiSave", artici);
+    keys::ArticiSave.Set(artici);
     const float shown = HackSlider ? HackSlider->value() : static_cast<float>(artici);
     const float max = HackSlider ? HackSlider->maxValue : 200.0f;
     if (shown < 1.0f) { // the player pushed the hacker out
@@ -386,7 +387,7 @@ void GameManager::Defend() {
         hackisfix = false;
         if (_Para > 0.0) {
             _Para = _Para + _Para * -0.5;
-            WriteMoney("YeniPara", _Para);
+            keys::YeniPara.Set(_Para);
         }
         paracalindi = true;
     }
@@ -396,7 +397,7 @@ void GameManager::CancelJob() {
     ClearActivityFlags();
     barMaximumSet_ = false;
     artici = 0;
-    EPP::SetInt("ArticiSave", 0);
+    keys::ArticiSave.Set(0);
     if (cancelsure) cancelsure->SetActive(false);
 }
 
@@ -405,9 +406,9 @@ void GameManager::SureOpen() {
 }
 
 void GameManager::SpamYonet() {
-    const int amount = EPP::GetInt("SpamParasi");
+    const int amount = keys::SpamParasi.Get();
     _Para += static_cast<double>(amount);
-    WriteMoney("YeniPara", _Para);
+    keys::YeniPara.Set(_Para);
     infoManager::information(amount > 0 ? kit::Notice::LotteryWon : amount < 0 ? kit::Notice::SpamLoss : kit::Notice::SpamNoEffect);
 }
 

@@ -1,7 +1,7 @@
 #include "core/GunUpgrade.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "platform/content.h"
 #include "platform/engine.h"
@@ -55,9 +55,9 @@ void GunUpgrade::Start() {
 void GunUpgrade::DayUpgrade() {
     if (Gunxnow > kMaxLevel - 1 || GameManager::_Crystal < fiyat) return;
     GameManager::_Crystal = WrapSub(GameManager::_Crystal, fiyat); // never below 0: it held at least the price
-    EncryptedPlayerPrefs::SetInt("CRYSTAL", GameManager::_Crystal);
+    keys::CRYSTAL.Set(GameManager::_Crystal);
     Gunxnow += 1;
-    EncryptedPlayerPrefs::SetInt("ZmnTommy", Gunxnow);
+    keys::ZmnTommy.Set(Gunxnow);
     fiyat = Price(baslangicucreti, Gunxnow);
     ShowLabels();
 }

@@ -1,6 +1,6 @@
 #include "core/GunXText.h"
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 
 std::string GunXText::TextFor(int level) {
     if (level <= 0) return "1x";
@@ -9,5 +9,5 @@ std::string GunXText::TextFor(int level) {
 }
 
 void GunXText::Refresh() {
-    if (label_) label_->text = TextFor(EncryptedPlayerPrefs::GetInt("ZmnTommy"));
+    if (label_) label_->text = TextFor(keys::ZmnTommy.Get());
 }

@@ -1,7 +1,7 @@
 #include "core/GunveSaat.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/infoManager.h"
@@ -23,14 +23,13 @@ float GunveSaat::DayLength(int level) {
 void GunveSaat::GunHiziCheck() { maxSaat = DayLength(GunUpgrade::Gunxnow); }
 
 void GunveSaat::GunSaat(float dt, bool attacksHere) {
-    using P = EncryptedPlayerPrefs;
     saat += dt;
     saat_int = static_cast<int>(saat);
     if (saat > 1.0f && !GameManager::oyunbasi) GameManager::oyunbasi = true;
-    if (saat > 1.0f && saat < 2.0f) P::SetInt("SaatKac", 2);
+    if (saat > 1.0f && saat < 2.0f) keys::SaatKac.Set(2);
     if (saat > maxSaat) {
         DailyGun = WrapAdd(DailyGun, 1);
-        P::SetInt("KacinciGun", DailyGun);
+        keys::KacinciGun.Set(DailyGun);
         GunHiziCheck();
         saat = 0.0f; // the next frame sees exactly 0: the day start
     }
@@ -50,13 +49,13 @@ void GunveSaat::AttackCheck() {
         GameManager::Hacked = true; // the office loop runs the fight
     }
     hackday = 0;
-    EncryptedPlayerPrefs::SetInt("HackDay", 0);
+    keys::HackDay.Set(0);
 }
 
 void GunveSaat::ClampCrystal() {
     if (GameManager::_Crystal > kCrystalCeiling || GameManager::_Crystal <= kCrystalWrapped) {
         GameManager::_Crystal = kCrystalCeiling;
-        EncryptedPlayerPrefs::SetInt("CRYSTAL", GameManager::_Crystal);
+        keys::CRYSTAL.Set(GameManager::_Crystal);
     }
 }
 

@@ -5,20 +5,18 @@
 
 #include "base/CouponShopUi.h"
 #include "base/EmailinboxState.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/GuideCreator.h"
 #include "base/Player.h"
 #include "base/VideoRewardManager.h"
 #include "base/arith.h"
 #include "base/game_state.h"
 #include "base/itemSahneAyarlamasi.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/GuncellemeProblemiSil.h"
 #include "core/GunveSaat.h"
 #include "platform/engine.h"
-
-using P = EncryptedPlayerPrefs;
 
 void LoadingScriptStart::Start() {
     if (ie::IDevice* device = ie::services().device) device->KeepScreenAwake(true);
@@ -47,141 +45,141 @@ ie::Routine LoadingScriptStart::LoadingNow() {
 
 void LoadingScriptStart::GuncellemeProblemi() {
     // Coupons and reputation restart from zero in their text form (a fresh install too).
-    if (P::GetInt("GuncellemeProblemi2") == 0) {
-        P::SetString("tarlaQ", "0");
-        P::SetString("KarmaRp", "0");
-        P::SetInt("GuncellemeProblemi2", 1);
+    if (keys::GuncellemeProblemi2.Get() == 0) {
+        keys::tarlaQ.Set(0);
+        keys::KarmaRp.Set(0);
+        keys::GuncellemeProblemi2.Set(1);
     }
-    if (P::GetInt("GuncellemeProblemi3") != 0) return;
+    if (keys::GuncellemeProblemi3.Get() != 0) return;
 
     // Pending coupons used to be an int and could end up negated; make them text.
-    int pending = P::GetInt("alinacakCouponSays");
-    if (pending < -1000) P::SetInt("alinacakCouponSays", WrapNeg(pending));
-    pending = P::GetInt("alinacakCouponSays");
-    P::SetString("alinacakCouponSays", std::to_string(pending));
-    P::SetInt("GuncellemeProblemi3", 1);
+    int pending = keys::alinacakCouponSays.GetOldInt();
+    if (pending < -1000) keys::alinacakCouponSays.SetOldInt(WrapNeg(pending));
+    pending = keys::alinacakCouponSays.GetOldInt();
+    keys::alinacakCouponSays.Set(pending);
+    keys::GuncellemeProblemi3.Set(1);
 }
 
 void LoadingScriptStart::GameManagerStart() {
     // A flag is only ever raised here, never cleared.
-    if (P::GetInt("isAlindimi") == 1) GameManager::isAlindimi = true;
-    if (P::GetInt("EmailAlindimi") == 1) GameManager::EmailAlindimi = true;
-    if (P::GetInt("OyunYapiliyor") == 1) GameManager::OyunYapiliyor = true;
-    if (P::GetInt("EgitimYapiliyor") == 1) GameManager::EgitimYapiliyor = true;
+    if (keys::isAlindimi.Get() == 1) GameManager::isAlindimi = true;
+    if (keys::EmailAlindimi.Get() == 1) GameManager::EmailAlindimi = true;
+    if (keys::OyunYapiliyor.Get() == 1) GameManager::OyunYapiliyor = true;
+    if (keys::EgitimYapiliyor.Get() == 1) GameManager::EgitimYapiliyor = true;
 }
 
 void LoadingScriptStart::GameManagerScript() {
-    if (P::GetInt("OyunailkGirismi") == 0) {
+    if (keys::OyunailkGirismi.Get() == 0) {
         GameManager::OyunailkGirismi = true;
         GameManager::_MaxExp = 550;
-        P::SetInt("MaxExp", 550);
+        keys::MaxExp.Set(550);
         GameManager::_Exp = 0;
-        P::SetInt("Exp", 0);
-        P::SetInt("Dilimiz", 1);
+        keys::Exp.Set(0);
+        keys::Dilimiz.Set(1);
         EmailinboxState::isSayisi = 3; // three job mails wait in the inbox
-        P::SetInt("isMailSayisi", 3);
-        P::SetString("tarlaQ", "0");
-        P::SetString("KarmaRp", "0");
-        P::SetString("alinacakCouponSays", "0");
+        keys::isMailSayisi.Set(3);
+        keys::tarlaQ.Set(0);
+        keys::KarmaRp.Set(0);
+        keys::alinacakCouponSays.Set(0);
         // A first-generation save keeps its level and money under these same keys, without
         // digests, until it is moved; writing them now would lose both.
         const bool keepOldSave = GuncellemeProblemiSil::FirstGenerationPending();
-        if (!keepOldSave) P::SetInt("Level", 1);
+        if (!keepOldSave) keys::Level.Set(1);
         GameManager::_Para = 1000.0;
-        P::SetString("YeniPara", "1000");
-        if (!keepOldSave) P::SetInt("PARA", 1000);
+        keys::YeniPara.Set(1000);
+        if (!keepOldSave) keys::PARA.Set(1000);
     }
     if (GameManager::oyunbasi) return; // a second pass within one run
 
     if (GameManager::OyunYapiliyor) {
-        GameManager::appname = P::GetString("SonOyunName");
-        GameManager::apptype = P::GetString("SonOyunType");
-        GameManager::appcategory = P::GetString("SonOyunCategory");
-        GameManager::appplatform = P::GetString("SonOyunPlatform");
-        GameManager::appDikkat = P::GetString("SonOyunDikkat");
-        GameManager::appicon = P::GetString("SonOyunicon");
+        GameManager::appname = keys::SonOyunName.Get();
+        GameManager::apptype = keys::SonOyunType.Get();
+        GameManager::appcategory = keys::SonOyunCategory.Get();
+        GameManager::appplatform = keys::SonOyunPlatform.Get();
+        GameManager::appDikkat = keys::SonOyunDikkat.Get();
+        GameManager::appicon = keys::SonOyunicon.Get();
     }
-    GameManager::Securityyuzdesi = P::GetInt("SecurityYuzde");
-    GameManager::_Exp = P::GetInt("Exp");
-    GameManager::_MaxExp = P::GetInt("MaxExp");
+    GameManager::Securityyuzdesi = keys::SecurityYuzde.Get();
+    GameManager::_Exp = keys::Exp.Get();
+    GameManager::_MaxExp = keys::MaxExp.Get();
 }
 
 void LoadingScriptStart::GameManagerScript2() {
-    GameManager::Fan = ReadInt64("PlayerFan");
-    GameManager::_Level = P::GetInt("Level");
-    GameManager::HackStat = P::GetInt("HackStat");
-    GameManager::isim_Girilmismi = P::GetInt("isimyazildimi");
+    GameManager::Fan = keys::PlayerFan.Get();
+    GameManager::_Level = keys::Level.Get();
+    GameManager::HackStat = keys::HackStat.Get();
+    GameManager::isim_Girilmismi = keys::isimyazildimi.Get();
 
-    if (P::GetInt("EskiParaYeniPara") == 0) { // money was an int once
-        GameManager::_Para = P::GetInt("PARA");
-        WriteMoney("YeniPara", GameManager::_Para);
-        P::SetInt("EskiParaYeniPara", 1);
+    if (keys::EskiParaYeniPara.Get() == 0) { // money was an int once
+        GameManager::_Para = keys::PARA.Get();
+        keys::YeniPara.Set(GameManager::_Para);
+        keys::EskiParaYeniPara.Set(1);
     }
-    GameManager::_Para = ReadMoney("YeniPara");
+    GameManager::_Para = keys::YeniPara.Get();
 
-    GameManager::_Crystal = P::GetInt("CRYSTAL");
-    GameManager::sonappid = P::GetInt("SonAppid");
-    GameManager::MarketMailBirim = P::GetInt("MarketMailBirim");
-    GameManager::MarketMailUpgrade = P::GetInt("MarketMailUpgrade");
-    GameManager::MarketLamaBirim = P::GetInt("MarketLamaBirim");
-    GameManager::MarketLamaUpgrade = P::GetInt("MarketLamaUpgrade");
-    GameManager::MarketSliconBirim = P::GetInt("MarketSiliconBirim");
-    GameManager::MarketSliconUpgrade = P::GetInt("MarketSiliconUpgrade");
-    GameManager::AktifOyun = P::GetInt("AktifOyun");
-    GameManager::_Reputation = ReadInt64("KarmaRp");
-    GameManager::_Coupon = ReadInt64("tarlaQ");
-    GameManager::AcilanToplamOfis = P::GetInt("AcilanToplamOfis");
-    GameManager::AcilanToplamYatirim = P::GetInt("AcilanToplaminvest");
-    GameManager::_MapPlace = P::GetInt("MapPlacement");
-    VideoRewardManager::RewardAdsOn = P::GetInt("RewardadsON");
-    GunUpgrade::Gunxnow = P::GetInt("ZmnTommy");
+    GameManager::_Crystal = keys::CRYSTAL.Get();
+    GameManager::sonappid = keys::SonAppid.Get();
+    GameManager::MarketMailBirim = keys::MarketMailBirim.Get();
+    GameManager::MarketMailUpgrade = keys::MarketMailUpgrade.Get();
+    GameManager::MarketLamaBirim = keys::MarketLamaBirim.Get();
+    GameManager::MarketLamaUpgrade = keys::MarketLamaUpgrade.Get();
+    GameManager::MarketSliconBirim = keys::MarketSiliconBirim.Get();
+    GameManager::MarketSliconUpgrade = keys::MarketSiliconUpgrade.Get();
+    GameManager::AktifOyun = keys::AktifOyun.Get();
+    GameManager::_Reputation = keys::KarmaRp.Get();
+    GameManager::_Coupon = keys::tarlaQ.Get();
+    GameManager::AcilanToplamOfis = keys::AcilanToplamOfis.Get();
+    GameManager::AcilanToplamYatirim = keys::AcilanToplaminvest.Get();
+    GameManager::_MapPlace = keys::MapPlacement.Get();
+    VideoRewardManager::RewardAdsOn = keys::RewardadsON.Get();
+    GunUpgrade::Gunxnow = keys::ZmnTommy.Get();
 
     if (GameManager::AktifOyun == 0) {
-        GameManager::AktifOyun = P::GetInt("SonAppid");
-        P::SetInt("AktifOyun", GameManager::AktifOyun);
+        GameManager::AktifOyun = keys::SonAppid.Get();
+        keys::AktifOyun.Set(GameManager::AktifOyun);
     }
 }
 
 void LoadingScriptStart::PlayerScript() {
-    Player::GameDevSkill = P::GetInt("GameDevSkill");
-    Player::WebDesignSkill = P::GetInt("WebDesignSkill");
-    Player::ModellingSkill = P::GetInt("ModellingSkill");
-    Player::HackSkill = P::GetInt("HackSkill");
-    Player::DesignSkill = P::GetInt("DesignSkill");
-    Player::ManagementSkill = P::GetInt("ManagementSkill");
-    Player::MarketinSkill = P::GetInt("MarketingSkill");
-    Player::charspeed = P::GetInt("CharSpeed");
+    Player::GameDevSkill = keys::GameDevSkill.Get();
+    Player::WebDesignSkill = keys::WebDesignSkill.Get();
+    Player::ModellingSkill = keys::ModellingSkill.Get();
+    Player::HackSkill = keys::HackSkill.Get();
+    Player::DesignSkill = keys::DesignSkill.Get();
+    Player::ManagementSkill = keys::ManagementSkill.Get();
+    Player::MarketinSkill = keys::MarketingSkill.Get();
+    Player::charspeed = keys::CharSpeed.Get();
 
-    GunveSaat::hackday = P::GetInt("HackDay");
-    GunveSaat::DailyGun = P::GetInt("KacinciGun");
-    GunveSaat::saat = static_cast<float>(P::GetInt("SaatKac"));
+    GunveSaat::hackday = keys::HackDay.Get();
+    GunveSaat::DailyGun = keys::KacinciGun.Get();
+    GunveSaat::saat = static_cast<float>(keys::SaatKac.Get());
 
-    GuideCreator::GuideBitti = P::GetInt("GuideTaken4");
+    GuideCreator::GuideBitti = keys::GuideTaken4.Get();
 
-    Player::SpamFilterSkill = P::GetInt("Sm4ilsF1lt3r");
-    Player::AutoClickerSkill = P::GetInt("ktoMachines");
-    itemSahneAyarlamasi::Machines = P::GetInt("itemMachines");
+    Player::SpamFilterSkill = keys::Sm4ilsF1lt3r.Get();
+    Player::AutoClickerSkill = keys::ktoMachines.Get();
+    itemSahneAyarlamasi::Machines = keys::itemMachines.Get();
 
-    if (P::GetInt("firststart") == 0) { // health and mood start full
-        P::SetInt("PlayerSaglik", 100);
-        P::SetInt("PlayerPsiko", 100);
-        P::SetInt("firststart", 1);
+    if (keys::firststart.Get() == 0) { // health and mood start full
+        keys::PlayerSaglik.Set(100);
+        keys::PlayerPsiko.Set(100);
+        keys::firststart.Set(1);
     }
 }
 
 void LoadingScriptStart::Mailisleri() {
-    EmailinboxState::isSayisi = P::GetInt("isMailSayisi");
-    EmailinboxState::SpamSayisi = P::GetInt("SpamMailSayisi");
-    EmailinboxState::HackSayisi = P::GetInt("HackMailSayisi");
+    EmailinboxState::isSayisi = keys::isMailSayisi.Get();
+    EmailinboxState::SpamSayisi = keys::SpamMailSayisi.Get();
+    EmailinboxState::HackSayisi = keys::HackMailSayisi.Get();
     EmailinboxState::inbox = WrapAdd(WrapAdd(EmailinboxState::isSayisi, EmailinboxState::SpamSayisi), EmailinboxState::HackSayisi);
 }
 
 void LoadingScriptStart::Coupons() {
-    CouponShopUi::MailEarningCouponYuzde = P::GetInt("mailCouponYuzde");
-    CouponShopUi::investEarningCouponYuzde = P::GetInt("investCouponYuzde");
-    CouponShopUi::FreelncrEarningCouponYuzde = P::GetInt("freelancerCouponYuzde");
-    CouponShopUi::reputationEarningCouponYuzde = P::GetInt("reputationCouponYuzde");
-    CouponShopUi::couponEarningCouponYuzde = P::GetInt("couponCouponYuzde");
-    CouponShopUi::gameEarningCouponYuzde = P::GetInt("gameCouponYuzde");
-    CouponShopUi::alinacakCoupon = ReadInt64("alinacakCouponSays");
+    CouponShopUi::MailEarningCouponYuzde = keys::mailCouponYuzde.Get();
+    CouponShopUi::investEarningCouponYuzde = keys::investCouponYuzde.Get();
+    CouponShopUi::FreelncrEarningCouponYuzde = keys::freelancerCouponYuzde.Get();
+    CouponShopUi::reputationEarningCouponYuzde = keys::reputationCouponYuzde.Get();
+    CouponShopUi::couponEarningCouponYuzde = keys::couponCouponYuzde.Get();
+    CouponShopUi::gameEarningCouponYuzde = keys::gameCouponYuzde.Get();
+    CouponShopUi::alinacakCoupon = keys::alinacakCouponSays.Get();
 }

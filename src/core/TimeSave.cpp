@@ -1,6 +1,6 @@
 #include "core/TimeSave.h"
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 #include "core/GunveSaat.h"
 #include "platform/datetime.h"
 #include "platform/services.h"
@@ -10,7 +10,7 @@ IE_STATE_DEFINE(TimeSave, IE_TIMESAVE_FIELDS);
 void TimeSave::SaveTimer() {
     ie::IClock* clock = ie::services().clock;
     if (!clock) return;
-    EncryptedPlayerPrefs::SetString("timesaved", ie::FormatIsoUtc(clock->NowUtc()));
+    keys::timesaved.Set(ie::FormatIsoUtc(clock->NowUtc()));
 }
 
 void TimeSave::Step() {

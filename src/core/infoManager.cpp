@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
 #include "core/ExtensionMethod.h"
 #include "core/infoSelf.h"
 #include "core/info_view.h"
@@ -44,7 +44,6 @@ std::string Dotted(int64_t v) { return ExtensionMethod::formatStringWithDot(v); 
 } // namespace
 
 infoManager::Toast infoManager::Describe(int n) {
-    using P = EncryptedPlayerPrefs;
     const Lang& lang = Lang::Get();
     Toast t;
     auto effect = [&t](Sound s, const char* icon) { t.sound = s, t.cash = false, t.icon = icon; };
@@ -52,17 +51,17 @@ infoManager::Toast infoManager::Describe(int n) {
     using kit::Notice;
     switch (static_cast<Notice>(n)) {
     case Notice::JobPaid:
-        t.text = lang.Bildirim1() + " $" + ExtensionMethod::formatStringWithDot(P::GetInt("KazanilanMailParasi"));
+        t.text = lang.Bildirim1() + " $" + ExtensionMethod::formatStringWithDot(keys::KazanilanMailParasi.Get());
         cash(Sound::Money, "money-bag");
         break;
     case Notice::MailArrived: t.text = lang.Bildirim2(); effect(Sound::Info, "incoming-envelope"); break;
     case Notice::LotteryWon:
-        t.text = lang.Bildirim5() + " $$$" + ExtensionMethod::formatStringWithDot(P::GetInt("SpamParasi"));
+        t.text = lang.Bildirim5() + " $$$" + ExtensionMethod::formatStringWithDot(keys::SpamParasi.Get());
         effect(Sound::Info, "party-popper");
         break;
     case Notice::SpamLoss:
         // The magnitude of the loss, in 64 bits so the lowest int has one too.
-        t.text = lang.Bildirim6() + " -$" + Dotted(std::llabs(static_cast<int64_t>(P::GetInt("SpamParasi"))));
+        t.text = lang.Bildirim6() + " -$" + Dotted(std::llabs(static_cast<int64_t>(keys::SpamParasi.Get())));
         effect(Sound::Warning, "money-with-wings");
         break;
     case Notice::NeedMoney: t.text = lang.Bildirim7(); effect(Sound::Warning, "warning"); break;
@@ -111,7 +110,7 @@ void infoManager::OnSceneStart() {
     if (!money_) money_ = SoundManager::Clip(ie::assets::kMoney);
     if (!warning_) warning_ = SoundManager::Clip(ie::assets::kWarning);
     if (!levelup_) levelup_ = SoundManager::Clip(ie::assets::kLevelUp);
-    info_on = EncryptedPlayerPrefs::GetInt("infover") == 0;
+    info_on = keys::infover.Get() == 0;
 }
 
 void infoManager::Update(float dt) {

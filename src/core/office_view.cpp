@@ -1,11 +1,11 @@
 // The drawn office and its builders.
+#include "base/stored_keys.h"
 #include "core/office_view.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/arith.h"
 #include "base/local_texts.h"
@@ -17,8 +17,6 @@
 #include "platform/engine.h"
 
 namespace {
-
-using EPP = EncryptedPlayerPrefs;
 
 // ---- texts ----------------------------------------------------------------------------
 
@@ -417,7 +415,7 @@ GameManager* BuildOffice(ie::Node& scene) {
     BuildFurniture(*office);
     BuildBalloon(*office, *gm);
     office->AddChild(std::move(gmNode)); // effects fall behind the worker
-    const int character = EPP::GetInt("AktifChar");
+    const int character = keys::AktifChar.Get();
     ie::Node* worker = BuildWorker(*office, character, 168, 338, 300);
     gm->FireChar1 = worker->FindChild("FireChar1");
     BuildDesk(*office);

@@ -1,9 +1,9 @@
 // The sound player: switches, random clips and pitches, and the kept instance.
+#include "base/stored_keys.h"
 #include "kit/SoundManager.h"
 
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 
@@ -31,8 +31,8 @@ ie::IAudio* Audio() { return ie::services().audio; }
 
 } // namespace
 
-bool SoundManager::MusicOff() { return EncryptedPlayerPrefs::GetInt("Music", 0) == 1; }
-bool SoundManager::EffectsOff() { return EncryptedPlayerPrefs::GetInt("Eff", 0) == 1; }
+bool SoundManager::MusicOff() { return keys::Music.Get() == 1; }
+bool SoundManager::EffectsOff() { return keys::Eff.Get() == 1; }
 
 void SoundManager::PlayRandom(ie::AudioChannel channel, const std::vector<ie::ClipId>& clips, bool off) {
     ie::IAudio* audio = Audio();

@@ -1,11 +1,11 @@
 // The leaderboard's requests.
+#include "base/stored_keys.h"
 #include "leaderboard/HSController.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "leaderboard/Scrolllist.h"
 #include "platform/config.h"
@@ -113,8 +113,8 @@ void HSController::startPostScores() { StartRoutine(PostScores()); }
 std::string HSController::ScoreDisplayText(int64_t r) { return ie::protocol::ScoreDisplayText(r); }
 
 void HSController::updateOnlineHighscoreData() {
-    uniqueID = std::to_string(EncryptedPlayerPrefs::GetInt("PlayerUniqueid"));
-    name3 = EncryptedPlayerPrefs::GetString("PlayerName");
+    uniqueID = std::to_string(keys::PlayerUniqueid.Get());
+    name3 = keys::PlayerName.Get();
     score = GameManager::_Reputation;
     imgnum = CharacterChooser::choosen;
     scorestring = ScoreDisplayText(score);

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
-
 void ActiveSkillsText::Start() { Refresh(); }
 
 void ActiveSkillsText::OnEnable() { Refresh(); }
@@ -24,6 +22,6 @@ ie::Label** ActiveSkillsText::LabelFor(int index) {
 void ActiveSkillsText::Refresh() {
     for (int i = 0; i < static_cast<int>(kKeys.size()); ++i) {
         ie::Label** label = LabelFor(i);
-        if (label && *label) (*label)->text = std::to_string(EncryptedPlayerPrefs::GetInt(kKeys[static_cast<size_t>(i)]));
+        if (label && *label) (*label)->text = std::to_string(kKeys[static_cast<size_t>(i)]->Get());
     }
 }

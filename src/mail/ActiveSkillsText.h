@@ -3,15 +3,16 @@
 
 #include <array>
 
+#include "base/stored_keys.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
 class ActiveSkillsText : public ie::Behaviour {
 public:
     // One label per skill key, in this order.
-    static constexpr std::array<const char*, 7> kKeys = {
-        "GameDevSkill", "WebDesignSkill", "ModellingSkill", "HackSkill",
-        "DesignSkill",  "ManagementSkill", "MarketingSkill",
+    static constexpr std::array<const keys::IntKey*, 7> kKeys = {
+        &keys::GameDevSkill, &keys::WebDesignSkill, &keys::ModellingSkill, &keys::HackSkill,
+        &keys::DesignSkill,  &keys::ManagementSkill, &keys::MarketingSkill,
     };
     ie::Label* GameDevSkill = nullptr;
     ie::Label* WebDesignSkill = nullptr;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/CouponShopUi.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/Player.h"
 #include "base/arith.h"
 #include "base/game_state.h"
+#include "base/stored_keys.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
@@ -15,8 +15,6 @@
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 void BlackEmailManager::Awake() {
     MailPanel::Awake();
@@ -64,20 +62,20 @@ void BlackEmailManager::Accept() {
     TakeJob(mail::MailKind::Hacker, parasiupgile, parasi, titleLabel ? titleLabel->text : mail::HackerSubject(sanspayi),
             kit::MailType::NetworkSecurity);
 
-    Player::HackSkill = WrapAdd(EPP::GetInt("HackSkill"), 10);
-    EPP::SetInt("HackSkill", Player::HackSkill);
+    Player::HackSkill = WrapAdd(keys::HackSkill.Get(), 10);
+    keys::HackSkill.Set(Player::HackSkill);
 
     Leave(0.05f);
     HideInboxChrome();
 
     GameManager::HackStat = WrapAdd(GameManager::HackStat, 1);
-    EPP::SetInt("HackStat", GameManager::HackStat);
-    if (int64_t{GameManager::HackStat} > int64_t{EPP::GetInt("HackYakalanma")} + kFreeHacks) {
+    keys::HackStat.Set(GameManager::HackStat);
+    if (int64_t{GameManager::HackStat} > int64_t{keys::HackYakalanma.Get()} + kFreeHacks) {
         GameManager::injail = true;
-        EPP::SetInt("inJail", 1);
+        keys::inJail.Set(1);
         ie::Engine::Current().LoadScene("Hapishane");
         GameManager::_Para = GameManager::_Para - GameManager::_Para / 3;
-        WriteMoney("YeniPara", GameManager::_Para);
+        keys::YeniPara.Set(GameManager::_Para);
     }
     SoundManager::Click();
 }

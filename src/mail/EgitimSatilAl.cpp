@@ -3,12 +3,12 @@
 #include <iterator>
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/Player.h"
 #include "base/arith.h"
 #include "base/game_state.h"
 #include "base/local_texts.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
@@ -16,8 +16,6 @@
 #include "mail/ActiveSkillsText.h"
 #include "mail/GameDevEgitimButton.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 const std::array<Course, kCourseCount> kCourses = {{
     {"GameDevSkill", "Game Develop", "video-game"},
@@ -65,10 +63,10 @@ void Play(const std::string& clip) { SoundManager::RandomizeSfx(SoundManager::Cl
 int CoursePrice(int level) { return WrapMul(WrapMul(450, level), level); }
 
 int NextCourseLevel(const std::string& skillKey) {
-    const std::string key = skillKey + "EgitimNumarasi";
-    int n = EPP::GetInt(key);
+    const auto key = keys::CourseLevel(skillKey);
+    int n = key.Get();
     if (n == 0) {
-        EPP::SetInt(key, 1);
+        key.Set(1);
         n = 1;
     }
     return n;
@@ -103,17 +101,17 @@ bool EgitimSatilAl::BuyCourse(const std::string& skillKey, const std::string& na
     const int price = CoursePrice(n);
     if (!(GameManager::_Para > price)) return false; // equal money is not enough
 
-    EPP::SetString("EgitimTipi", skillKey);
-    EPP::SetInt("EgitimNumarasi", n);
+    keys::EgitimTipi.Set(skillKey);
+    keys::EgitimNumarasi.Set(n);
     GameManager::_Para -= price;
-    WriteMoney("YeniPara", GameManager::_Para);
-    EPP::SetInt(skillKey + "EgitimNumarasi", WrapAdd(n, 1));
-    EPP::SetInt("SonEgitimFiyati", price);
+    keys::YeniPara.Set(GameManager::_Para);
+    keys::CourseLevel(skillKey).Set(WrapAdd(n, 1));
+    keys::SonEgitimFiyati.Set(price);
     GameManager::isAlindimi = true;
     GameManager::EgitimYapiliyor = true;
-    EPP::SetString("SonBaslik", name + " " + std::to_string(n));
-    EPP::SetInt("isAlindimi", 1);
-    EPP::SetInt("EgitimYapiliyor", 1);
+    keys::SonBaslik.Set(name + " " + std::to_string(n));
+    keys::isAlindimi.Set(true);
+    keys::EgitimYapiliyor.Set(true);
     return true;
 }
 

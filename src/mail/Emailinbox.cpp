@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Player.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
 #include "platform/content.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 namespace {
 
@@ -33,14 +31,14 @@ int RebuildChance(mail::MailKind kind) { return kind == mail::MailKind::Hacker ?
 // The count of a kind with its stored key and its panels' tag.
 struct KindCount {
     int* count;
-    const char* key;
+    const keys::IntKey* key;
     const char* tag;
 };
 
 const KindCount* CountOf(mail::MailKind kind) {
-    static const KindCount job{&Emailinbox::isSayisi, "isMailSayisi", Emailinbox::kJobTag};
-    static const KindCount spam{&Emailinbox::SpamSayisi, "SpamMailSayisi", Emailinbox::kSpamTag};
-    static const KindCount hack{&Emailinbox::HackSayisi, "HackMailSayisi", Emailinbox::kHackTag};
+    static const KindCount job{&Emailinbox::isSayisi, &keys::isMailSayisi, Emailinbox::kJobTag};
+    static const KindCount spam{&Emailinbox::SpamSayisi, &keys::SpamMailSayisi, Emailinbox::kSpamTag};
+    static const KindCount hack{&Emailinbox::HackSayisi, &keys::HackMailSayisi, Emailinbox::kHackTag};
     switch (kind) {
     case mail::MailKind::Job: return &job;
     case mail::MailKind::Spam: return &spam;
@@ -57,7 +55,7 @@ int Emailinbox::Draw(int a, int b) { return ie::services().random ? ie::services
 void Emailinbox::AddWaiting(mail::MailKind kind, int delta) {
     if (const KindCount* w = CountOf(kind)) {
         *w->count = WrapAdd(*w->count, delta);
-        EPP::SetInt(w->key, *w->count);
+        w->key->Set(*w->count);
     }
 }
 
@@ -97,7 +95,7 @@ void Emailinbox::ClampToCapacity() {
         const KindCount& w = *CountOf(kind);
         if (*w.count > room) {
             *w.count = room;
-            EPP::SetInt(w.key, room);
+            w.key->Set(room);
             clamped = true;
         }
         room -= std::max(*w.count, 0);
@@ -107,7 +105,7 @@ void Emailinbox::ClampToCapacity() {
 
 void Emailinbox::Recount() {
     inbox = Waiting();
-    EPP::SetInt("SonMailKutusu", inbox);
+    keys::SonMailKutusu.Set(inbox);
 }
 
 void Emailinbox::Awake() {
@@ -137,8 +135,8 @@ void Emailinbox::Start() {
     }
 
     GameManager::inboxopened = false; // a new visit starts with the inbox closed
-    ekstraemail = EPP::GetInt("EkstraEmail");
-    gelentoplammail = EPP::GetInt("YapilanAnlikBasvuru");
+    ekstraemail = keys::EkstraEmail.Get();
+    gelentoplammail = keys::YapilanAnlikBasvuru.Get();
     RandomGonder = static_cast<float>(Draw(5, 15));
     ClampToCapacity();
     CleanUp();
@@ -210,7 +208,7 @@ void Emailinbox::Arrive(mail::MailKind kind) {
     ikiliyapma = true;
     AddWaiting(kind, 1);
     gelentoplammail = WrapAdd(gelentoplammail, 1);
-    EPP::SetInt("YapilanAnlikBasvuru", gelentoplammail);
+    keys::YapilanAnlikBasvuru.Set(gelentoplammail);
     infoManager::information(kit::Notice::MailArrived);
 }
 
@@ -219,12 +217,12 @@ void Emailinbox::CleanUp() {
         const KindCount& w = *CountOf(kind);
         if (*w.count >= 0) continue;
         *w.count = 0;
-        EPP::SetInt(w.key, 0);
+        w.key->Set(0);
         RemoveTagged(w.tag);
     }
     if (inbox < 0) {
         inbox = 0;
-        EPP::SetInt("SonMailKutusu", 0);
+        keys::SonMailKutusu.Set(0);
     }
 }
 

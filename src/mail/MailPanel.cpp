@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/arith.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
+#include "base/arith.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
@@ -140,22 +140,21 @@ void MailPanel::Leave(float delay) {
 }
 
 void MailPanel::TakeJob(mail::MailKind kind, int pay, int units, const std::string& title, kit::MailType mailType) {
-    using EPP = EncryptedPlayerPrefs;
-    GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
-    EPP::SetInt("YapilanAnlikBasvuru", OpenApplications());
-    EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
+    GameManager::_Basvurulan_is = WrapAdd(keys::YapilanToplamBasvuru.Get(), 1);
+    keys::YapilanAnlikBasvuru.Set(OpenApplications());
+    keys::YapilanToplamBasvuru.Set(GameManager::_Basvurulan_is);
 
-    EPP::SetInt("SonisParasi", pay);
-    EPP::SetInt("SonisUniti", units);
-    EPP::SetString("SonBaslik", title);
-    EPP::SetInt("MailType", kit::MailTypeNumber(mailType));
+    keys::SonisParasi.Set(pay);
+    keys::SonisUniti.Set(units);
+    keys::SonBaslik.Set(title);
+    keys::MailType.Set(kit::MailTypeNumber(mailType));
 
     Emailinbox::AddWaiting(kind, -1);
 
     GameManager::isAlindimi = true;
     GameManager::EmailAlindimi = true;
-    EPP::SetInt("isAlindimi", 1);
-    EPP::SetInt("EmailAlindimi", 1);
+    keys::isAlindimi.Set(true);
+    keys::EmailAlindimi.Set(true);
 }
 
 void MailPanel::Dismiss(mail::MailKind kind) {

@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "mail/Emailinbox.h"
 #include "mail/mail_rules.h"
 #include "mail/mail_texts.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 void SpamMailManager::Awake() {
     MailPanel::Awake();
@@ -56,7 +54,7 @@ void SpamMailManager::RefreshButtons() {
 void SpamMailManager::Answer() {
     if (answered() || GameManager::isAlindimi) return;
     GameManager::spamGeldi = true;
-    EPP::SetInt("SpamParasi", parasi);
+    keys::SpamParasi.Set(parasi);
     Emailinbox::AddWaiting(mail::MailKind::Spam, -1);
     const bool last = OnlyMailLeft();
     Leave(0.05f);

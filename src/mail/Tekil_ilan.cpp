@@ -3,17 +3,15 @@
 #include <array>
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/arith.h"
 #include "base/local_texts.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "mail/ilanManager.h"
 #include "mail/jobboard_view.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 namespace {
 
@@ -97,7 +95,7 @@ void Tekil_ilan::ShowTexts() {
 
 void Tekil_ilan::Update(float) {
     if (!taken) {
-        if (_kabulet) _kabulet->interactable = EPP::GetInt("YapilanAnlikBasvuru") <= ilanManager::kOpenLimit;
+        if (_kabulet) _kabulet->interactable = keys::YapilanAnlikBasvuru.Get() <= ilanManager::kOpenLimit;
         return;
     }
     if (ie::Engine::Current().timeExact() - takenAt < kReplaceAfter) return;
@@ -108,13 +106,13 @@ void Tekil_ilan::Update(float) {
 }
 
 void Tekil_ilan::Apply() {
-    if (taken || EPP::GetInt("YapilanAnlikBasvuru") > ilanManager::kOpenLimit) return;
+    if (taken || keys::YapilanAnlikBasvuru.Get() > ilanManager::kOpenLimit) return;
     taken = true;
     takenAt = ie::Engine::Current().timeExact();
     ilanManager::yapilanbasvuru = WrapAdd(ilanManager::yapilanbasvuru, 1);
-    GameManager::_Basvurulan_is = WrapAdd(EPP::GetInt("YapilanToplamBasvuru"), 1);
-    EPP::SetInt("YapilanAnlikBasvuru", ilanManager::yapilanbasvuru);
-    EPP::SetInt("YapilanToplamBasvuru", GameManager::_Basvurulan_is);
+    GameManager::_Basvurulan_is = WrapAdd(keys::YapilanToplamBasvuru.Get(), 1);
+    keys::YapilanAnlikBasvuru.Set(ilanManager::yapilanbasvuru);
+    keys::YapilanToplamBasvuru.Set(GameManager::_Basvurulan_is);
     if (_kabulet) _kabulet->interactable = false;
     if (_takenObject) _takenObject->SetActive(true);
     SoundManager::Click();

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 #include "kit/text_binder.h"
-#include "mail/jobboard_view.h"
 #include "mail/Tekil_ilan.h"
+#include "mail/jobboard_view.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 IE_STATE_DEFINE(ilanManager, IE_ILANMANAGER_FIELDS);
 
@@ -34,9 +32,9 @@ void ilanManager::Start() {
 }
 
 void ilanManager::Update(float) {
-    int open = EPP::GetInt("YapilanAnlikBasvuru");
+    int open = keys::YapilanAnlikBasvuru.Get();
     if (open < 0) {
-        EPP::SetInt("YapilanAnlikBasvuru", 0);
+        keys::YapilanAnlikBasvuru.Set(0);
         open = 0;
     }
     if (yapilanbasvurutext && open != shownCount_) {

@@ -1,10 +1,8 @@
 #include "mail/isBaslikUi.h"
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 namespace {
 constexpr float kPayWidth = 150.0f; ///< room the pay takes from the title while shown
@@ -35,7 +33,7 @@ void isBaslikUi::Update(float) {
 }
 
 void isBaslikUi::ShowTitle() {
-    if (baslik) baslik->text = EPP::GetString("SonBaslik");
+    if (baslik) baslik->text = keys::SonBaslik.Get();
 }
 
 ie::Routine isBaslikUi::CheckLater() {
@@ -47,9 +45,9 @@ void isBaslikUi::PaymentCheck() {
     if (!GameManager::EmailAlindimi) {
         if (_Fiyat) _Fiyat->text.clear();
     } else {
-        fiyatayarla = EPP::GetInt("SonisParasi");
+        fiyatayarla = keys::SonisParasi.Get();
         if (_Fiyat) _Fiyat->text = "$" + ExtensionMethod::formatStringWithDot(fiyatayarla);
-        EPP::SetInt("KazanilanMailParasi", fiyatayarla);
+        keys::KazanilanMailParasi.Set(fiyatayarla);
     }
     Layout();
 }

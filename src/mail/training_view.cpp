@@ -32,9 +32,9 @@ constexpr float kStripTop = 148, kStripH = 120;
 constexpr float kCardsTop = kStripTop + kStripH + 12;
 constexpr ui::Rect kCourseList{(kPanelW - kCardW) / 2, kCardsTop, kCardW, kCourseCount * (kCardH + kGap)};
 
-const char* SkillIcon(const char* key) {
+const char* SkillIcon(const std::string& key) {
     for (const Course& c : kCourses)
-        if (std::string(c.skillKey) == key) return c.icon;
+        if (c.skillKey == key) return c.icon;
     return "star";
 }
 
@@ -70,7 +70,7 @@ void BuildSkillsStrip(ie::Node& panel) {
     kit::BindText(caption, [] { return TrainingString(TrainingText::YourSkills); });
     ui::Row chips({12, 36, kPanelW - 56, 76}, 6);
     for (int i = 0; i < static_cast<int>(ActiveSkillsText::kKeys.size()); ++i) {
-        const char* key = ActiveSkillsText::kKeys[static_cast<size_t>(i)];
+        const std::string key = ActiveSkillsText::kKeys[static_cast<size_t>(i)]->Text();
         ie::Node* chip = ui::Panel(*box, key, chips.Next(84), ui::color::Panel, 12);
         ui::Icon(*chip, "Icon", SkillIcon(key), 23, 3, 38, 38);
         // A box as tall as its type: the value keeps one size from 0 to 999.

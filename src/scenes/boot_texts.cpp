@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int Clamp(int language) { return language >= 0 && language < 4 ? language : 0; }
 } // namespace
 
 int BootTextLanguage() {
-    switch (EncryptedPlayerPrefs::GetInt("Dilimiz")) {
+    switch (keys::Dilimiz.Get()) {
     case 2: return 1;
     case 3: return 2;
     case 4: return 3;

@@ -4,8 +4,8 @@
 #include <functional>
 #include <span>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "kit/SoundManager.h"
@@ -118,8 +118,8 @@ void Extras(ie::Node& card, const Screen& s, const Lang& lang, int langNo) {
     const float y = kExtrasTop;
     if (name == "Games") {
         ui::TextButton(card, "NewGameButton", NavString(NavText::NewGame, langNo), 140, y, card.size.x - 280, 84, [] {
-            EncryptedPlayerPrefs::SetInt("Exp", GameManager::_Exp);
-            EncryptedPlayerPrefs::SetInt("SaatKac", GunveSaat::saat_int);
+            keys::Exp.Set(GameManager::_Exp);
+            keys::SaatKac.Set(GunveSaat::saat_int);
             Go("CreateGames");
         }, ui::color::Good);
     } else if (name == "Map") {

@@ -1,13 +1,13 @@
 #include "ui/AcmaDahada.h"
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 #include "platform/node.h"
 
 namespace {
 constexpr float kCheckEvery = 0.25f; // the store check costs a digest; a quarter second is soon enough
 }
 
-bool AcmaDahada::ShopSeen() { return EncryptedPlayerPrefs::GetInt("shoptiklandi") == 1; }
+bool AcmaDahada::ShopSeen() { return keys::shoptiklandi.Get() == 1; }
 
 void AcmaDahada::Start() { Apply(); }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/EmailinboxState.h"
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "kit/BackgroundAktif.h"
@@ -67,8 +67,8 @@ void BottomButtons::Show(ie::Node* panel, bool on) {
 }
 
 void BottomButtons::SaveClock() {
-    EncryptedPlayerPrefs::SetInt("Exp", GameManager::_Exp);
-    EncryptedPlayerPrefs::SetInt("SaatKac", GunveSaat::saat_int);
+    keys::Exp.Set(GameManager::_Exp);
+    keys::SaatKac.Set(GunveSaat::saat_int);
 }
 
 // ---- inbox --------------------------------------------------------------------------------
@@ -159,7 +159,7 @@ void BottomButtons::BoosterOpen() {
 
 void BottomButtons::TimerOpen() {
     SoundManager::Click();
-    if (EncryptedPlayerPrefs::GetInt("ZmnTommy") == 3) return;
+    if (keys::ZmnTommy.Get() == 3) return;
     Dim();
     Show(Egitimler, false);
     Show(LeaderBoard, false);
@@ -218,6 +218,6 @@ void BottomButtons::investSimdilikPage() {
 void BottomButtons::ShopOpen() {
     SoundManager::Click();
     Load("eShop");
-    EncryptedPlayerPrefs::SetInt("shoptiklandi", 1);
+    keys::shoptiklandi.Set(1);
 }
 

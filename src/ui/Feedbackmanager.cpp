@@ -1,7 +1,7 @@
 // The rating prompt.
+#include "base/stored_keys.h"
 #include "ui/Feedbackmanager.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "platform/services.h"
@@ -10,7 +10,7 @@ void Feedbackmanager::OnEnable() { BackgroundAktif::Aktif = true; }
 
 void Feedbackmanager::Feedbacknow() {
     SoundManager::Click();
-    EncryptedPlayerPrefs::SetInt("Feedlendi", 1);
+    keys::Feedlendi.Set(1);
     if (ie::IStorePages* store = ie::services().store) store->Open("game");
     BackgroundAktif::Aktif = false;
     node()->SetActive(false);
@@ -18,7 +18,7 @@ void Feedbackmanager::Feedbacknow() {
 
 void Feedbackmanager::Close2() {
     SoundManager::Click();
-    EncryptedPlayerPrefs::SetInt("Feedlendi", 1);
+    keys::Feedlendi.Set(1);
     // A close button that left the prompt up would trap the player behind the dimming.
     BackgroundAktif::Aktif = false;
     node()->SetActive(false);

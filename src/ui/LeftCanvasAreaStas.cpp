@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
+#include "base/stored_keys.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
@@ -83,8 +83,8 @@ void LeftCanvasAreaStas::OnDestroy() {
 void LeftCanvasAreaStas::Start() {
     if (ie::IDevice* device = ie::services().device) device->KeepScreenAwake(true);
     SetText(_fan, shownFan, ReputationText(GameManager::_Reputation));
-    SetText(_gun, shownDay, DayText(EncryptedPlayerPrefs::GetInt("KacinciGun")));
-    SetText(_name, shownName, EncryptedPlayerPrefs::GetString("PlayerName"));
+    SetText(_gun, shownDay, DayText(keys::KacinciGun.Get()));
+    SetText(_name, shownName, keys::PlayerName.Get());
     kit::Binder(*node()).Watch([this] { RefreshTexts(); }, /*now=*/false);
     NewScene(); // Start runs in the scene that made the display
     OnNewScene();
@@ -106,7 +106,7 @@ void LeftCanvasAreaStas::OnNewScene() {
     if (menuButton) menuButton->SetActive(engine.FindAny("Menu") != nullptr);
     ShowShopButton();
     // The name may have been entered in the scene before (the entry reloads the office).
-    SetText(_name, shownName, EncryptedPlayerPrefs::GetString("PlayerName"));
+    SetText(_name, shownName, keys::PlayerName.Get());
     ExpUpdate();
     DayUpdate();
     CashUpdate();
@@ -194,7 +194,7 @@ void LeftCanvasAreaStas::Update(float dt) {
     saatsave += dt;
     if (saatsave >= kClockSaveEvery) {
         saatsave = 0;
-        if (engine.sceneName() != kLoadingScene) EncryptedPlayerPrefs::SetInt("SaatKac", GunveSaat::saat_int);
+        if (engine.sceneName() != kLoadingScene) keys::SaatKac.Set(GunveSaat::saat_int);
     }
 }
 
@@ -202,7 +202,7 @@ void LeftCanvasAreaStas::Update(float dt) {
 
 void LeftCanvasAreaStas::NameGet() {
     SoundManager::Click();
-    SetText(_name, shownName, EncryptedPlayerPrefs::GetString("PlayerName"));
+    SetText(_name, shownName, keys::PlayerName.Get());
     ie::Node* area = _nameGetArea ? _nameGetArea : ie::Engine::Current().FindAny("SetNameUi");
     if (area) area->SetActive(true);
 }

@@ -1,7 +1,7 @@
 // The settings panel and the language choice.
+#include "base/stored_keys.h"
 #include "ui/MenuSettings.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/VideoRewardManager.h"
 #include "base/state_table.h"
 #include "core/infoManager.h"
@@ -22,10 +22,10 @@ void MenuSettings::StoreLanguage(int dropdownIndex) {
     if (dropdownIndex < 0 || dropdownIndex >= kLanguageCount) return;
     // Before the first-start set-up the game stays English (Lang::Get insists on it), so a
     // choice then would only be overwritten again.
-    if (EncryptedPlayerPrefs::GetInt("OyunailkGirismi", 0) == 0) return;
+    if (keys::OyunailkGirismi.Get() == 0) return;
     const int number = dropdownIndex + 1;
-    if (EncryptedPlayerPrefs::GetInt("Dilimiz", 0) == number) return;
-    EncryptedPlayerPrefs::SetInt("Dilimiz", number);
+    if (keys::Dilimiz.Get() == number) return;
+    keys::Dilimiz.Set(number);
     Lang::Get(); // select the new table now
     kit::LanguageChanged();
 }
@@ -58,10 +58,10 @@ void MenuSettings::OnEnable() {
 void MenuSettings::Sync() {
     if (language) language->SetValue(StoredLanguageIndex(), /*notify=*/false);
     applied_ = language ? language->value() : -1;
-    if (music) music->SetIsOn(EncryptedPlayerPrefs::GetInt("Music", 0) == 0, false);
-    if (effects) effects->SetIsOn(EncryptedPlayerPrefs::GetInt("Eff", 0) == 0, false);
-    if (videos) videos->SetIsOn(EncryptedPlayerPrefs::GetInt("RewardadsON", 0) == 0, false);
-    const bool toasts = EncryptedPlayerPrefs::GetInt("infover", 0) == 0;
+    if (music) music->SetIsOn(keys::Music.Get() == 0, false);
+    if (effects) effects->SetIsOn(keys::Eff.Get() == 0, false);
+    if (videos) videos->SetIsOn(keys::RewardadsON.Get() == 0, false);
+    const bool toasts = keys::infover.Get() == 0;
     if (infos) infos->SetIsOn(toasts, false);
     infoManager::info_on = toasts;
     if (resetCard) resetCard->SetActive(false);
@@ -70,25 +70,25 @@ void MenuSettings::Sync() {
 void MenuSettings::Update(float) { Languager(); }
 
 void MenuSettings::Musica(bool on) {
-    EncryptedPlayerPrefs::SetInt("Music", on ? 0 : 1);
+    keys::Music.Set(on ? 0 : 1);
     if (on) SoundManager::StartMusic();
     else SoundManager::StopMusic();
 }
 
 void MenuSettings::Effecto(bool on) {
-    EncryptedPlayerPrefs::SetInt("Eff", on ? 0 : 1);
+    keys::Eff.Set(on ? 0 : 1);
     if (on) SoundManager::StartEffects();
     else SoundManager::StopEffects();
 }
 
 void MenuSettings::informa(bool on) {
-    EncryptedPlayerPrefs::SetInt("infover", on ? 0 : 1);
+    keys::infover.Set(on ? 0 : 1);
     infoManager::info_on = on;
 }
 
 void MenuSettings::Rewardo(bool on) {
     // The flag mirrors the key: 0 while the offers are on.
-    EncryptedPlayerPrefs::SetInt("RewardadsON", on ? 0 : 1);
+    keys::RewardadsON.Set(on ? 0 : 1);
     VideoRewardManager::RewardAdsOn = on ? 0 : 1;
 }
 

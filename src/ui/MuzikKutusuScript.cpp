@@ -1,21 +1,21 @@
 // The office music box.
+#include "base/stored_keys.h"
 #include "ui/MuzikKutusuScript.h"
 
 #include <cmath>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 
 void MuzikKutusuScript::Start() {
-    if (EncryptedPlayerPrefs::GetInt("GameTheme", 0) != 0) {
+    if (keys::GameTheme.Get() != 0) {
         node()->SetActive(false); // the themed offices bring their own music
         return;
     }
     if (!musicPanel) musicPanel = ie::Engine::Current().FindAny("MusicPanel");
-    guideSeen_ = EncryptedPlayerPrefs::GetInt("MusicGuideBox", 0) == 1;
+    guideSeen_ = keys::MusicGuideBox.Get() == 1;
     if (guide) {
         guide->SetActive(!guideSeen_);
         guideY_ = guide->pos.y;
@@ -33,7 +33,7 @@ void MuzikKutusuScript::Update(float dt) {
 void MuzikKutusuScript::OpenMusicBox() {
     if (GameManager::isAlindimi) return; // the music waits while the player works
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kPop));
-    EncryptedPlayerPrefs::SetInt("MusicGuideBox", 1);
+    keys::MusicGuideBox.Set(1);
     guideSeen_ = true;
     if (musicPanel) musicPanel->SetActive(true);
     if (guide) guide->SetActive(false);

@@ -1,7 +1,7 @@
 // The first-visit name entry.
+#include "base/stored_keys.h"
 #include "ui/NameSettingS.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "kit/ui_kit.h"
@@ -67,9 +67,9 @@ void NameSettingS::Languager() {
 void NameSettingS::SetName() {
     if (!input || !Acceptable(input->text)) return;
     SoundManager::Click();
-    EncryptedPlayerPrefs::SetString("PlayerName", CleanName(input->text));
+    keys::PlayerName.Set(CleanName(input->text));
     node()->SetActive(false);
-    EncryptedPlayerPrefs::SetInt("isimyazildimi", 1);
+    keys::isimyazildimi.Set(1);
     GameManager::isim_Girilmismi = 1;
     Languager();
     ie::Engine::Current().LoadScene("Sahne");

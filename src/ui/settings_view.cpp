@@ -1,9 +1,9 @@
 // The settings screens, drawn with the UI kit.
+#include "base/stored_keys.h"
 #include "ui/settings_view.h"
 
 #include <array>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/local_texts.h"
 #include "kit/SoundManager.h"
@@ -18,7 +18,6 @@
 #include "ui/inputfalse.h"
 
 namespace {
-
 
 constexpr TextRow kTexts[] = {
     /* Title */ {"Settings", "Настройки", "Ayarlar", "Ajustes"},
@@ -123,7 +122,7 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
 
     ie::Label* name = ui::Text(*card, "PlayerName", "", 30, 106, W - 60, 50, ui::text::Small, ui::color::TextMuted,
                                ie::Align::Left);
-    kit::BindText(name, [] { return Lang::Get().NameText() + ": " + EncryptedPlayerPrefs::GetString("PlayerName"); });
+    kit::BindText(name, [] { return Lang::Get().NameText() + ": " + keys::PlayerName.Get(); });
 
     // Under the name: the four switches, the language, the two store buttons, the reset.
     ui::Stack rows(ui::Inset(ui::Local(*card), 20, 166), 12);
@@ -215,7 +214,7 @@ ie::Node* BuildNameEntry(ie::Node& parent) {
     field->AddBehaviour<inputfalse>();
 
     // The office shows it on the first visit; up already so it never flashes the office first.
-    layer->SetActive(EncryptedPlayerPrefs::GetInt("isimyazildimi", 0) == 0);
+    layer->SetActive(keys::isimyazildimi.Get() == 0);
     return layer;
 }
 

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
 #include "base/game_reset.h"
 #include "base/game_state.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "platform/asset_names.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 void StartOverWipe() {
     if (ie::Engine* engine = ie::Engine::CurrentOrNull()) {
@@ -37,10 +35,10 @@ std::string DeadManager::DaysText(int days, int language) {
 }
 
 void DeadManager::Start() {
-    day = EPP::GetInt("KacinciGun");
+    day = keys::KacinciGun.Get();
     if (_Day) {
         // The language is read from the store without touching it (Lang::Get may write).
-        int language = EPP::GetInt("Dilimiz");
+        int language = keys::Dilimiz.Get();
         if (language < 1 || language > 4) language = 1;
         _Day->text = DaysText(day, language);
     }
@@ -52,17 +50,17 @@ void DeadManager::Update(float) {
 
 void DeadManager::PayandGo() {
     if (leaving_ || GameManager::_Crystal < kPayPrice) return;
-    EPP::SetInt("PlayerSaglik", 100);
-    EPP::SetInt("PlayerPsiko", 100);
-    EPP::SetInt("isDead", 0);
+    keys::PlayerSaglik.Set(100);
+    keys::PlayerPsiko.Set(100);
+    keys::isDead.Set(0);
     GameManager::_Crystal = WrapSub(GameManager::_Crystal, kPayPrice);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    keys::CRYSTAL.Set(GameManager::_Crystal);
     // The screen is reached from the jail: the BTC buy the way out, with a clean record.
     // Without this the boot would lead straight back into the cell.
-    EPP::SetInt("inJail", 0);
+    keys::inJail.Set(0);
     GameManager::injail = false;
     GameManager::HackStat = 0;
-    EPP::SetInt("HackStat", 0);
+    keys::HackStat.Set(0);
     leaving_ = true;
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kCoin));
     StartRoutine(LeaveLater());

@@ -4,17 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Player.h"
 #include "base/arith.h"
 #include "base/game_state.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 #include "underworld/DeadManager.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 JailClicker* JailClicker::current = nullptr;
 
@@ -45,7 +43,7 @@ void JailClicker::ShowContract(bool show) {
 void JailClicker::Start() {
     current = this;
     // A level that could only come from a damaged save must not make a negative sentence.
-    const int sentence = std::max(0, WrapMul(EPP::GetInt("Level"), kDaysPerLevel));
+    const int sentence = std::max(0, WrapMul(keys::Level.Get(), kDaysPerLevel));
     if (JailSlider) {
         JailSlider->minValue = 0.0f;
         JailSlider->maxValue = static_cast<float>(sentence);
@@ -111,31 +109,31 @@ void JailClicker::JailClick() {
         SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kPop));
     }
     if (timer > 0.0f) { // the second term is over: out with a clean record
-        EPP::SetInt("inJail", 0);
+        keys::inJail.Set(0);
         GameManager::injail = false;
         engine.LoadScene("Sahne");
         GameManager::HackStat = 0;
-        EPP::SetInt("HackStat", 0);
+        keys::HackStat.Set(0);
         SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kJailDoor));
     }
     mesgul = true;
 }
 
 void JailClicker::Accept() {
-    EPP::SetInt("inJail", 0);
+    keys::inJail.Set(0);
     GameManager::injail = false;
     ie::Engine::Current().LoadScene("Sahne");
-    StoreFlag("isAlindimi", &GameManager::isAlindimi, false);
+    StoreFlag(keys::isAlindimi, &GameManager::isAlindimi, false);
     GameManager::HackStat = 3;
-    EPP::SetInt("HackStat", 3);
-    StoreFlag("EmailAlindimi", &GameManager::EmailAlindimi, false);
+    keys::HackStat.Set(3);
+    StoreFlag(keys::EmailAlindimi, &GameManager::EmailAlindimi, false);
     GameManager::oyunbasi = false;
     ShowContract(false);
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kJailDoor));
 }
 
 void JailClicker::Disaggre() {
-    EPP::SetInt("inJail", 1);
+    keys::inJail.Set(1);
     GameManager::injail = true;
     ShowContract(false);
     if (JailSlider) JailSlider->SetValue(0.0f);

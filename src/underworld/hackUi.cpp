@@ -1,9 +1,9 @@
 // The hack panel: views, music and the fight's tap area.
+#include "base/stored_keys.h"
 #include "underworld/hackUi.h"
 
 #include <cstdio>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "core/GameManager.h"
 #include "core/ShortScaleString.h"
@@ -81,7 +81,7 @@ void hackUi::ShowFight() {
 }
 
 void hackUi::ThemeMusic() {
-    const int theme = EncryptedPlayerPrefs::GetInt("GameTheme");
+    const int theme = keys::GameTheme.Get();
     const std::string& song = theme == 1 ? HalloweenMusic : theme == 2 ? CrismasMusic : _sahnesound;
     SoundManager::BackgroundMusic({SoundManager::Clip(song)});
 }
