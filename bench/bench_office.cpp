@@ -9,7 +9,6 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Player.h"
 #include "base/game_reset.h"
-#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "mail/Emailinbox.h"
 #include "platform/engine.h"

@@ -13,7 +13,6 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/game_reset.h"
-#include "base/game_state.h"
 #include "platform/audio_sdl.h"
 #include "platform/clock.h"
 #include "platform/datetime.h"

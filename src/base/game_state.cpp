@@ -4,10 +4,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "base/CouponShopUi.h"
 #include "base/EncryptedPlayerPrefs.h"
-#include "base/GameManagerState.h"
-#include "base/arith.h"
 #include "platform/field_registry.h"
 
 namespace {
@@ -46,23 +43,3 @@ void WriteMoney(const std::string& key, double value) { EncryptedPlayerPrefs::Se
 int64_t ReadInt64(const std::string& key) { return ParseInt64Text(EncryptedPlayerPrefs::GetString(key)); }
 
 void WriteInt64(const std::string& key, int64_t value) { EncryptedPlayerPrefs::SetString(key, std::to_string(value)); }
-
-void StoreFlag(const keys::FlagKey& key, bool* field, bool value) {
-    *field = value;
-    key.Set(value);
-}
-
-int GrantedReputation(int r) {
-    return WrapAdd(WrapDiv(WrapMul(CouponShopUi::reputationEarningCouponYuzde, r), 100), r);
-}
-
-int GrantedCoupons(int c) {
-    return WrapAdd(WrapDiv(WrapMul(CouponShopUi::couponEarningCouponYuzde, c), 100), c);
-}
-
-void GrantReward(int r, int c) {
-    GameManagerState::_Reputation = WrapAdd64(GameManagerState::_Reputation, GrantedReputation(r));
-    keys::KarmaRp.Set(GameManagerState::_Reputation);
-    CouponShopUi::alinacakCoupon = WrapAdd64(CouponShopUi::alinacakCoupon, GrantedCoupons(c));
-    keys::alinacakCouponSays.Set(CouponShopUi::alinacakCoupon);
-}

@@ -2,6 +2,7 @@
 
 #include "base/arith.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core/infoManager.h"
@@ -49,8 +50,7 @@ ie::Routine Experience::checkfalse() {
 void Experience::PayLevelBtc() {
     if (!btcPending_) return;
     btcPending_ = false;
-    GameManager::_Crystal = WrapAdd(GameManager::_Crystal, kLevelBtc);
-    keys::CRYSTAL.Set(GameManager::_Crystal);
+    wallet::EarnBtc(kLevelBtc);
 }
 
 void Experience::OnDestroy() {

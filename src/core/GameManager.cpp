@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Player.h"
 #include "base/RewardBonuses.h"
+#include "base/activity.h"
 #include "base/arith.h"
-#include "base/game_state.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GuncellemeProblemiSil.h"
 #include "core/GunveSaat.h"
 #include "core/infoManager.h"
@@ -28,15 +28,6 @@ void GameManager::ResetStatics() {
 
 namespace {
 
-using EPP = EncryptedPlayerPrefs;
-
-void ClearActivityFlags() {
-    StoreFlag(keys::isAlindimi, &GameManager::isAlindimi, false);
-    StoreFlag(keys::EmailAlindimi, &GameManager::EmailAlindimi, false);
-    StoreFlag(keys::EgitimYapiliyor, &GameManager::EgitimYapiliyor, false);
-    StoreFlag(keys::OyunYapiliyor, &GameManager::OyunYapiliyor, false);
-}
-
 // The skill a mail job of this category trains on; 0 for the others.
 // A hacker job (network security) trains on the hacking skill.
 int CategorySkill(kit::MailType mailType) {
@@ -54,7 +45,7 @@ int CategorySkill(kit::MailType mailType) {
     }
 }
 
-kit::MailType StoredMailType() { return static_cast<kit::MailType>(keys::MailType.Get()); }
+kit::MailType StoredMailType() { return static_cast<kit::MailType>(activity::CurrentJob().type); }
 
 // The seven skills a course can raise, by their store key. The key comes from the store, so
 // only these names may be written: anything else raises nothing.
@@ -81,8 +72,10 @@ float GameManager::TapMaximum(bool firstAppTap, float currentMax) {
     if (EgitimYapiliyor)
         return static_cast<float>(WrapMul(keys::EgitimNumarasi.Get(), WrapDiv(keys::SonEgitimFiyati.Get(), 3)));
     if (EmailAlindimi) {
-        if (StoredMailType() == kit::MailType::NetworkSecurity) return static_cast<float>(WrapDiv(keys::SonisParasi.Get(), 15));
-        return static_cast<float>(keys::SonisUniti.Get()) / 2.5f;
+        const activity::Job job = activity::CurrentJob();
+        if (static_cast<kit::MailType>(job.type) == kit::MailType::NetworkSecurity)
+            return static_cast<float>(WrapDiv(job.pay, 15));
+        return static_cast<float>(job.units) / 2.5f;
     }
     return 0.0f;
 }
@@ -305,43 +298,40 @@ void GameManager::Complete() {
 
     if (app) {
         oyuntikladim = false;
-        StoreFlag(keys::isAlindimi, &isAlindimi, false);
-        StoreFlag(keys::OyunYapiliyor, &OyunYapiliyor, false);
+        activity::Finish(activity::Kind::App);
         infoManager::information(kit::Notice::GameCreated);
-        const std::string id = std::to_string(sonappid);
-        EPP::SetString("ApplicationName" + id, appname);
-        EPP::SetString("ApplicationType" + id, apptype);
-        EPP::SetString("Applicationicon" + id, appicon);
-        EPP::SetString("ApplicationCategory" + id, appcategory);
-        EPP::SetString("ApplicationPlatform" + id, appplatform);
-        EPP::SetString("ApplicationDikkat" + id, appDikkat);
+        const int id = sonappid;
+        keys::ApplicationName(id).Set(appname);
+        keys::ApplicationType(id).Set(apptype);
+        keys::Applicationicon(id).Set(appicon);
+        keys::ApplicationCategory(id).Set(appcategory);
+        keys::ApplicationPlatform(id).Set(appplatform);
+        keys::ApplicationDikkat(id).Set(appDikkat);
         _Yapilan_Oyun = WrapAdd(keys::YapilanToplamOyun.Get(), 1);
         keys::YapilanToplamOyun.Set(_Yapilan_Oyun);
         AktifOyun = WrapAdd(AktifOyun, 1);
         keys::AktifOyun.Set(AktifOyun);
-        EPP::SetString("GiderlerApp" + id, std::to_string(EPP::GetInt("SonOyunMaliyeti")));
-        EPP::SetInt("RealeseDateApp" + id, GunveSaat::DailyGun);
+        keys::GiderlerApp(id).Set(std::to_string(keys::SonOyunMaliyeti.Get()));
+        keys::RealeseDateApp(id).Set(GunveSaat::DailyGun);
         sonappid = WrapAdd(sonappid, 1);
         keys::SonAppid.Set(sonappid);
         SetHeat(kHeatRest);
         GrantReward(100, 120);
     } else if (training) {
-        StoreFlag(keys::isAlindimi, &isAlindimi, false);
-        StoreFlag(keys::EgitimYapiliyor, &EgitimYapiliyor, false);
+        activity::Finish(activity::Kind::Course);
         infoManager::information(kit::Notice::EducationCompleted);
-        const std::string key = keys::EgitimTipi.Get();
-        if (int* skill = SkillField(key)) {
-            const int raised = WrapAdd(EPP::GetInt(key), 2);
-            EPP::SetInt(key, raised);
+        const std::string type = keys::EgitimTipi.Get();
+        const keys::IntKey* key = keys::SkillKey(type);
+        if (int* skill = SkillField(type); skill && key) {
+            const int raised = WrapAdd(key->Get(), 2);
+            key->Set(raised);
             *skill = raised;
         }
         SetHeat(kHeatRest);
         GrantReward(50, 20);
     } else if (mail) {
-        _Para += static_cast<double>(keys::SonisParasi.Get());
-        keys::YeniPara.Set(_Para);
-        StoreFlag(keys::isAlindimi, &isAlindimi, false);
-        StoreFlag(keys::EmailAlindimi, &EmailAlindimi, false);
+        wallet::EarnMoney(static_cast<double>(activity::CurrentJob().pay));
+        activity::Finish(activity::Kind::MailJob);
         infoManager::information(kit::Notice::JobPaid);
         GrantReward(20, 20);
         SetHeat(kHeatRest);
@@ -354,7 +344,7 @@ void GameManager::ClearFight() {
     checkvalue = false;
     Hacked = false;
     keys::Hacked.Set(0);
-    ClearActivityFlags();
+    activity::Cancel();
     SetHeat(kHeatRest);
 }
 
@@ -362,7 +352,7 @@ void GameManager::Defend() {
     checkvalue = true;
     if (HackSlider) HackSlider->maxValue = 200.0f;
     if (!hackisfix) {
-        ClearActivityFlags();
+        activity::Cancel();
         hackisfix = true;
     }
     artici = WrapSub(artici, 1);
@@ -385,16 +375,13 @@ void GameManager::Defend() {
         ClearFight();
         infoManager::information(kit::Notice::Hacked);
         hackisfix = false;
-        if (_Para > 0.0) {
-            _Para = _Para + _Para * -0.5;
-            keys::YeniPara.Set(_Para);
-        }
+        if (_Para > 0.0) wallet::LoseMoney(_Para * 0.5);
         paracalindi = true;
     }
 }
 
 void GameManager::CancelJob() {
-    ClearActivityFlags();
+    activity::Cancel();
     barMaximumSet_ = false;
     artici = 0;
     keys::ArticiSave.Set(0);
@@ -407,8 +394,7 @@ void GameManager::SureOpen() {
 
 void GameManager::SpamYonet() {
     const int amount = keys::SpamParasi.Get();
-    _Para += static_cast<double>(amount);
-    keys::YeniPara.Set(_Para);
+    wallet::EarnMoney(static_cast<double>(amount)); // a bad spam mail's amount is negative
     infoManager::information(amount > 0 ? kit::Notice::LotteryWon : amount < 0 ? kit::Notice::SpamLoss : kit::Notice::SpamNoEffect);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/arith.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "platform/content.h"
 #include "platform/engine.h"
@@ -53,9 +54,7 @@ void GunUpgrade::Start() {
 }
 
 void GunUpgrade::DayUpgrade() {
-    if (Gunxnow > kMaxLevel - 1 || GameManager::_Crystal < fiyat) return;
-    GameManager::_Crystal = WrapSub(GameManager::_Crystal, fiyat); // never below 0: it held at least the price
-    keys::CRYSTAL.Set(GameManager::_Crystal);
+    if (Gunxnow > kMaxLevel - 1 || !wallet::SpendBtc(fiyat)) return;
     Gunxnow += 1;
     keys::ZmnTommy.Set(Gunxnow);
     fiyat = Price(baslangicucreti, Gunxnow);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/arith.h"
-#include "base/game_state.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "platform/services.h"
@@ -41,8 +41,7 @@ bool GuncellemeProblemiSil::MigrateFirstGeneration() {
     // The boot of this run already turned "PARA" into "YeniPara" (it read 0, as the plain
     // value has no digest) and marked the conversion done, so the moved money would never
     // arrive. Hand it over now instead.
-    GameManager::_Para = keys::PARA.Get();
-    keys::YeniPara.Set(GameManager::_Para);
+    wallet::SetMoney(keys::PARA.Get());
     keys::EskiParaYeniPara.Set(1);
 
     plain.SetInt(keys::plain::GuncellemeProblemi, 1);

@@ -2,6 +2,7 @@
 
 #include "base/arith.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/infoManager.h"
@@ -54,8 +55,7 @@ void GunveSaat::AttackCheck() {
 
 void GunveSaat::ClampCrystal() {
     if (GameManager::_Crystal > kCrystalCeiling || GameManager::_Crystal <= kCrystalWrapped) {
-        GameManager::_Crystal = kCrystalCeiling;
-        keys::CRYSTAL.Set(GameManager::_Crystal);
+        wallet::SetBtc(kCrystalCeiling);
     }
 }
 

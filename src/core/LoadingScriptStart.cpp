@@ -9,9 +9,9 @@
 #include "base/Player.h"
 #include "base/VideoRewardManager.h"
 #include "base/arith.h"
-#include "base/game_state.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/GuncellemeProblemiSil.h"
@@ -85,8 +85,7 @@ void LoadingScriptStart::GameManagerScript() {
         // digests, until it is moved; writing them now would lose both.
         const bool keepOldSave = GuncellemeProblemiSil::FirstGenerationPending();
         if (!keepOldSave) keys::Level.Set(1);
-        GameManager::_Para = 1000.0;
-        keys::YeniPara.Set(1000);
+        wallet::SetMoney(1000.0);
         if (!keepOldSave) keys::PARA.Set(1000);
     }
     if (GameManager::oyunbasi) return; // a second pass within one run
@@ -111,8 +110,7 @@ void LoadingScriptStart::GameManagerScript2() {
     GameManager::isim_Girilmismi = keys::isimyazildimi.Get();
 
     if (keys::EskiParaYeniPara.Get() == 0) { // money was an int once
-        GameManager::_Para = keys::PARA.Get();
-        keys::YeniPara.Set(GameManager::_Para);
+        wallet::SetMoney(keys::PARA.Get());
         keys::EskiParaYeniPara.Set(1);
     }
     GameManager::_Para = keys::YeniPara.Get();

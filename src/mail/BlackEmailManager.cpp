@@ -6,8 +6,8 @@
 #include "base/Lang.h"
 #include "base/Player.h"
 #include "base/arith.h"
-#include "base/game_state.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
@@ -74,8 +74,7 @@ void BlackEmailManager::Accept() {
         GameManager::injail = true;
         keys::inJail.Set(1);
         ie::Engine::Current().LoadScene("Hapishane");
-        GameManager::_Para = GameManager::_Para - GameManager::_Para / 3;
-        keys::YeniPara.Set(GameManager::_Para);
+        wallet::LoseMoney(GameManager::_Para / 3);
     }
     SoundManager::Click();
 }

@@ -5,10 +5,11 @@
 
 #include "base/Lang.h"
 #include "base/Player.h"
+#include "base/activity.h"
 #include "base/arith.h"
-#include "base/game_state.h"
 #include "base/local_texts.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
@@ -96,23 +97,18 @@ std::string CourseName(const std::string& skillKey, int language, const std::str
 }
 
 bool EgitimSatilAl::BuyCourse(const std::string& skillKey, const std::string& name) {
-    if (GameManager::isAlindimi) return false;
+    if (activity::Running()) return false;
     const int n = NextCourseLevel(skillKey);
     const int price = CoursePrice(n);
-    if (!(GameManager::_Para > price)) return false; // equal money is not enough
+    // Equal money is not enough.
+    if (!wallet::CanAffordMoney(price, wallet::Afford::MoreThan)) return false;
 
     keys::EgitimTipi.Set(skillKey);
     keys::EgitimNumarasi.Set(n);
-    GameManager::_Para -= price;
-    keys::YeniPara.Set(GameManager::_Para);
+    wallet::SpendMoney(price, wallet::Afford::MoreThan);
     keys::CourseLevel(skillKey).Set(WrapAdd(n, 1));
     keys::SonEgitimFiyati.Set(price);
-    GameManager::isAlindimi = true;
-    GameManager::EgitimYapiliyor = true;
-    keys::SonBaslik.Set(name + " " + std::to_string(n));
-    keys::isAlindimi.Set(true);
-    keys::EgitimYapiliyor.Set(true);
-    return true;
+    return activity::StartCourse(name + " " + std::to_string(n));
 }
 
 void EgitimSatilAl::EgitimTheme(const std::string& egitimtipi, int /*egitimnumarasi*/, const std::string& ismi) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Lang.h"
+#include "base/activity.h"
 #include "base/arith.h"
 #include "base/stored_keys.h"
 #include "core/GameManager.h"
@@ -144,17 +145,8 @@ void MailPanel::TakeJob(mail::MailKind kind, int pay, int units, const std::stri
     keys::YapilanAnlikBasvuru.Set(OpenApplications());
     keys::YapilanToplamBasvuru.Set(GameManager::_Basvurulan_is);
 
-    keys::SonisParasi.Set(pay);
-    keys::SonisUniti.Set(units);
-    keys::SonBaslik.Set(title);
-    keys::MailType.Set(kit::MailTypeNumber(mailType));
-
     Emailinbox::AddWaiting(kind, -1);
-
-    GameManager::isAlindimi = true;
-    GameManager::EmailAlindimi = true;
-    keys::isAlindimi.Set(true);
-    keys::EmailAlindimi.Set(true);
+    activity::StartMailJob({pay, units, title, kit::MailTypeNumber(mailType)});
 }
 
 void MailPanel::Dismiss(mail::MailKind kind) {

@@ -1,5 +1,6 @@
 #include "mail/isBaslikUi.h"
 
+#include "base/activity.h"
 #include "base/stored_keys.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
@@ -45,7 +46,7 @@ void isBaslikUi::PaymentCheck() {
     if (!GameManager::EmailAlindimi) {
         if (_Fiyat) _Fiyat->text.clear();
     } else {
-        fiyatayarla = keys::SonisParasi.Get();
+        fiyatayarla = activity::CurrentJob().pay;
         if (_Fiyat) _Fiyat->text = "$" + ExtensionMethod::formatStringWithDot(fiyatayarla);
         keys::KazanilanMailParasi.Set(fiyatayarla);
     }

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/arith.h"
 #include "base/game_reset.h"
-#include "base/game_state.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "platform/asset_names.h"
@@ -49,12 +48,10 @@ void DeadManager::Update(float) {
 }
 
 void DeadManager::PayandGo() {
-    if (leaving_ || GameManager::_Crystal < kPayPrice) return;
+    if (leaving_ || !wallet::SpendBtc(kPayPrice)) return;
     keys::PlayerSaglik.Set(100);
     keys::PlayerPsiko.Set(100);
     keys::isDead.Set(0);
-    GameManager::_Crystal = WrapSub(GameManager::_Crystal, kPayPrice);
-    keys::CRYSTAL.Set(GameManager::_Crystal);
     // The screen is reached from the jail: the BTC buy the way out, with a clean record.
     // Without this the boot would lead straight back into the cell.
     keys::inJail.Set(0);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/Player.h"
+#include "base/activity.h"
 #include "base/arith.h"
-#include "base/game_state.h"
 #include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
@@ -123,10 +123,9 @@ void JailClicker::Accept() {
     keys::inJail.Set(0);
     GameManager::injail = false;
     ie::Engine::Current().LoadScene("Sahne");
-    StoreFlag(keys::isAlindimi, &GameManager::isAlindimi, false);
+    activity::Finish(activity::Kind::MailJob); // the hacker job that led here
     GameManager::HackStat = 3;
     keys::HackStat.Set(3);
-    StoreFlag(keys::EmailAlindimi, &GameManager::EmailAlindimi, false);
     GameManager::oyunbasi = false;
     ShowContract(false);
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kJailDoor));

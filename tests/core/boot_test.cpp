@@ -10,6 +10,7 @@
 #include "base/GuideCreator.h"
 #include "base/Player.h"
 #include "base/VideoRewardManager.h"
+#include "base/game_state.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"

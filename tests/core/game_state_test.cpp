@@ -11,6 +11,7 @@
 #include "base/arith.h"
 #include "base/game_reset.h"
 #include "base/game_state.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core_fixture.h"

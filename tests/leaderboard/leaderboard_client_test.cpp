@@ -9,7 +9,6 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/game_reset.h"
-#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"

@@ -14,7 +14,6 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/game_reset.h"
-#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
