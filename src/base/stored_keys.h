@@ -204,6 +204,13 @@ template <class Kind> struct Family {
     X(Feedlendi, Int, 0) /* the rating prompt was answered */                                 \
     X(shoptiklandi, Int, 0) /* the shop button was tapped */                                  \
     X(GuideTaken4, Int, 0) /* GuideCreator::GuideBitti */                                     \
+    /* Mining */                                                                              \
+    X(MiningMachine, Int, 0) /* machines bought */                                            \
+    X(MiningMachineRAM, Int, 0) /* RAM upgrades bought */                                     \
+    X(MakineXi, Int, 0) /* yield upgrade level */                                             \
+    X(upgsayisiBTC, Int, 0) /* yield upgrades bought */                                       \
+    X(MiningArticiSave, Int, 0) /* progress of the BTC bar */                                 \
+    X(MiningToplamaZaman, Int, 0) /* seconds the BTC bar takes */                             \
     /* Save migrations */                                                                     \
     X(PARA, Int, 0) /* money of the oldest saves */                                           \
     X(EskiParaYeniPara, Int, 0)                                                               \

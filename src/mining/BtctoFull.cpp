@@ -3,11 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 namespace {
 ie::Slider* WorkBar() { return GameManager::current ? GameManager::current->isilerleme : nullptr; }
@@ -63,10 +62,9 @@ void BtctoFull::Btcharca() {
     ie::Slider* bar = WorkBar();
     // Checked here too: a tap of the frame the price changed must not pay a stale one.
     if (!GameManager::isAlindimi || !bar || btcdegeri <= 0 || btcdegeri >= GameManager::_Crystal) return;
-    GameManager::_Crystal = WrapSub(GameManager::_Crystal, btcdegeri);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    wallet::SpendBtc(btcdegeri);
     GameManager::current->artici = WrapAdd(SaturateToInt32(bar->maxValue), 1);
-    EPP::SetInt("ArticiSave", GameManager::current->artici);
+    keys::ArticiSave.Set(GameManager::current->artici);
     if (btcyazisi) btcyazisi->text = "Done";
     if (button) button->interactable = false;
     SetFlags(false, true);
@@ -78,10 +76,10 @@ ie::Routine BtctoFull::touchit() {
     GameManager* gm = GameManager::current;
     ie::Slider* bar = WorkBar();
     if (!gm || !bar) co_return;
-    if (gm->artici == EPP::GetInt("ArticiSave")) {
+    if (gm->artici == keys::ArticiSave.Get()) {
         gm->TouchScreen();
     } else {
         gm->artici = WrapAdd(SaturateToInt32(bar->maxValue), 1);
-        EPP::SetInt("ArticiSave", gm->artici);
+        keys::ArticiSave.Set(gm->artici);
     }
 }

@@ -1,14 +1,13 @@
 #include "mining/MiningManager.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core/infoManager.h"
 #include "kit/notice.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 IE_STATE_DEFINE(MiningManager, IE_MININGMANAGER_FIELDS, instance = nullptr;);
 
@@ -37,15 +36,15 @@ void MiningManager::OnDestroy() {
 
 void MiningManager::Start() {
     if (!oyunbasiCheck) {
-        Miningartici = static_cast<float>(EPP::GetInt("MiningArticiSave"));
-        aktifmakine = EPP::GetInt("MiningMachine");
-        upgliler = EPP::GetInt("MakineXi");
+        Miningartici = static_cast<float>(keys::MiningArticiSave.Get());
+        aktifmakine = keys::MiningMachine.Get();
+        upgliler = keys::MakineXi.Get();
         oyunbasiCheck = true;
     }
-    makineRam = EPP::GetInt("MiningMachineRAM");
-    GameManager::_Crystal = EPP::GetInt("CRYSTAL");
-    if (EPP::GetInt("MiningToplamaZaman") == 0) EPP::SetInt("MiningToplamaZaman", 100);
-    toplamazamani = static_cast<float>(WrapSub(EPP::GetInt("MiningToplamaZaman"), makineRam));
+    makineRam = keys::MiningMachineRAM.Get();
+    GameManager::_Crystal = keys::CRYSTAL.Get();
+    if (keys::MiningToplamaZaman.Get() == 0) keys::MiningToplamaZaman.Set(100);
+    toplamazamani = static_cast<float>(WrapSub(keys::MiningToplamaZaman.Get(), makineRam));
 }
 
 void MiningManager::Update(float dt) {
@@ -55,7 +54,7 @@ void MiningManager::Update(float dt) {
             MiningTopla();
             Miningartici = 0.0f;
             topladimi = true;
-            EPP::SetInt("MiningArticiSave", 0);
+            keys::MiningArticiSave.Set(0);
         }
         if (GunveSaat::saat > 1.0f) topladimi = false;
     }
@@ -69,12 +68,11 @@ void MiningManager::Update(float dt) {
 }
 
 void MiningManager::MiningTopla() {
-    GameManager::_Crystal = EPP::GetInt("CRYSTAL");
-    const int yield = DailyYield(aktifmakine, EPP::GetInt("MakineXi"));
-    GameManager::_Crystal = WrapAdd(GameManager::_Crystal, yield);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    GameManager::_Crystal = keys::CRYSTAL.Get();
+    const int yield = DailyYield(aktifmakine, keys::MakineXi.Get());
+    wallet::EarnBtc(yield);
     lastcollectedbtc = yield;
     infoManager::information(kit::Notice::BitcoinCollected);
 }
 
-void MiningManager::Save() const { EPP::SetInt("MiningArticiSave", SaturateToInt32(Miningartici)); }
+void MiningManager::Save() const { keys::MiningArticiSave.Set(SaturateToInt32(Miningartici)); }

@@ -1,15 +1,13 @@
 #include "mining/MiningPacks.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
-#include "core/game_state.h"
 #include "kit/SoundManager.h"
 #include "mining/MiningManager.h"
 #include "platform/asset_names.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 int MiningPacks::Price(int base, int owned) { return WrapAdd(base, WrapMul(base, WrapMul(owned, owned))); }
 
@@ -22,7 +20,7 @@ std::string MiningPacks::PriceText(int price) {
 
 void MiningPacks::Start() {
     if (button) button->onClick = [this] { Package(); };
-    EPP::SetInt("MiningMachineRAM", 1);
+    keys::MiningMachineRAM.Set(1);
     aktifmakine = MiningManager::aktifmakine;
     UcretNew = Price(Ucreti, aktifmakine);
     Fiyatgoster();
@@ -40,11 +38,10 @@ void MiningPacks::Package() {
         SoundManager::RandomizeSfx(SoundManager::Clip(std::string(ie::assets::kWarning)));
         return;
     }
-    GameManager::_Para -= UcretNew;
-    WriteMoney("YeniPara", GameManager::_Para);
+    wallet::SpendMoney(UcretNew);
     MiningManager::aktifmakine += 1;
     aktifmakine = MiningManager::aktifmakine;
-    EPP::SetInt("MiningMachine", aktifmakine);
+    keys::MiningMachine.Set(aktifmakine);
     MakineKoyan();
     if (button) button->interactable = true;
     SoundManager::RandomizeSfx(SoundManager::Clip(std::string(ie::assets::kBuy)));
@@ -74,6 +71,6 @@ void MiningPacks::Fiyatgoster() {
 void MiningPacks::MakineKoyan() {
     for (size_t i = 0; i < machines.size(); ++i)
         if (machines[i]) machines[i]->SetActive(static_cast<int>(i) < aktifmakine);
-    if (_dailyearn) _dailyearn->text = std::to_string(MiningManager::DailyYield(aktifmakine, EncryptedPlayerPrefs::GetInt("MakineXi")));
+    if (_dailyearn) _dailyearn->text = std::to_string(MiningManager::DailyYield(aktifmakine, keys::MakineXi.Get()));
     if (_aktifmakinem) _aktifmakinem->text = std::to_string(aktifmakine);
 }

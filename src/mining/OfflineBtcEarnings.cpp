@@ -1,7 +1,8 @@
 #include "mining/OfflineBtcEarnings.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
@@ -10,8 +11,6 @@
 #include "platform/config.h"
 #include "platform/datetime.h"
 #include "platform/engine.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 IE_STATE_DEFINE(OfflineBtcEarnings, IE_OFFLINEBTCEARNINGS_FIELDS);
 
@@ -37,8 +36,8 @@ void OfflineBtcEarnings::Start() {
     if (_collectarea) _collectarea->SetActive(false);
     if (acildi) return; // once per run
     acildi = true;
-    MiningManager::aktifmakine = EPP::GetInt("MiningMachine");
-    MiningManager::upgliler = EPP::GetInt("MakineXi");
+    MiningManager::aktifmakine = keys::MiningMachine.Get();
+    MiningManager::upgliler = keys::MakineXi.Get();
     const ie::INetwork* network = ie::services().network;
     if (!network || !network->Reachable() || ServiceUrl().empty()) return;
     StartRoutine(GetData());
@@ -73,7 +72,7 @@ void OfflineBtcEarnings::Cashle() {
         ie::Engine::Current().Destroy(node());
         return;
     }
-    hesaplama = Offer(OfflineEarningsBtc, ie::ParseDateTime(EPP::GetString("timesaved")), _phptimeConverted);
+    hesaplama = Offer(OfflineEarningsBtc, ie::ParseDateTime(keys::timesaved.Get()), _phptimeConverted);
     if (_parasi) _parasi->text = ExtensionMethod::formatStringWithDot(hesaplama) + " btc";
     if (_collectarea) _collectarea->SetActive(hesaplama > 0);
 }
@@ -81,8 +80,7 @@ void OfflineBtcEarnings::Cashle() {
 void OfflineBtcEarnings::Collectit() {
     if (collectedCash || hesaplama <= 0) return;
     collectedCash = true;
-    GameManager::_Crystal = WrapAdd(GameManager::_Crystal, hesaplama);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    wallet::EarnBtc(hesaplama);
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kCoin));
     if (_collectarea) _collectarea->SetActive(false);
 }

@@ -1,15 +1,14 @@
 #include "mining/UpgradeBtc.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "mining/MiningManager.h"
 #include "platform/asset_names.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 namespace {
 std::string Upper(std::string s) {
@@ -29,7 +28,7 @@ void UpgradeBtc::Start() {
     if (buttonText) buttonText->text = Upper(Lang::Get().BuyandUpgrade());
     Cekilecek();
     if (gunlukaktifkazanc)
-        gunlukaktifkazanc->text = std::to_string(MiningManager::DailyYield(MiningManager::aktifmakine, EPP::GetInt("MakineXi")));
+        gunlukaktifkazanc->text = std::to_string(MiningManager::DailyYield(MiningManager::aktifmakine, keys::MakineXi.Get()));
 }
 
 void UpgradeBtc::Update(float) {
@@ -37,24 +36,22 @@ void UpgradeBtc::Update(float) {
 }
 
 void UpgradeBtc::Cekilecek() {
-    const int bought = EPP::GetInt("upgsayisiBTC");
+    const int bought = keys::upgsayisiBTC.Get();
     btcparasi = PriceAt(bought);
     if (BtcText) BtcText->text = ExtensionMethod::formatStringWithDot(btcparasi) + " BTC";
     if (kacx) kacx->text = "%" + std::to_string(WrapAdd(WrapMul(bought, 10), 10));
     if (subtitle) subtitle->text = Lang::Get().UpgradeMoreDaily();
-    if (nextPercent) nextPercent->text = "%" + std::to_string(EPP::GetInt("MakineXi")) + "  >  %" +
-                                         std::to_string(BonusAfter(bought, EPP::GetInt("MakineXi")));
+    if (nextPercent) nextPercent->text = "%" + std::to_string(keys::MakineXi.Get()) + "  >  %" +
+                                         std::to_string(BonusAfter(bought, keys::MakineXi.Get()));
 }
 
 void UpgradeBtc::ButtonUpg() {
-    if (btcparasi > kPriceLimit || GameManager::_Crystal < btcparasi) return;
-    const int bought = EPP::GetInt("upgsayisiBTC");
-    const int bonus = BonusAfter(bought, EPP::GetInt("MakineXi"));
-    EPP::SetInt("MakineXi", bonus);
+    if (btcparasi > kPriceLimit || !wallet::SpendBtc(btcparasi)) return;
+    const int bought = keys::upgsayisiBTC.Get();
+    const int bonus = BonusAfter(bought, keys::MakineXi.Get());
+    keys::MakineXi.Set(bonus);
     MiningManager::upgliler = bonus;
-    GameManager::_Crystal = WrapSub(GameManager::_Crystal, btcparasi);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
-    EPP::SetInt("upgsayisiBTC", WrapAdd(bought, 1));
+    keys::upgsayisiBTC.Set(WrapAdd(bought, 1));
     Cekilecek();
     if (UpgEff) UpgEff->SetActive(true);
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kUpgrade));
