@@ -193,6 +193,12 @@ template <class Kind> struct Family {
     X(reputationCouponYuzde, Int, 0)                                                          \
     X(couponCouponYuzde, Int, 0)                                                              \
     X(gameCouponYuzde, Int, 0)                                                                \
+    X(mailCouponEarnUpg, Int, 0) /* coupon upgrade levels */                                  \
+    X(freelancerCouponEarnUpg, Int, 0)                                                        \
+    X(investCouponEarnUpg, Int, 0)                                                            \
+    X(reputationCouponEarnUpg, Int, 0)                                                        \
+    X(couponCouponEarnUpg, Int, 0)                                                            \
+    X(gameCouponEarnUpg, Int, 0)                                                              \
     /* Settings and guides */                                                                 \
     X(Dilimiz, Int, 0) /* language, 1 English ... 4 Spanish */                                \
     X(Music, Int, 0) /* 1 is off */                                                           \
@@ -211,6 +217,9 @@ template <class Kind> struct Family {
     X(upgsayisiBTC, Int, 0) /* yield upgrades bought */                                       \
     X(MiningArticiSave, Int, 0) /* progress of the BTC bar */                                 \
     X(MiningToplamaZaman, Int, 0) /* seconds the BTC bar takes */                             \
+    /* Freelancers and coupons */                                                             \
+    X(AcilanToplamFreelancerKilidi, Int, 0) /* freelancer groups shown */                     \
+    X(CouponsFirstVisit, Int, 0) /* the coupon screen was seen */                             \
     /* Save migrations */                                                                     \
     X(PARA, Int, 0) /* money of the oldest saves */                                           \
     X(EskiParaYeniPara, Int, 0)                                                               \
@@ -218,15 +227,23 @@ template <class Kind> struct Family {
     X(GuncellemeProblemi3, Int, 0)
 
 #define IE_STORED_KEY_FAMILIES(X) \
-    X(ApplicationName, Text)     \
-    X(ApplicationType, Text)     \
-    X(ApplicationCategory, Text) \
-    X(ApplicationPlatform, Text) \
-    X(ApplicationDikkat, Text)   \
-    X(Applicationicon, Text)     \
-    X(GiderlerApp, Text)         \
-    X(RealeseDateApp, Int)
-
+    X(ApplicationName, Text)      \
+    X(ApplicationType, Text)      \
+    X(ApplicationCategory, Text)  \
+    X(ApplicationPlatform, Text)  \
+    X(ApplicationDikkat, Text)    \
+    X(Applicationicon, Text)      \
+    X(GiderlerApp, Text)          \
+    X(RealeseDateApp, Int)        \
+                                  \
+    X(OfisSatinAlindimiNum, Int)  \
+    X(OfisUpgradeKacNum, Int)     \
+    X(OfisKazanclariNum, Money)   \
+    X(OfisEnsnMaxKac, Float)      \
+    X(OfisMileStone, Int)         \
+    X(FreelancerSinif, Int)       \
+    X(FreelancerUnLocked, Int)    \
+    X(Freelancertimesave, Text)
 #define IE_STORED_KEY_(key, kind, fallback) inline constexpr Key<kind##Kind> key{#key, fallback};
 IE_STORED_KEYS(IE_STORED_KEY_)
 #undef IE_STORED_KEY_

@@ -1,19 +1,18 @@
 #include "freelancers/FreelancerSatinAl.h"
 
 #include "base/CouponShopUi.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/RewardBonuses.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core/ShortScaleString.h"
-#include "core/game_state.h"
 #include "freelancers/Freelancers3luSets.h"
 #include "freelancers/freelancer_keys.h"
 #include "freelancers/freelancer_rules.h"
 #include "freelancers/freelancer_texts.h"
 #include "freelancers/investKazancTek.h"
 
-using EPP = EncryptedPlayerPrefs;
 namespace key = freelancers::key;
 
 namespace {
@@ -36,12 +35,12 @@ void Play(ie::Node* n, const char* clip) {
 void FreelancerSatinAl::Start() {
     const int n = sirasi;
     if (_isim) _isim->text = BuildaWhat;
-    upgradekac = EPP::GetInt(key::Level(n));
-    if (EPP::GetInt(key::Hired(n)) != 0) {
+    upgradekac = key::Level(n).Get();
+    if (key::Hired(n).Get() != 0) {
         freelancers::StoredEarning(n, &sonkazandirdigipara);
         alinmis = true;
-        milestone = EPP::GetInt(key::Milestone(n));
-        NowKazanTimer = EPP::GetFloat(key::Cycle(n));
+        milestone = key::Milestone(n).Get();
+        NowKazanTimer = key::Cycle(n).Get();
         if (_cashaktifSlider) _cashaktifSlider->maxValue = NowKazanTimer;
         if (_milstoneSlider) {
             _milstoneSlider->maxValue = freelancers::kMilestoneStep;
@@ -55,11 +54,11 @@ void FreelancerSatinAl::Start() {
         StartRoutine(KazancSaniyeCekimi());
         TextCek();
         Sonrakiniac();
-        kayitliserikac = EPP::GetInt(key::Look(n));
+        kayitliserikac = key::Look(n).Get();
     } else {
         sonkazandirdigipara = ilkkazandirdigipara;
         milestone = freelancers::kMilestoneStep;
-        EPP::SetInt(key::Milestone(n), milestone);
+        key::Milestone(n).Set(milestone);
         NowKazanTimer = SetKazancTimer;
         Show(_upgradearea, false);
         Show(_satinalarea, true);
@@ -82,19 +81,18 @@ void FreelancerSatinAl::SatinAl() {
     const bool covered = (_locked && _locked->activeSelf()) || (groupLock && groupLock->activeInHierarchy());
     if (alinmis || covered || GameManager::_Para < static_cast<double>(satisfiyati)) return;
     const int n = sirasi;
-    GameManager::_Para -= static_cast<double>(satisfiyati);
-    WriteMoney("YeniPara", GameManager::_Para);
+    wallet::SpendMoney(static_cast<double>(satisfiyati));
     upgradekac = 1;
-    EPP::SetInt(key::Level(n), upgradekac);
-    EPP::SetString(key::Earning(n), std::to_string(ilkkazandirdigipara));
+    key::Level(n).Set(upgradekac);
+    key::Earning(n).Set(ilkkazandirdigipara);
     sonkazandirdigipara = ilkkazandirdigipara;
     PriceFormula();
-    EPP::SetInt(key::Hired(n), 1);
-    EPP::SetFloat(key::Cycle(n), SetKazancTimer);
+    key::Hired(n).Set(1);
+    key::Cycle(n).Set(SetKazancTimer);
     NowKazanTimer = SetKazancTimer;
     GameManager::AcilanToplamOfis += 1;
     GrantReward(80, 80);
-    EPP::SetInt(key::kHiredCount, GameManager::AcilanToplamOfis);
+    key::kHiredCount.Set(GameManager::AcilanToplamOfis);
 
     Play(node(), "AnahtarAc");
     StartRoutine(AnahtarVerNow());
@@ -111,19 +109,18 @@ void FreelancerSatinAl::SatinAl() {
     SiraKontrolu();
     if (sonrakiniac) {
         Freelancers3luSets::AcilanToplamKilit += 1;
-        EPP::SetInt(key::kGroupsShown, Freelancers3luSets::AcilanToplamKilit);
+        key::kGroupsShown.Set(Freelancers3luSets::AcilanToplamKilit);
     }
 }
 
 void FreelancerSatinAl::UpgradeYap() {
     if (!alinmis || upgradeCash > GameManager::_Para) return; // an unhired slot has no price yet
     const int n = sirasi;
-    GameManager::_Para -= upgradeCash;
-    WriteMoney("YeniPara", GameManager::_Para);
+    wallet::SpendMoney(upgradeCash);
     upgradekac += 1;
-    EPP::SetInt(key::Level(n), upgradekac);
+    key::Level(n).Set(upgradekac);
     sonkazandirdigipara += freelancers::EarningStep(ilkkazandirdigipara, upgradekac);
-    WriteMoney(key::Earning(n), sonkazandirdigipara);
+    key::Earning(n).Set(sonkazandirdigipara);
     PriceFormula();
     MileStoneSet();
     TextCek();
@@ -135,17 +132,17 @@ void FreelancerSatinAl::UpgradeYap() {
 void FreelancerSatinAl::MileStoneSet() {
     if (upgradekac < milestone) return;
     const int n = sirasi;
-    NowKazanTimer = freelancers::ShortenedCycle(EPP::GetFloat(key::Cycle(n)));
-    EPP::SetFloat(key::Cycle(n), NowKazanTimer);
+    NowKazanTimer = freelancers::ShortenedCycle(key::Cycle(n).Get());
+    key::Cycle(n).Set(NowKazanTimer);
     milestone += freelancers::kMilestoneStep;
     sonkazandirdigipara *= 2;
-    WriteMoney(key::Earning(n), sonkazandirdigipara);
-    EPP::SetInt(key::Milestone(n), milestone);
+    key::Earning(n).Set(sonkazandirdigipara);
+    key::Milestone(n).Set(milestone);
     GrantReward(500, 200);
     TextCek();
     if (_cashaktifSlider) _cashaktifSlider->maxValue = NowKazanTimer;
     kayitliserikac += 1;
-    EPP::SetInt(key::Look(n), kayitliserikac);
+    key::Look(n).Set(kayitliserikac);
     if (_milstoneSlider) _milstoneSlider->maxValue = freelancers::kMilestoneStep;
     OpenStars();
     FreelancerAyarla();

@@ -1,12 +1,11 @@
 #include "freelancers/Freelancers3luSets.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "freelancers/freelancer_keys.h"
 
 IE_STATE_DEFINE(Freelancers3luSets, IE_FREELANCERS3LUSETS_FIELDS);
 
 void Freelancers3luSets::Start() {
-    AcilanToplamKilit = EncryptedPlayerPrefs::GetInt(freelancers::key::kGroupsShown);
+    AcilanToplamKilit = freelancers::key::kGroupsShown.Get();
     SetHeight();
 }
 

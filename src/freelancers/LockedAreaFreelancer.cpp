@@ -1,20 +1,20 @@
 #include "freelancers/LockedAreaFreelancer.h"
 
-#include "base/EncryptedPlayerPrefs.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "freelancers/freelancer_keys.h"
 #include "freelancers/freelancer_rules.h"
 #include "platform/datetime.h"
 
-using EPP = EncryptedPlayerPrefs;
 namespace key = freelancers::key;
 
 void LockedAreaFreelancer::Start() {
-    if (EPP::GetInt(key::LockOpen(LockedNumber)) == 1) {
+    if (key::LockOpen(LockedNumber).Get() == 1) {
         node()->SetActive(false);
         return;
     }
-    const std::string stamp = EPP::GetString(key::LockStart(LockedNumber));
+    const std::string stamp = key::LockStart(LockedNumber).Get();
     const auto parsed = stamp.empty() ? std::nullopt : ie::ParseDateTime(stamp);
     if (parsed)
         _timesette = *parsed;
@@ -28,7 +28,7 @@ void LockedAreaFreelancer::Start() {
 
 void LockedAreaFreelancer::TimerSet() {
     _timesette = ie::services().clock->NowLocal();
-    EPP::SetString(key::LockStart(LockedNumber), ie::FormatIsoLocal(_timesette));
+    key::LockStart(LockedNumber).Set(ie::FormatIsoLocal(_timesette));
 }
 
 void LockedAreaFreelancer::Measure() {
@@ -39,7 +39,7 @@ void LockedAreaFreelancer::Measure() {
 }
 
 void LockedAreaFreelancer::Open() {
-    EPP::SetInt(key::LockOpen(LockedNumber), 1);
+    key::LockOpen(LockedNumber).Set(1);
     node()->SetActive(false);
 }
 
@@ -58,7 +58,6 @@ void LockedAreaFreelancer::FinnishButton() {
     if (!started()) return;
     Measure(); // the price of this moment, not of the last frame
     if (HesapBtc > GameManager::_Crystal) return;
-    GameManager::_Crystal -= static_cast<int>(HesapBtc);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    wallet::SpendBtc(static_cast<int>(HesapBtc));
     Open();
 }

@@ -1,12 +1,14 @@
 #include "freelancers/freelancer_keys.h"
 
-#include "base/EncryptedPlayerPrefs.h"
-#include "core/game_state.h"
+#include <string>
+
+#include "base/game_state.h"
 
 namespace freelancers {
 
 bool StoredEarning(int n, double* K) {
-    const std::string text = EncryptedPlayerPrefs::GetString(key::Earning(n));
+    // The money's text as stored: empty when absent or tampered with.
+    const std::string text = keys::Key<keys::TextKind, std::string>(key::Earning(n).Text()).Get();
     *K = ParseMoneyText(text);
     return !text.empty();
 }

@@ -1,21 +1,21 @@
-// The stored keys of the freelancers: a word followed by the slot (or lock) number.
+// The stored keys of the freelancers, by slot (or lock) number; the keys themselves are
+// listed in base/stored_keys.h.
 #pragma once
 
-#include <string>
+#include "base/stored_keys.h"
 
 namespace freelancers {
 namespace key {
-inline std::string Of(const char* word, int n) { return word + std::to_string(n); }
-inline std::string Hired(int n) { return Of("OfisSatinAlindimiNum", n); }
-inline std::string Level(int n) { return Of("OfisUpgradeKacNum", n); }
-inline std::string Earning(int n) { return Of("OfisKazanclariNum", n); }
-inline std::string Cycle(int n) { return Of("OfisEnsnMaxKac", n); }
-inline std::string Milestone(int n) { return Of("OfisMileStone", n); }
-inline std::string Look(int n) { return Of("FreelancerSinif", n); }
-inline std::string LockOpen(int m) { return Of("FreelancerUnLocked", m); }
-inline std::string LockStart(int m) { return Of("Freelancertimesave", m); }
-constexpr const char* kHiredCount = "AcilanToplamOfis";
-constexpr const char* kGroupsShown = "AcilanToplamFreelancerKilidi";
+inline auto Hired(int n) { return keys::OfisSatinAlindimiNum(n); }
+inline auto Level(int n) { return keys::OfisUpgradeKacNum(n); }
+inline auto Earning(int n) { return keys::OfisKazanclariNum(n); }
+inline auto Cycle(int n) { return keys::OfisEnsnMaxKac(n); }
+inline auto Milestone(int n) { return keys::OfisMileStone(n); }
+inline auto Look(int n) { return keys::FreelancerSinif(n); }
+inline auto LockOpen(int m) { return keys::FreelancerUnLocked(m); }
+inline auto LockStart(int m) { return keys::Freelancertimesave(m); }
+inline constexpr const keys::IntKey& kHiredCount = keys::AcilanToplamOfis;
+inline constexpr const keys::IntKey& kGroupsShown = keys::AcilanToplamFreelancerKilidi;
 } // namespace key
 
 // The earning per cycle stored for slot n; false (and 0) when none is stored.

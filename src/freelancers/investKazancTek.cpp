@@ -1,11 +1,11 @@
 #include "freelancers/investKazancTek.h"
 
 #include "base/CouponShopUi.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/OfflineinvestEarnings.h"
 #include "base/RewardBonuses.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
-#include "core/game_state.h"
 #include "freelancers/freelancer_keys.h"
 #include "freelancers/freelancer_rules.h"
 #include "platform/engine.h"
@@ -34,7 +34,7 @@ void investKazancTek::Update(float dt) {
 
 ie::Routine investKazancTek::MaxTimerGet() {
     co_await ie::Wait(waitforsec);
-    maxtimer = freelancers::CountedCycle(EncryptedPlayerPrefs::GetFloat(freelancers::key::Cycle(OfisNum)));
+    maxtimer = freelancers::CountedCycle(freelancers::key::Cycle(OfisNum).Get());
     maxready = true;
 }
 
@@ -46,8 +46,7 @@ ie::Routine investKazancTek::Odul() {
     co_await ie::Wait(0.02f);
     if (stored) {
         const double paid = TotalKazanc + TotalKazanc * CouponShopUi::FreelncrEarningCouponYuzde / 100;
-        GameManager::_Para += paid;
-        WriteMoney("YeniPara", GameManager::_Para);
+        wallet::EarnMoney(paid);
         lastPaid = paid;
         ++payouts;
     }

@@ -3,31 +3,29 @@
 #include <array>
 
 #include "base/CouponShopUi.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
-#include "core/game_state.h"
 #include "kit/SoundManager.h"
 #include "platform/asset_names.h"
 #include "shop/shop_texts.h"
 
-using EPP = EncryptedPlayerPrefs;
-
 namespace {
 struct KindRow {
-    const char* levelKey;
-    const char* percentKey;
+    const keys::IntKey* levelKey;
+    const keys::IntKey* percentKey;
     int* shared;
 };
 const std::array<KindRow, 6>& Kinds() {
     static const std::array<KindRow, 6> rows{{
-        {"mailCouponEarnUpg", "mailCouponYuzde", &CouponShopUi::MailEarningCouponYuzde},
-        {"freelancerCouponEarnUpg", "freelancerCouponYuzde", &CouponShopUi::FreelncrEarningCouponYuzde},
-        {"investCouponEarnUpg", "investCouponYuzde", &CouponShopUi::investEarningCouponYuzde},
-        {"reputationCouponEarnUpg", "reputationCouponYuzde", &CouponShopUi::reputationEarningCouponYuzde},
-        {"couponCouponEarnUpg", "couponCouponYuzde", &CouponShopUi::couponEarningCouponYuzde},
-        {"gameCouponEarnUpg", "gameCouponYuzde", &CouponShopUi::gameEarningCouponYuzde},
+        {&keys::mailCouponEarnUpg, &keys::mailCouponYuzde, &CouponShopUi::MailEarningCouponYuzde},
+        {&keys::freelancerCouponEarnUpg, &keys::freelancerCouponYuzde, &CouponShopUi::FreelncrEarningCouponYuzde},
+        {&keys::investCouponEarnUpg, &keys::investCouponYuzde, &CouponShopUi::investEarningCouponYuzde},
+        {&keys::reputationCouponEarnUpg, &keys::reputationCouponYuzde, &CouponShopUi::reputationEarningCouponYuzde},
+        {&keys::couponCouponEarnUpg, &keys::couponCouponYuzde, &CouponShopUi::couponEarningCouponYuzde},
+        {&keys::gameCouponEarnUpg, &keys::gameCouponYuzde, &CouponShopUi::gameEarningCouponYuzde},
     }};
     return rows;
 }
@@ -45,13 +43,13 @@ std::string CouponBuyShop::PriceText(int64_t price) {
     return dotted + " Cp";
 }
 
-const char* CouponBuyShop::LevelKey(CouponKind k) { return Row(k).levelKey; }
-const char* CouponBuyShop::PercentKey(CouponKind k) { return Row(k).percentKey; }
+const keys::IntKey& CouponBuyShop::LevelKey(CouponKind k) { return *Row(k).levelKey; }
+const keys::IntKey& CouponBuyShop::PercentKey(CouponKind k) { return *Row(k).percentKey; }
 int& CouponBuyShop::SharedPercent(CouponKind k) { return *Row(k).shared; }
 
 void CouponBuyShop::Awake() {
-    upgradekac = EPP::GetInt(LevelKey(kind));
-    toplamyuzde = upgradekac != 0 ? EPP::GetInt(PercentKey(kind)) : 0;
+    upgradekac = LevelKey(kind).Get();
+    toplamyuzde = upgradekac != 0 ? PercentKey(kind).Get() : 0;
     // Shown from the first frame; the settling routine sets the same opening price.
     upgradefiyati = OpeningPrice(kupon, upgradekac);
 }
@@ -88,15 +86,13 @@ void CouponBuyShop::Update(float dt) {
 }
 
 void CouponBuyShop::Upgrade() {
-    if (!ready || GameManager::_Coupon < upgradefiyati) return;
-    GameManager::_Coupon = WrapSub64(GameManager::_Coupon, upgradefiyati);
-    WriteInt64("tarlaQ", GameManager::_Coupon);
+    if (!ready || !wallet::SpendCoupons(upgradefiyati)) return;
     upgradekac = WrapAdd(upgradekac, 1);
-    EPP::SetInt(LevelKey(kind), upgradekac);
+    LevelKey(kind).Set(upgradekac);
     toplamyuzde = WrapAdd(toplamyuzde, birim);
     upgradefiyati = NextPrice(kupon, upgradekac);
     SharedPercent(kind) = toplamyuzde;
-    EPP::SetInt(PercentKey(kind), toplamyuzde);
+    PercentKey(kind).Set(toplamyuzde);
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kUpgrade));
     TextUpdate();
 }

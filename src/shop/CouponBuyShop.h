@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/stored_keys.h"
 #include "platform/behaviour.h"
 #include "platform/routine.h"
 #include "platform/widgets.h"
@@ -39,8 +40,8 @@ public:
     // "1.234 Cp" up to a million, then the first six characters of the dotted price and
     // " M Cp", " B Cp" or " T Cp".
     static std::string PriceText(int64_t price);
-    static const char* LevelKey(CouponKind k);
-    static const char* PercentKey(CouponKind k);
+    static const keys::IntKey& LevelKey(CouponKind k);
+    static const keys::IntKey& PercentKey(CouponKind k);
     static int& SharedPercent(CouponKind k);
 
     void Awake() override; ///< the row's load: level and total from the store

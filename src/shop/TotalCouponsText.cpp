@@ -1,14 +1,12 @@
 #include "shop/TotalCouponsText.h"
 
 #include "base/CouponShopUi.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
+#include "base/stored_keys.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
-
-using EPP = EncryptedPlayerPrefs;
 
 std::string TotalCouponsText::PendingText(int64_t pending) {
     const std::string dotted = ExtensionMethod::formatStringWithDot(pending);
@@ -28,7 +26,7 @@ void TotalCouponsText::Start() {
     bind(_birikentitle, LangId::CouponsPreviewTitle);
     bind(_birikensubtitle, LangId::CouponsPreviewSubtitle);
     if (_couponsBirikmisOlan) _couponsBirikmisOlan->text = PendingText(CouponShopUi::alinacakCoupon);
-    if (attention) attention->state = EPP::GetInt("CouponsFirstVisit") == 0 ? "pulse" : "";
+    if (attention) attention->state = keys::CouponsFirstVisit.Get() == 0 ? "pulse" : "";
 }
 
 void TotalCouponsText::Update(float) {
@@ -41,7 +39,7 @@ void TotalCouponsText::OpenPreview() {
     SoundManager::Click();
     if (preview) preview->SetActive(true);
     if (attention) attention->state = "";
-    EPP::SetInt("CouponsFirstVisit", 1);
+    keys::CouponsFirstVisit.Set(1);
 }
 
 void TotalCouponsText::ClosePreview() {

@@ -4,6 +4,7 @@
 
 #include "base/CouponShopUi.h"
 #include "base/OfflineinvestEarnings.h"
+#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "freelancers/FreelancerSatinAl.h"
 #include "freelancers/Freelancers3luSets.h"

@@ -6,7 +6,7 @@
 
 #include "base/CouponShopUi.h"
 #include "core/GameManager.h"
-#include "core/game_state.h"
+#include "base/game_state.h"
 #include "shop/CouponBuyShop.h"
 #include "shop/TotalCouponsText.h"
 #include "training/player_fixture.h"
