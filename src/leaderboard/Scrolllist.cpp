@@ -1,7 +1,7 @@
 // Building the ranking entries.
+#include "base/stored_keys.h"
 #include "leaderboard/Scrolllist.h"
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/LeaderboardPanel.h"
@@ -31,7 +31,7 @@ std::string Scrolllist::ShownScoreText(std::string text) {
 
 Scrolllist::OwnEntry Scrolllist::OwnEntry::Now() {
     OwnEntry own;
-    const std::string name = EncryptedPlayerPrefs::GetString("PlayerName");
+    const std::string name = keys::PlayerName.Get();
     if (ie::protocol::IsValidUtf8(name)) own.name = ie::protocol::FirstCodePoints(ie::protocol::CleanName(name), kServerNameLength);
     own.imgnum = CharacterChooser::choosen;
     return own;

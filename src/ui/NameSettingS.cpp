@@ -26,7 +26,7 @@ size_t NameSettingS::CodePoints(std::string_view utf8) {
 bool NameSettingS::Acceptable(std::string_view typed) { return CodePoints(CleanName(typed)) >= kMinCharacters; }
 
 bool NameSettingS::HasName() {
-    return GameManager::isim_Girilmismi != 0 && !EncryptedPlayerPrefs::GetString("PlayerName").empty();
+    return GameManager::isim_Girilmismi != 0 && !keys::PlayerName.Get().empty();
 }
 
 void NameSettingS::OnEnable() {
@@ -36,7 +36,7 @@ void NameSettingS::OnEnable() {
     if (input) {
         input->characterLimit = kMaxCharacters;
         input->onSubmit = [this](const std::string&) { SetName(); };
-        if (named) input->SetText(EncryptedPlayerPrefs::GetString("PlayerName")); // edit, not retype
+        if (named) input->SetText(keys::PlayerName.Get()); // edit, not retype
     }
     if (closeButton) closeButton->SetActive(named);
     RefreshConfirm();
