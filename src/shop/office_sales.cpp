@@ -5,11 +5,12 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/game_state.h"
+#include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "core/GunUpgrade.h"
 #include "core/GunveSaat.h"
-#include "core/game_state.h"
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
