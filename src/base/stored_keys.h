@@ -89,10 +89,14 @@ void DeleteKey(const std::string& text);
 template <class Kind, class Name> bool Key<Kind, Name>::Has() const { return HasKey(Text()); }
 template <class Kind, class Name> void Key<Kind, Name>::Delete() const { DeleteKey(Text()); }
 
-// Keys of one entity each: a word followed by the entity's decimal number, no separator.
+// Keys of one entity each: a word followed by the entity's decimal number, no separator,
+// and for a few a closing word ("Char" + n + "SatinAlindi").
 template <class Kind> struct Family {
     const char* word;
-    Key<Kind, std::string> operator()(int n) const { return Key<Kind, std::string>(word + std::to_string(n)); }
+    const char* suffix = "";
+    Key<Kind, std::string> operator()(int n) const {
+        return Key<Kind, std::string>(word + std::to_string(n) + suffix);
+    }
 };
 
 // X(key, kind, value when absent), one row per key, in groups.
@@ -169,6 +173,18 @@ template <class Kind> struct Family {
     X(MarketSiliconBirim, Int, 0) /* GameManager::MarketSliconBirim */                        \
     X(itemMachines, Int, 0) /* itemSahneAyarlamasi::Machines */                               \
     X(HackYakalanma, Int, 0)                                                                  \
+    X(itemMinivan, Int, 0)                                                                    \
+    X(itemTatil, Int, 0)                                                                      \
+    X(itemKulaklik, Int, 0)                                                                   \
+    X(itemPcKasa, Int, 0)                                                                     \
+    X(itemFiber, Int, 0)                                                                      \
+    X(itemDolap, Int, 0)                                                                      \
+    X(itemHosting, Int, 0)                                                                    \
+    X(itemDrone, Int, 0)                                                                      \
+    X(itemEkran, Int, 0)                                                                      \
+    X(itemUydu, Int, 0)                                                                       \
+    X(itemBalon, Int, 0)                                                                      \
+    X(itemHackBox, Int, 0)                                                                    \
     /* Inbox */                                                                               \
     X(isMailSayisi, Int, 0) /* Emailinbox::isSayisi */                                        \
     X(SpamMailSayisi, Int, 0) /* Emailinbox::SpamSayisi */                                    \
@@ -235,7 +251,6 @@ template <class Kind> struct Family {
     X(Applicationicon, Text)      \
     X(GiderlerApp, Text)          \
     X(RealeseDateApp, Int)        \
-                                  \
     X(OfisSatinAlindimiNum, Int)  \
     X(OfisUpgradeKacNum, Int)     \
     X(OfisKazanclariNum, Money)   \
@@ -243,13 +258,18 @@ template <class Kind> struct Family {
     X(OfisMileStone, Int)         \
     X(FreelancerSinif, Int)       \
     X(FreelancerUnLocked, Int)    \
-    X(Freelancertimesave, Text)
+    X(Freelancertimesave, Text)   \
+    X(AlinanEsyaNo, Int)          \
+    X(AlinanMachineNo, Int)       \
+    X(AlinanProgramNo, Int)
+
 #define IE_STORED_KEY_(key, kind, fallback) inline constexpr Key<kind##Kind> key{#key, fallback};
 IE_STORED_KEYS(IE_STORED_KEY_)
 #undef IE_STORED_KEY_
 #define IE_STORED_KEY_FAMILY_(word, kind) inline constexpr Family<kind##Kind> word{#word};
 IE_STORED_KEY_FAMILIES(IE_STORED_KEY_FAMILY_)
 #undef IE_STORED_KEY_FAMILY_
+inline constexpr Family<IntKind> CharSatinAlindi{"Char", "SatinAlindi"}; ///< 1 once skin n is bought
 
 // Keys the first generation of the game wrote without a digest, read and written in the
 // platform store as they are, only by its migration. (It also wrote Level, PARA, CRYSTAL and

@@ -3,11 +3,10 @@
 #include <array>
 
 #include "base/EmailinboxState.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Player.h"
 #include "base/arith.h"
-#include "base/game_state.h"
 #include "base/itemSahneAyarlamasi.h"
+#include "base/stored_keys.h"
 #include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
@@ -17,31 +16,29 @@
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 
-using EPP = EncryptedPlayerPrefs;
-
 namespace {
 
 struct EffectRow {
     const char* name; ///< in content/shop.json
-    const char* key;
+    const keys::IntKey* key;
     int* field; ///< null: stored only
     bool sets;
 };
 const std::array<EffectRow, static_cast<size_t>(ShopEffect::Count)>& Effects() {
     static const std::array<EffectRow, static_cast<size_t>(ShopEffect::Count)> rows{{
-        {"charspeed", "CharSpeed", &Player::charspeed, false},
-        {"gameDev", "GameDevSkill", &Player::GameDevSkill, false},
-        {"webDesign", "WebDesignSkill", &Player::WebDesignSkill, false},
-        {"modelling", "ModellingSkill", &Player::ModellingSkill, false},
-        {"hack", "HackSkill", &Player::HackSkill, false},
-        {"design", "DesignSkill", &Player::DesignSkill, false},
-        {"management", "ManagementSkill", &Player::ManagementSkill, false},
-        {"marketing", "MarketingSkill", &Player::MarketinSkill, false},
-        {"emailBox", "EkstraEmail", &EmailinboxState::ekstraemail, false},
-        {"security", "SecurityYuzde", &GameManager::Securityyuzdesi, false},
-        {"jailProtection", "HackYakalanma", nullptr, false},
-        {"autoClick", "ktoMachines", &Player::AutoClickerSkill, true},
-        {"spamFilter", "Sm4ilsF1lt3r", &Player::SpamFilterSkill, true},
+        {"charspeed", &keys::CharSpeed, &Player::charspeed, false},
+        {"gameDev", &keys::GameDevSkill, &Player::GameDevSkill, false},
+        {"webDesign", &keys::WebDesignSkill, &Player::WebDesignSkill, false},
+        {"modelling", &keys::ModellingSkill, &Player::ModellingSkill, false},
+        {"hack", &keys::HackSkill, &Player::HackSkill, false},
+        {"design", &keys::DesignSkill, &Player::DesignSkill, false},
+        {"management", &keys::ManagementSkill, &Player::ManagementSkill, false},
+        {"marketing", &keys::MarketingSkill, &Player::MarketinSkill, false},
+        {"emailBox", &keys::EkstraEmail, &EmailinboxState::ekstraemail, false},
+        {"security", &keys::SecurityYuzde, &GameManager::Securityyuzdesi, false},
+        {"jailProtection", &keys::HackYakalanma, nullptr, false},
+        {"autoClick", &keys::ktoMachines, &Player::AutoClickerSkill, true},
+        {"spamFilter", &keys::Sm4ilsF1lt3r, &Player::SpamFilterSkill, true},
     }};
     return rows;
 }
@@ -49,20 +46,20 @@ const std::array<EffectRow, static_cast<size_t>(ShopEffect::Count)>& Effects() {
 struct ItemRow {
     int* field;
     int value;
-    const char* key;
+    const keys::IntKey* key;
 };
 const std::array<ItemRow, SatinAlinanPaketler::kItemCount>& Items() {
     using I = itemSahneAyarlamasi;
     static const std::array<ItemRow, SatinAlinanPaketler::kItemCount> rows{{
-        {&I::minivan, 0, "itemMinivan"},   {&I::tatil, 1, "itemTatil"},     {&I::kulaklik, 1, "itemKulaklik"},
-        {&I::pckasasi, 2, "itemPcKasa"},   {&I::fiber, 1, "itemFiber"},     {&I::buzdolabi, 1, "itemDolap"},
-        {&I::pckasasi, 3, "itemPcKasa"},   {&I::hosting, 1, "itemHosting"}, {&I::minivan, 2, "itemMinivan"},
-        {&I::Drone, 1, "itemDrone"},       {&I::pckasasi, 4, "itemPcKasa"}, {&I::ekran, 2, "itemEkran"},
-        {&I::minivan, 3, "itemMinivan"},   {&I::Drone, 2, "itemDrone"},     {&I::minivan, 4, "itemMinivan"},
-        {&I::uydu, 1, "itemUydu"},         {&I::minivan, 5, "itemMinivan"}, {&I::hackbox, 1, "itemHackBox"},
-        {&I::minivan, 6, "itemMinivan"},   {&I::hackbox, 2, "itemHackBox"}, {&I::hackbox, 3, "itemHackBox"},
-        {&I::buzdolabi, 3, "itemDolap"},   {&I::pckasasi, 5, "itemPcKasa"}, {&I::uydu, 2, "itemUydu"},
-        {&I::pckasasi, 6, "itemPcKasa"},   {&I::balon, 1, "itemBalon"},
+        {&I::minivan, 0, &keys::itemMinivan},   {&I::tatil, 1, &keys::itemTatil},     {&I::kulaklik, 1, &keys::itemKulaklik},
+        {&I::pckasasi, 2, &keys::itemPcKasa},   {&I::fiber, 1, &keys::itemFiber},     {&I::buzdolabi, 1, &keys::itemDolap},
+        {&I::pckasasi, 3, &keys::itemPcKasa},   {&I::hosting, 1, &keys::itemHosting}, {&I::minivan, 2, &keys::itemMinivan},
+        {&I::Drone, 1, &keys::itemDrone},       {&I::pckasasi, 4, &keys::itemPcKasa}, {&I::ekran, 2, &keys::itemEkran},
+        {&I::minivan, 3, &keys::itemMinivan},   {&I::Drone, 2, &keys::itemDrone},     {&I::minivan, 4, &keys::itemMinivan},
+        {&I::uydu, 1, &keys::itemUydu},         {&I::minivan, 5, &keys::itemMinivan}, {&I::hackbox, 1, &keys::itemHackBox},
+        {&I::minivan, 6, &keys::itemMinivan},   {&I::hackbox, 2, &keys::itemHackBox}, {&I::hackbox, 3, &keys::itemHackBox},
+        {&I::buzdolabi, 3, &keys::itemDolap},   {&I::pckasasi, 5, &keys::itemPcKasa}, {&I::uydu, 2, &keys::itemUydu},
+        {&I::pckasasi, 6, &keys::itemPcKasa},   {&I::balon, 1, &keys::itemBalon},
     }};
     return rows;
 }
@@ -93,16 +90,16 @@ bool SatinAlinanPaketler::SetsRatherThanAdds(ShopEffect e) { return Effects()[st
 
 void SatinAlinanPaketler::ApplyEffect(ShopEffect e, int amount) {
     const EffectRow& row = Effects()[static_cast<size_t>(e)];
-    const int value = row.sets ? amount : WrapAdd(EPP::GetInt(row.key), amount);
+    const int value = row.sets ? amount : WrapAdd(row.key->Get(), amount);
     if (row.field) *row.field = value;
-    EPP::SetInt(row.key, value);
+    row.key->Set(value);
 }
 
 void SatinAlinanPaketler::ChooseItem(int n) {
     if (n < 0 || n >= kItemCount) return;
     const ItemRow& row = Items()[static_cast<size_t>(n)];
     *row.field = row.value;
-    EPP::SetInt(row.key, row.value);
+    row.key->Set(row.value);
 }
 
 bool SatinAlinanPaketler::ItemInUse(int n) {
@@ -120,10 +117,12 @@ void SatinAlinanPaketler::Start() {
         chooseButton->node->SetActive(false);
     }
     if (purchased) purchased->SetActive(false);
-    if (kind == EntryKind::Item) EPP::SetInt("AlinanEsyaNo0", 1);
-    const char* ownedKey = kind == EntryKind::Program ? "AlinanProgramNo" : kind == EntryKind::Item ? "AlinanEsyaNo"
-                                                      : kind == EntryKind::Machine ? "AlinanMachineNo" : nullptr;
-    if (ownedKey && EPP::GetInt(ownedKey + std::to_string(programNo)) == 1) MarkOwned();
+    if (kind == EntryKind::Item) keys::AlinanEsyaNo(0).Set(1);
+    const keys::Family<keys::IntKind>* owned = kind == EntryKind::Program ? &keys::AlinanProgramNo
+                                               : kind == EntryKind::Item  ? &keys::AlinanEsyaNo
+                                               : kind == EntryKind::Machine ? &keys::AlinanMachineNo
+                                                                            : nullptr;
+    if (owned && (*owned)(programNo).Get() == 1) MarkOwned();
 }
 
 void SatinAlinanPaketler::MarkOwned() {
@@ -174,33 +173,30 @@ void SatinAlinanPaketler::Reward() {
 }
 
 void SatinAlinanPaketler::MoneyPurchase() {
-    if (kind == EntryKind::Program && EPP::GetInt("AlinanProgramNo" + std::to_string(programNo)) == 1) return;
-    if (!(GameManager::_Para > static_cast<double>(GuncelFiyat))) return Refuse();
-    GameManager::_Para -= static_cast<double>(GuncelFiyat);
-    WriteMoney("YeniPara", GameManager::_Para);
+    if (kind == EntryKind::Program && keys::AlinanProgramNo(programNo).Get() == 1) return;
+    if (!wallet::SpendMoney(static_cast<double>(GuncelFiyat), wallet::Afford::MoreThan)) return Refuse();
     for (const auto& [effect, amount] : effects) ApplyEffect(effect, amount);
     if (kind == EntryKind::Boost) {
         ie::Engine::Current().Spawn("Shop/PurchasedShop", node());
     } else if (kind == EntryKind::Program) {
-        EPP::SetInt("AlinanProgramNo" + std::to_string(programNo), 1);
+        keys::AlinanProgramNo(programNo).Set(1);
         MarkOwned();
     } else {
         ChooseItem(programNo);
-        EPP::SetInt("AlinanEsyaNo" + std::to_string(programNo), 1);
+        keys::AlinanEsyaNo(programNo).Set(1);
         MarkOwned();
     }
     Reward();
 }
 
 void SatinAlinanPaketler::MachinePurchase() {
-    if (!(int64_t{GameManager::_Crystal} > GuncelFiyat)) return Refuse();
-    GameManager::_Crystal = WrapSub(GameManager::_Crystal, static_cast<int32_t>(GuncelFiyat));
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    if (!(int64_t{GameManager::_Crystal} > GuncelFiyat)) return Refuse(); // more than the price
+    wallet::SpendBtc(static_cast<int32_t>(GuncelFiyat));
     // Buying chooses the machine; its effects count once, whatever their kind.
     for (const auto& [effect, amount] : effects) ApplyEffect(effect, amount);
     itemSahneAyarlamasi::Machines = programNo;
-    EPP::SetInt("itemMachines", programNo);
-    EPP::SetInt("AlinanMachineNo" + std::to_string(programNo), 1);
+    keys::itemMachines.Set(programNo);
+    keys::AlinanMachineNo(programNo).Set(1);
     MarkOwned();
     Reward();
 }
@@ -212,7 +208,7 @@ void SatinAlinanPaketler::Choose() {
         ChooseItem(programNo);
     } else if (kind == EntryKind::Machine) {
         itemSahneAyarlamasi::Machines = programNo;
-        EPP::SetInt("itemMachines", programNo);
+        keys::itemMachines.Set(programNo);
         // Switching machines sets their clicker strength; additive effects were paid at purchase.
         for (const auto& [effect, amount] : effects)
             if (SetsRatherThanAdds(effect)) ApplyEffect(effect, amount);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "kit/SoundManager.h"
@@ -12,13 +12,11 @@
 #include "platform/engine.h"
 #include "ui/CharacterChooser.h"
 
-using EPP = EncryptedPlayerPrefs;
-
 namespace {
-std::string OwnedKey(int skin) { return "Char" + std::to_string(skin) + "SatinAlindi"; }
+auto OwnedKey(int skin) { return keys::CharSatinAlindi(skin); }
 } // namespace
 
-bool SkinShop::Owned(int skin) { return skin == 0 || EPP::GetInt(OwnedKey(skin)) == 1; }
+bool SkinShop::Owned(int skin) { return skin == 0 || OwnedKey(skin).Get() == 1; }
 
 void SkinShop::Start() {
     if (button) button->onClick = [this] { Press(); };
@@ -29,7 +27,7 @@ void SkinShop::Start() {
 
 void SkinShop::Update(float) {
     if (activeMark) {
-        const bool active = EPP::GetInt("AktifChar") == SkinCharNum;
+        const bool active = keys::AktifChar.Get() == SkinCharNum;
         if (activeMark->activeSelf() != active) activeMark->SetActive(active);
     }
 }
@@ -41,12 +39,12 @@ void SkinShop::Press() {
             SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kProblem));
             return;
         }
-        EPP::SetInt(OwnedKey(SkinCharNum), 1);
+        OwnedKey(SkinCharNum).Set(1);
         GameManager::_Crystal = WrapSub(GameManager::_Crystal, fiyat);
-        EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+        keys::CRYSTAL.Set(GameManager::_Crystal);
         SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kBuy));
     }
-    EPP::SetInt("AktifChar", SkinCharNum);
+    keys::AktifChar.Set(SkinCharNum);
     CharacterChooser::choosen = SkinCharNum;
     if (priceLabel && SkinCharNum != 0) priceLabel->text = "PURCHASED";
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kChoose));

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
 #include "base/game_state.h"
+#include "base/stored_keys.h"
 #include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
@@ -17,8 +17,6 @@
 #include "kit/notice.h"
 #include "platform/asset_names.h"
 
-using EPP = EncryptedPlayerPrefs;
-
 const ShopTimePacks::Pack* ShopTimePacks::PackAt(int level) {
     static constexpr Pack kPacks[] = {{"%20 SPEED", 5000000, 1500, 1, "2x"},
                                       {"%40 SPEED", 40000000, 4500, 2, "3x"},
@@ -29,7 +27,7 @@ const ShopTimePacks::Pack* ShopTimePacks::PackAt(int level) {
 void ShopTimePacks::OnEnable() {
     if (button) button->onClick = [this] { Buy(); };
     mixed = false;
-    const Pack* p = PackAt(EPP::GetInt("ZmnTommy"));
+    const Pack* p = PackAt(keys::ZmnTommy.Get());
     if (baslik1) baslik1->text = "\xC4\xB1NCREASE T\xC4\xB1ME SPEED";
     if (buybutton) buybutton->text = "BUY";
     if (!p) return;
@@ -41,16 +39,16 @@ void ShopTimePacks::OnEnable() {
 }
 
 void ShopTimePacks::Buy() {
-    const Pack* p = PackAt(EPP::GetInt("ZmnTommy"));
+    const Pack* p = PackAt(keys::ZmnTommy.Get());
     if (!p || mixed || !(GameManager::_Para > fiyati) || GameManager::_Crystal <= btcsi) {
         if (p && !mixed) infoManager::information(kit::Notice::NeedMoney);
         return;
     }
     GameManager::_Para -= fiyati;
     GameManager::_Crystal = WrapSub(GameManager::_Crystal, btcsi);
-    WriteMoney("YeniPara", GameManager::_Para);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
-    EPP::SetInt("ZmnTommy", p->next);
+    keys::YeniPara.Set(GameManager::_Para);
+    keys::CRYSTAL.Set(GameManager::_Crystal);
+    keys::ZmnTommy.Set(p->next);
     GunUpgrade::Gunxnow = p->next;
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kUpgrade));
     if (_particle) _particle->SetActive(true);
@@ -77,7 +75,7 @@ void MailBoosterSatinAl::Buy() {
     GunveSaat::MailBoosterActive = true;
     GunveSaat::MailBoosterTime = 0.0f;
     GameManager::_Crystal = WrapSub(GameManager::_Crystal, fiyat);
-    EPP::SetInt("CRYSTAL", GameManager::_Crystal);
+    keys::CRYSTAL.Set(GameManager::_Crystal);
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kBuy));
     if (_boostertimer) _boostertimer->SetActive(true);
     BackgroundAktif::Aktif = false;

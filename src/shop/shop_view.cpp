@@ -2,7 +2,6 @@
 // popups, and the office's time-pack and mail-booster panels.
 #include <string>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
 #include "core/DestroyAfter.h"
 #include "core/FalseSecondsLater.h"
