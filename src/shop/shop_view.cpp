@@ -131,7 +131,9 @@ void BuildShopScene(ie::Node& root) {
     for (int k = 0; k < MarketSelections::kPages; ++k) {
         ie::Button* tab = ui::TextButton(*card.node, "Tab" + std::to_string(k + 1), "", tabRow.Cell(k), nullptr, ui::color::PanelAlt,
                                          ui::text::Small);
-        Words(ui::ButtonLabel(*tab->node), kTabs[k])->bold = true;
+        ie::Label* label = Words(ui::ButtonLabel(*tab->node), kTabs[k]);
+        label->bold = true;
+        label->wrap = false; // one line, smaller where a language's word is long
         tabs->tabs[static_cast<size_t>(k)] = tab;
     }
     const ui::Rect pageRect = rows.Next(cardRect.h - rows.Top() - 16);
