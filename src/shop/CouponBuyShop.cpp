@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "platform/asset_names.h"
+#include "shop/shop_format.h"
 #include "shop/shop_texts.h"
 
 namespace {
@@ -36,11 +37,7 @@ int64_t CouponBuyShop::OpeningPrice(int kupon, int level) { return int64_t{kupon
 int64_t CouponBuyShop::NextPrice(int kupon, int level) { return int64_t{kupon} + int64_t{kupon} * level / 90; }
 
 std::string CouponBuyShop::PriceText(int64_t price) {
-    const std::string dotted = ExtensionMethod::formatStringWithDot(price);
-    if (price > 1000000000000LL) return dotted.substr(0, 6) + " T Cp";
-    if (price > 1000000000LL) return dotted.substr(0, 6) + " B Cp";
-    if (price > 1000000LL) return dotted.substr(0, 6) + " M Cp";
-    return dotted + " Cp";
+    return ScaledDotted(price, {6, 6, 6}, " Cp").value_or(ExtensionMethod::formatStringWithDot(price) + " Cp");
 }
 
 const keys::IntKey& CouponBuyShop::LevelKey(CouponKind k) { return *Row(k).levelKey; }

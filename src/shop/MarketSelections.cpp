@@ -1,5 +1,6 @@
 #include "shop/MarketSelections.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/arith.h"
@@ -7,6 +8,7 @@
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "kit/ui_kit.h"
+#include "shop/shop_format.h"
 
 void MarketSelections::Start() {
     for (int k = 0; k < kPages; ++k)
@@ -31,10 +33,8 @@ void MarketSelections::Show(int page) {
 std::string GenelShoppingRules::MoneyText(double money) {
     const int64_t whole = SaturateToInt64(std::trunc(money));
     if (money <= 1000000.0) return std::to_string(whole);
-    const std::string dotted = ExtensionMethod::formatStringWithDot(whole);
-    if (money > 1e12) return dotted.substr(0, 4) + " T";
-    if (money > 1e9) return dotted.substr(0, 4) + " B";
-    return dotted.substr(0, 5) + " M";
+    // Just above a million the whole part can be 1,000,000 itself: it is cut all the same.
+    return ScaledDotted(std::max<int64_t>(whole, 1000001), {}).value_or("");
 }
 
 void GenelShoppingRules::Update(float) {

@@ -15,6 +15,7 @@
 #include "kit/notice.h"
 #include "platform/asset_names.h"
 #include "platform/engine.h"
+#include "shop/shop_format.h"
 
 namespace {
 
@@ -64,19 +65,12 @@ const std::array<ItemRow, SatinAlinanPaketler::kItemCount>& Items() {
     return rows;
 }
 
-std::string Cut(int64_t price, size_t chars, const char* suffix) {
-    return ExtensionMethod::formatStringWithDot(price).substr(0, chars) + suffix;
-}
-
 void Play(std::string_view clip) { SoundManager::RandomizeSfx(SoundManager::Clip(clip)); }
 
 } // namespace
 
 std::string SatinAlinanPaketler::MoneyPriceText(int64_t p) {
-    if (p > 1000000000000LL) return "$" + Cut(p, 4, " T");
-    if (p > 1000000000LL) return "$" + Cut(p, 4, " B");
-    if (p > 1000000LL) return "$" + Cut(p, 5, " M");
-    return "$" + ExtensionMethod::formatStringWithDot(p);
+    return "$" + ScaledDotted(p, {}).value_or(ExtensionMethod::formatStringWithDot(p));
 }
 
 std::string SatinAlinanPaketler::BtcPriceText(int64_t price) { return ExtensionMethod::formatStringWithDot(price) + " Btc"; }

@@ -7,13 +7,10 @@
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
+#include "shop/shop_format.h"
 
 std::string TotalCouponsText::PendingText(int64_t pending) {
-    const std::string dotted = ExtensionMethod::formatStringWithDot(pending);
-    if (pending > 1000000000000LL) return dotted.substr(0, 4) + " T";
-    if (pending > 1000000000LL) return dotted.substr(0, 4) + " B";
-    if (pending > 1000000LL) return dotted.substr(0, 5) + " M";
-    return dotted;
+    return ScaledDotted(pending, {}).value_or(ExtensionMethod::formatStringWithDot(pending));
 }
 
 void TotalCouponsText::Start() {
