@@ -21,6 +21,7 @@ bool LoadMiningContent(std::string* error);
 bool LoadMiningContentText(const std::string& json, const std::string& sourceName, std::string* error);
 const MiningContent& MiningSettings();
 
+void ResetMiningStatics(); ///< the mining manager and the offline BTC offer back to program start
 void RegisterMiningScene(ie::Engine& engine);
 void BuildMiningScene(ie::Node& root);
 
