@@ -10,6 +10,7 @@
 #include "base/Player.h"
 #include "base/game_reset.h"
 #include "core/GameManager.h"
+#include "core/GunveSaat.h"
 #include "mail/Emailinbox.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
@@ -48,6 +49,12 @@ void BM_OfficeFrameWorking(benchmark::State& state) {
     EncryptedPlayerPrefs::SetInt("MailType", 2);
     GameManager::isAlindimi = GameManager::EmailAlindimi = true;
     Player::DesignSkill = 4;
+    // Late game: all seven mining machines with their bonus, the BTC finish button pricing
+    // the task every tenth of a second and a mail booster counting down.
+    EncryptedPlayerPrefs::SetInt("MiningMachine", 7);
+    EncryptedPlayerPrefs::SetInt("MakineXi", 60);
+    EncryptedPlayerPrefs::SetInt("CRYSTAL", 100000);
+    GunveSaat::MailBoosterActive = true;
     o.Open();
     ie::Node* area = o.engine->Find("WorkArea");
     int frame = 0;
