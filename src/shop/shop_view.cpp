@@ -206,18 +206,19 @@ void BuildShopOfficeButtons(ie::Node& root) {
         float x;
         void (BottomButtons::*open)();
     };
-    static constexpr Round kButtons[] = {{"TimerButton", "stopwatch", 14, &BottomButtons::TimerOpen},
-                                         {"BoosterButton", "rocket", 124, &BottomButtons::BoosterOpen}};
+    // Left of the office's tap hint, which starts at x 190.
+    static constexpr Round kButtons[] = {{"TimerButton", "stopwatch", 8, &BottomButtons::TimerOpen},
+                                         {"BoosterButton", "rocket", 98, &BottomButtons::BoosterOpen}};
     for (const Round& r : kButtons) {
         auto open = r.open;
-        ie::Button* b = ui::IconButton(root, r.name, r.icon, "", r.x, 1016, 100, 100, [open] {
+        ie::Button* b = ui::IconButton(root, r.name, r.icon, "", r.x, 1030, 84, 84, [open] {
             ie::Node* bar = ie::Engine::Current().FindAny("BottomButtons");
             if (BottomButtons* buttons = bar ? bar->GetBehaviour<BottomButtons>() : nullptr) (buttons->*open)();
         });
         b->outline = ui::color::Outline;
         b->outlineWidth = 2;
-        b->cornerRadius = 50;
-        if (ie::Node* icon = b->node->FindChild("Icon")) icon->SetRect(18, 18, 64, 64);
+        b->cornerRadius = 42;
+        if (ie::Node* icon = b->node->FindChild("Icon")) icon->SetRect(14, 14, 56, 56);
     }
 }
 
