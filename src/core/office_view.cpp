@@ -1,5 +1,4 @@
 // The drawn office and its builders.
-#include "base/stored_keys.h"
 #include "core/office_view.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "base/Lang.h"
 #include "base/arith.h"
 #include "base/local_texts.h"
+#include "base/stored_keys.h"
 #include "core/AnimationControlsSahne.h"
 #include "core/DestroyAfter.h"
 #include "core/FalseSecondsLater.h"
@@ -31,15 +31,6 @@ constexpr TextRow kTexts[] = {
     /* CancelYes */ {"Yes, cancel", "Да, отменить", "Evet, iptal et", "Sí, cancelar"},
     /* CancelNo */ {"Keep working", "Продолжить", "Çalışmaya devam", "Seguir trabajando"},
     /* TapToWork */ {"Tap to work!", "Нажимайте, чтобы работать!", "Çalışmak için dokun!", "¡Toca para trabajar!"},
-    /* HackTitle */ {"HACKER ATTACK!", "АТАКА ХАКЕРА!", "HACKER SALDIRISI!", "¡ATAQUE HACKER!"},
-    /* HackUnderAttack */
-    {"Your computer is under attack!", "Ваш компьютер атакуют!", "Bilgisayarın saldırı altında!",
-     "¡Tu ordenador está bajo ataque!"},
-    /* HackBar */ {"Hack progress", "Ход взлома", "Hack ilerlemesi", "Progreso del hackeo"},
-    /* HackWinTitle */ {"Hacker defeated!", "Хакер повержен!", "Hacker yenildi!", "¡Hacker derrotado!"},
-    /* HackLoseTitle */ {"You got hacked!", "Вас взломали!", "Hacklendin!", "¡Te han hackeado!"},
-    /* HackStolen */ {"stolen from your account", "украдено со счёта", "hesabından çalındı", "robado de tu cuenta"},
-    /* Close */ {"Close", "Закрыть", "Kapat", "Cerrar"},
     /* MailHint */
     {"Jobs come by e-mail: open your inbox!", "Работа приходит по почте: откройте входящие!",
      "İşler e-postayla gelir: gelen kutunu aç!", "Los trabajos llegan por correo: ¡abre tu bandeja!"},

@@ -48,20 +48,13 @@ enum class OfficeText {
     CancelYes,
     CancelNo,
     TapToWork,
-    HackTitle,
-    HackUnderAttack,
-    HackBar,
-    HackWinTitle,
-    HackLoseTitle,
-    HackStolen,
-    Close,
     MailHint,
     Count
 };
 const std::string& OfficeString(OfficeText id); ///< in the language chosen now
 const std::string& OfficeString(OfficeText id, int languageNumber); ///< "Dilimiz" 1 to 4
 
-// The text of id for a text binder: kit::BindText(label, OfficeWords(OfficeText::Close)).
+// The text of id for a text binder: kit::BindText(label, OfficeWords(OfficeText::CancelNo)).
 std::function<std::string()> OfficeWords(OfficeText id);
 
 // The office's own display: the task kind's icon, the units done, the flame riding the work

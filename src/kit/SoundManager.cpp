@@ -1,9 +1,9 @@
 // The sound player: switches, random clips and pitches, and the kept instance.
-#include "base/stored_keys.h"
 #include "kit/SoundManager.h"
 
 #include <string>
 
+#include "base/stored_keys.h"
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 

@@ -1,11 +1,11 @@
 // The leaderboard's requests.
-#include "base/stored_keys.h"
 #include "leaderboard/HSController.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "leaderboard/Scrolllist.h"
 #include "platform/config.h"

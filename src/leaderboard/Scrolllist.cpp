@@ -1,7 +1,7 @@
 // Building the ranking entries.
-#include "base/stored_keys.h"
 #include "leaderboard/Scrolllist.h"
 
+#include "base/stored_keys.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/HSController.h"
 #include "leaderboard/LeaderboardPanel.h"

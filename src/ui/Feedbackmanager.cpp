@@ -1,7 +1,7 @@
 // The rating prompt.
-#include "base/stored_keys.h"
 #include "ui/Feedbackmanager.h"
 
+#include "base/stored_keys.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "platform/services.h"

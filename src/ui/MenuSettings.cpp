@@ -1,9 +1,9 @@
 // The settings panel and the language choice.
-#include "base/stored_keys.h"
 #include "ui/MenuSettings.h"
 
 #include "base/VideoRewardManager.h"
 #include "base/state_table.h"
+#include "base/stored_keys.h"
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"

@@ -1,9 +1,9 @@
 // The office music box.
-#include "base/stored_keys.h"
 #include "ui/MuzikKutusuScript.h"
 
 #include <cmath>
 
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "platform/asset_names.h"

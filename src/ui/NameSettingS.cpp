@@ -1,7 +1,7 @@
 // The first-visit name entry.
-#include "base/stored_keys.h"
 #include "ui/NameSettingS.h"
 
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
 #include "kit/ui_kit.h"

@@ -1,11 +1,11 @@
 // The settings screens, drawn with the UI kit.
-#include "base/stored_keys.h"
 #include "ui/settings_view.h"
 
 #include <array>
 
 #include "base/Lang.h"
 #include "base/local_texts.h"
+#include "base/stored_keys.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"

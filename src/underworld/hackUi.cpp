@@ -1,19 +1,42 @@
 // The hack panel: views, music and the fight's tap area.
-#include "base/stored_keys.h"
 #include "underworld/hackUi.h"
 
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "base/Lang.h"
+#include "base/local_texts.h"
+#include "base/stored_keys.h"
 #include "core/GameManager.h"
 #include "core/ShortScaleString.h"
 #include "core/info_view.h"
-#include "core/office_view.h"
 #include "kit/SoundManager.h"
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
 
 namespace {
+
+// The hack panel's own texts, in the four languages.
+enum class HackText { Title, UnderAttack, Bar, WinTitle, LoseTitle, Stolen, Close, Count };
+constexpr TextRow kHackTexts[] = {
+    /* Title */ {"HACKER ATTACK!", "АТАКА ХАКЕРА!", "HACKER SALDIRISI!", "¡ATAQUE HACKER!"},
+    /* UnderAttack */
+    {"Your computer is under attack!", "Ваш компьютер атакуют!", "Bilgisayarın saldırı altında!",
+     "¡Tu ordenador está bajo ataque!"},
+    /* Bar */ {"Hack progress", "Ход взлома", "Hack ilerlemesi", "Progreso del hackeo"},
+    /* WinTitle */ {"Hacker defeated!", "Хакер повержен!", "Hacker yenildi!", "¡Hacker derrotado!"},
+    /* LoseTitle */ {"You got hacked!", "Вас взломали!", "Hacklendin!", "¡Te han hackeado!"},
+    /* Stolen */ {"stolen from your account", "украдено со счёта", "hesabından çalındı", "robado de tu cuenta"},
+    /* Close */ {"Close", "Закрыть", "Kapat", "Cerrar"},
+};
+static_assert(std::size(kHackTexts) == static_cast<size_t>(HackText::Count), "one row per hack text");
+
+std::function<std::string()> HackWords(HackText id) {
+    return [id] { return LocalText<kHackTexts>(static_cast<size_t>(id), Lang::Get().number()); };
+}
 
 void Show(ie::Node* n, bool on) {
     if (n && n->activeSelf() != on) n->SetActive(on);
@@ -149,14 +172,14 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     ie::Label* title = ui::Text(*top, "Title", "", 108, 10, 430, 50, ui::text::Heading, kHackRed, ie::Align::Left);
     title->bold = true;
     title->wrap = false;
-    texts->Bind(title, OfficeWords(OfficeText::HackTitle));
+    texts->Bind(title, HackWords(HackText::Title));
     hu->barLabel = ui::Text(*top, "Percent", "", 540, 10, 130, 50, ui::text::Heading, ui::color::TextOnDark, ie::Align::Right);
     hu->barLabel->bold = true;
     hu->bar = ui::Bar(*top, "HackSlider", 108, 68, 562, 40, kHackRed, ie::Color{72, 62, 90, 255});
     hu->bar->maxValue = 200.0f;
     ie::Label* caption = ui::Text(*top, "Caption", "", 108, 112, 562, 30, ui::text::Tiny, ie::Color{200, 190, 215, 255},
                                   ie::Align::Left);
-    texts->Bind(caption, OfficeWords(OfficeText::HackBar));
+    texts->Bind(caption, HackWords(HackText::Bar));
     hu->top = top;
 
     // Start view: the warning.
@@ -165,7 +188,7 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     Animated(ui::Icon(*start, "Warning", "warning", 330, 20, 96, 96)->node, "pulse", 2.0f);
     ie::Label* alert = ui::Text(*start, "Text", "", 30, 240, 540, 90, ui::text::Heading, ui::color::TextOnDark);
     alert->bold = true;
-    texts->Bind(alert, OfficeWords(OfficeText::HackUnderAttack));
+    texts->Bind(alert, HackWords(HackText::UnderAttack));
     hu->baslangicpaketi = start;
 
     // Fight view: the hacker at work.
@@ -190,24 +213,24 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
     Animated(ui::Icon(*winView, "Stars", "sparkles", 380, 30, 80, 80)->node, "pulse", 1.5f);
     ie::Label* winTitle = ui::Text(*winView, "Title", "", 30, 226, 540, 64, ui::text::Title, ui::color::Good);
     winTitle->bold = true;
-    texts->Bind(winTitle, OfficeWords(OfficeText::HackWinTitle));
+    texts->Bind(winTitle, HackWords(HackText::WinTitle));
     hu->_winmoneyaltyazi = ui::Text(*winView, "Text", "", 30, 296, 540, 110, ui::text::Body, ui::color::TextMuted);
     ie::Button* closeWin = ui::TextButton(*winView, "Close", "", 175, 430, 250, 80, [hu] { hu->Close(); });
-    texts->Bind(ui::ButtonLabel(*closeWin->node), OfficeWords(OfficeText::Close));
+    texts->Bind(ui::ButtonLabel(*closeWin->node), HackWords(HackText::Close));
     hu->win = winView;
 
     ie::Node* loseView = ui::Panel(*page, "lose", 60, resultTop, 600, 580);
     Animated(ui::Icon(*loseView, "Money", "money-with-wings", 225, 20, 150, 150)->node, "bounce", 0.8f);
     ie::Label* loseTitle = ui::Text(*loseView, "Title", "", 30, 176, 540, 62, ui::text::Title, ui::color::Bad);
     loseTitle->bold = true;
-    texts->Bind(loseTitle, OfficeWords(OfficeText::HackLoseTitle));
+    texts->Bind(loseTitle, HackWords(HackText::LoseTitle));
     hu->kaybedilenpara = ui::Text(*loseView, "Lost", "", 30, 240, 540, 76, 56, ui::color::Bad);
     hu->kaybedilenpara->bold = true;
     ie::Label* stolen = ui::Text(*loseView, "Stolen", "", 30, 314, 540, 38, ui::text::Small, ui::color::TextMuted);
-    texts->Bind(stolen, OfficeWords(OfficeText::HackStolen));
+    texts->Bind(stolen, HackWords(HackText::Stolen));
     hu->_losemoneyaltyazi = ui::Text(*loseView, "Text", "", 30, 358, 540, 76, ui::text::Body, ui::color::Text);
     ie::Button* closeLose = ui::TextButton(*loseView, "Close", "", 175, 470, 250, 80, [hu] { hu->Close(); });
-    texts->Bind(ui::ButtonLabel(*closeLose->node), OfficeWords(OfficeText::Close));
+    texts->Bind(ui::ButtonLabel(*closeLose->node), HackWords(HackText::Close));
     hu->lose = loseView;
 
     fight->SetActive(false);
