@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/arith.h"
 #include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "kit/SoundManager.h"
@@ -40,8 +40,7 @@ void SkinShop::Press() {
             return;
         }
         OwnedKey(SkinCharNum).Set(1);
-        GameManager::_Crystal = WrapSub(GameManager::_Crystal, fiyat);
-        keys::CRYSTAL.Set(GameManager::_Crystal);
+        wallet::SpendBtc(fiyat);
         SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kBuy));
     }
     keys::AktifChar.Set(SkinCharNum);

@@ -44,10 +44,9 @@ void ShopTimePacks::Buy() {
         if (p && !mixed) infoManager::information(kit::Notice::NeedMoney);
         return;
     }
-    GameManager::_Para -= fiyati;
-    GameManager::_Crystal = WrapSub(GameManager::_Crystal, btcsi);
-    keys::YeniPara.Set(GameManager::_Para);
-    keys::CRYSTAL.Set(GameManager::_Crystal);
+    // Both were checked above: more money and more BTC than the prices.
+    wallet::SpendMoney(fiyati, wallet::Afford::MoreThan);
+    wallet::SpendBtc(btcsi);
     keys::ZmnTommy.Set(p->next);
     GunUpgrade::Gunxnow = p->next;
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kUpgrade));
@@ -74,8 +73,7 @@ void MailBoosterSatinAl::Buy() {
     }
     GunveSaat::MailBoosterActive = true;
     GunveSaat::MailBoosterTime = 0.0f;
-    GameManager::_Crystal = WrapSub(GameManager::_Crystal, fiyat);
-    keys::CRYSTAL.Set(GameManager::_Crystal);
+    wallet::SpendBtc(fiyat);
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kBuy));
     if (_boostertimer) _boostertimer->SetActive(true);
     BackgroundAktif::Aktif = false;
