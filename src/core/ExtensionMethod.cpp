@@ -51,3 +51,10 @@ std::string ExtensionMethod::formatStringWithDot(int64_t value) {
     if (value < 0) return "";
     return ie::protocol::DottedNumber(static_cast<uint64_t>(value));
 }
+
+std::string ExtensionMethod::shortPriceText(int64_t price) {
+    const std::string dotted = formatStringWithDot(price);
+    if (price <= 1000000) return "$" + dotted;
+    const char* suffix = price > 1000000000000 ? "T" : price > 1000000000 ? "B" : "M";
+    return "$" + dotted.substr(0, 5) + suffix;
+}

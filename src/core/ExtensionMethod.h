@@ -18,4 +18,8 @@ public:
     // A 64-bit counter shown through its decimal text, as the string form does: negative
     // values give the empty string. (Kept separate so an int64 is never narrowed to int.)
     static std::string formatStringWithDot(int64_t value);
+
+    // A price as the hire and build buttons show it: "$1.000.000" up to a million, above it
+    // the first five characters of the dotted text and "M", "B" or "T" ("$1.000M", "$125.0M").
+    static std::string shortPriceText(int64_t price);
 };

@@ -31,12 +31,7 @@ int StarsAt(int L) { return std::clamp(L / kMilestoneStep, 0, 4); }
 
 int LookAt(int tier) { return std::clamp(tier, 0, 4); }
 
-std::string HirePriceText(int64_t price) {
-    const std::string dotted = ExtensionMethod::formatStringWithDot(price);
-    if (price <= 1000000) return "$" + dotted;
-    const char* suffix = price > 1000000000000 ? "T" : price > 1000000000 ? "B" : "M";
-    return "$" + dotted.substr(0, 5) + suffix;
-}
+std::string HirePriceText(int64_t price) { return ExtensionMethod::shortPriceText(price); }
 
 double LockBtcPrice(double remaining, float factor) {
     const float divisor = factor * 3.6f;

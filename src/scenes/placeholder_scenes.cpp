@@ -46,8 +46,6 @@ std::span<const Screen> Screens() {
          Nav(NavText::TitleStudio), Nav(NavText::LineStudio), Backdrop::Plain},
         {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
          FromLang(LangId::GamesCreatedGamesTitle), Nav(NavText::LineGames), Backdrop::Plain},
-        {"invest", "chart-increasing", "bank", "dollar-banknote", {24, 110, 140, 255}, {110, 196, 214, 255},
-         Nav(NavText::TitleInvest), Nav(NavText::LineInvest), Backdrop::Plain},
         {"BlackMarket", "ninja", "locked", "coin", {28, 28, 44, 255}, {84, 70, 120, 255}, Nav(NavText::TitleBlackMarket),
          Nav(NavText::LineBlackMarket), Backdrop::Plain},
         {"Map", "world-map", "round-pushpin", "house", {0, 0, 0, 255}, {0, 0, 0, 255}, FromLang(LangId::CityMapText),

@@ -12,7 +12,7 @@ class Engine;
 class Node;
 }
 
-// "CreateGames", "Games", "invest", "eShop", "BlackMarket", "Map",
+// "CreateGames", "Games", "BlackMarket", "Map",
 // "MapBaloon", "BaloonReset", "StartOver".
 const std::vector<std::string>& PlaceholderSceneNames();
 

@@ -6,6 +6,7 @@
 #include "core/info_view.h"
 #include "core/office_view.h"
 #include "freelancers/freelancers.h"
+#include "invest/invest.h"
 #include "kit/SoundManager.h"
 #include "kit/ui_kit.h"
 #include "leaderboard/LeaderboardPanel.h"
@@ -87,4 +88,5 @@ void BuildSahneScene(ie::Node& root) {
     LeftCanvasAreaStas::Create(root); // the head-up display, kept across scenes from here on
     SoundManager::Create(root); // kept across scenes from the first office visit
     freelancers::KeepTickers(); // "OfisFreelancers": the freelancers' pay runs in every scene
+    city::KeepPayers(); // the city investments pay at every day start, in every scene
 }

@@ -5,6 +5,7 @@
 #include "base/base.h"
 #include "core/core.h"
 #include "freelancers/freelancers.h"
+#include "invest/invest.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "leaderboard/leaderboard.h"
@@ -34,6 +35,7 @@ constexpr Subsystem kSubsystems[] = {
     {"mining", &ResetMiningStatics, &LoadMiningContent, &RegisterMiningScene},
     {"shop", nullptr, &LoadShopContent, &RegisterShopScenes},
     {"freelancers", &freelancers::ResetStatics, &freelancers::LoadContent, &freelancers::Register},
+    {"invest", nullptr, &city::LoadContent, &city::Register},
 };
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "invest/city_content.h"
+
+#include "base/local_texts.h"
+#include "invest/city_rules.h"
+#include "platform/content.h"
+
+namespace city {
+
+namespace {
+std::vector<RowConfig> g_rows;
+}
+
+const std::string& RowConfig::Name(int language) const { return names[LanguageColumn(language)]; }
+
+const std::vector<RowConfig>& Rows() {
+    // A screen built before the start's check (a test, a tool) reads the file itself.
+    if (g_rows.empty()) LoadContent(nullptr);
+    return g_rows;
+}
+
+bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
+    ie::ContentFile file;
+    std::vector<RowConfig> rows;
+    if (file.LoadText(json, sourceName)) {
+        for (const ie::ContentValue& row : file.Array(file.root(), "rows").elements()) {
+            RowConfig r;
+            const ie::ContentValue& names = file.Object(row, "name");
+            const char* languages[] = {"en", "ru", "tr", "es"};
+            for (size_t i = 0; i < 4; ++i) r.names[i] = file.Text(names, languages[i]);
+            r.picture = file.Text(row, "picture");
+            // 25 days of it must still be a whole number of dollars in 64 bits.
+            r.firstDayEarning = file.Int64(row, "firstDayEarning", 1, int64_t{1} << 50);
+            if (file.ok() && !rows.empty() && r.firstDayEarning <= rows.back().firstDayEarning)
+                file.Fail(row, "firstDayEarning: each investment must earn more than the one before");
+            rows.push_back(std::move(r));
+        }
+        if (file.ok() && rows.size() != static_cast<size_t>(kRowCount))
+            file.Fail("rows: expected " + std::to_string(kRowCount) + " investments");
+        if (file.ok()) {
+            g_rows = std::move(rows);
+            return true;
+        }
+    }
+    if (error) *error = file.error();
+    return false;
+}
+
+bool LoadContent(std::string* error) {
+    std::string text;
+    if (!ie::LoadContentFile("city.json", &text, error)) return false;
+    return LoadContentText(text, "city.json", error);
+}
+
+} // namespace city

@@ -1,0 +1,36 @@
+// The city investments' sums and stored keys, shared by the rows, the daily payers and tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace city {
+
+constexpr int kRowCount = 28;
+constexpr int kMilestoneStep = 100; ///< levels between milestones
+
+inline int64_t BuildPrice(int64_t E0) { return E0 * 25; }
+inline int RequiredLevel(int n) { return n * 3 + 5; }
+
+// K * L / 420 / n in doubles plus ((S / 4) * L) / 70 in 64-bit integers.
+double UpgradePrice(double K, int L, int n, int64_t S);
+// What reaching level L adds to the daily earning: (E0 * L) / 9 in 64-bit integers.
+double EarningStep(int64_t E0, int L);
+// The day's pay as paid and shown: K * B, plus the coupon percent CI of that.
+double DailyPay(double K, int B, int CI);
+// Stars from level 100, 200, 300 and 400.
+int StarsAt(int L);
+
+namespace key {
+inline std::string Of(const char* word, int n) { return word + std::to_string(n); }
+inline std::string Built(int n) { return Of("investSatinAlindimiNum", n); }
+inline std::string Level(int n) { return Of("investUpgradeKacNum", n); }
+inline std::string Earning(int n) { return Of("investKazanclariNum", n); }
+inline std::string Milestone(int n) { return Of("investMileStone", n); }
+constexpr const char* kBuiltCount = "AcilanToplaminvest";
+} // namespace key
+
+// The daily earning stored for row n; false (and 0) when none is stored.
+bool StoredEarning(int n, double* K);
+
+} // namespace city

@@ -1,0 +1,175 @@
+// The investment screen: the city's skyline of what is built, then the twenty-eight rows,
+// each locked until the one above is built.
+#include "invest/invest.h"
+
+#include <functional>
+#include <string>
+
+#include "base/Lang.h"
+#include "invest/YatirimKazancTek.h"
+#include "invest/YatirimSatinAlUpgEt.h"
+#include "invest/city_content.h"
+#include "invest/city_rules.h"
+#include "invest/city_texts.h"
+#include "invest/investPackages.h"
+#include "kit/SoundManager.h"
+#include "kit/text_binder.h"
+#include "kit/ui_kit.h"
+#include "platform/engine.h"
+#include "ui/bottom_bar_view.h"
+
+namespace city {
+
+namespace {
+
+constexpr float kListX = 10, kListY = 300, kListW = 700, kListBottom = 1170;
+constexpr float kRowW = 680, kRowH = 150, kRowGap = 12, kSkylineH = 190;
+
+ie::Node* Stars(ie::Node& card, float x, float y) {
+    ie::Node* stars = ui::Group(card, "Stars", x, y, 4 * 30, 28);
+    for (int i = 0; i < 4; ++i) {
+        ie::Node* slot = ui::Group(*stars, "Star" + std::to_string(i), i * 30.0f, 0, 28, 28);
+        slot->SetWidget<ie::Image>(ui::color::Bar, 14);
+        ui::Icon(*slot, "Lit", "star", 0, 0, 28, 28)->node->SetActive(false);
+    }
+    return stars;
+}
+
+ie::Button* TwoLineButton(ie::Node& parent, const std::string& name, const ui::Rect& r, ie::Color c,
+                          ie::Label** caption, ie::Label** amount, std::function<void()> onClick) {
+    ie::Button* b = ui::TextButton(parent, name, "", r, std::move(onClick), c, ui::text::Small);
+    ie::Label* top = ui::ButtonLabel(*b->node);
+    top->node->pos.y = 8;
+    top->node->size.y = 36;
+    top->bold = true;
+    *caption = top;
+    *amount = ui::Text(*b->node, "Amount", "", 6, 46, r.w - 12, 38, ui::text::Body, ui::color::TextOnDark);
+    (*amount)->bold = true;
+    return b;
+}
+
+void BuildSkyline(ie::Node& list) {
+    ui::Card sky = ui::MakeCard(list, "investPackages", {10, 0, kRowW, kSkylineH}, ie::Color{226, 240, 252, 255});
+    auto* pictures = sky.node->AddBehaviour<investPackages>();
+    kit::BindText(ui::Text(*sky.node, "Title", "", 20, 8, 400, 36, ui::text::Body, ui::color::Text, ie::Align::Left),
+                  [] { return Say(Text::YourCity); })
+        ->bold = true;
+    const auto& rows = Rows();
+    ui::Grid grid{{20, 50, kRowW - 40, 130}, 14, 4, 62, 6};
+    for (size_t k = 0; k < pictures->invs.size() && k < rows.size(); ++k) {
+        const ui::Rect cell = grid.Cell(static_cast<int>(k));
+        ie::Node* lot = ui::Group(*sky.node, "Lot" + std::to_string(k + 1), cell);
+        lot->SetWidget<ie::Image>(ie::Color{200, 218, 236, 255}, 12);
+        pictures->invs[k] = ui::Icon(*lot, "invs" + std::to_string(k + 1), rows[k].picture, 3, 6, cell.w - 6, cell.w - 6)->node;
+        pictures->invs[k]->SetActive(false);
+    }
+}
+
+void BuildRow(ie::Node& list, int n, float y) {
+    const RowConfig& cfg = Rows()[static_cast<size_t>(n - 1)];
+    const int language = Lang::Get().number();
+    ui::Card card = ui::MakeCard(list, "Invest" + std::to_string(n), {10, y, kRowW, kRowH}, ui::color::Panel,
+                                 ui::kRadius, 10);
+    auto* row = card.node->AddBehaviour<YatirimSatinAlUpgEt>();
+    row->ilkkazandirdigipara = cfg.firstDayEarning;
+    row->BuildaWhat = cfg.Name(language);
+
+    ie::Node* art = ui::Group(*card.node, "Picture", 12, 16, 112, 112);
+    art->SetWidget<ie::Image>(ie::Color{226, 240, 252, 255}, 56);
+    ui::Icon(*art, "Icon", cfg.picture, 12, 12, 88, 88);
+    ui::Text(*card.node, "Number", std::to_string(n), 12, 6, 36, 30, ui::text::Tiny, ui::color::TextMuted);
+
+    // Built: name, level, the day's pay, the day and milestone bars, the upgrade button.
+    ie::Node* up = ui::Group(*card.node, "UpgradeArea", 0, 0, kRowW, kRowH);
+    row->_upgradearea = up;
+    row->_isim2 = ui::Text(*up, "Name", "", 138, 8, 300, 38, ui::text::Body, ui::color::Text, ie::Align::Left);
+    row->_isim2->bold = true;
+    kit::BindText(ui::Text(*up, "LevelCaption", "", 138, 50, 70, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
+                  [] { return Lang::Get().Leveltext(); });
+    row->_upgradesayisi = ui::Text(*up, "Level", "", 204, 48, 70, 32, ui::text::Body, ui::color::Accent, ie::Align::Left);
+    row->_upgradesayisi->bold = true;
+    row->_anlikkazanc = ui::Text(*up, "Earning", "", 272, 48, 170, 32, ui::text::Body, ui::color::Money, ie::Align::Left);
+    row->_anlikkazanc->bold = true;
+    row->_second = ui::Text(*up, "Day", "", 138, 84, 300, 24, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
+    row->_cashaktifSlider = ui::Bar(*up, "DayBar", 214, 90, 230, 12, ui::color::Accent);
+    row->_milstoneSlider = ui::Bar(*up, "MilestoneBar", 138, 116, 306, 10, ui::color::Gold);
+    ie::Label* upCaption = nullptr;
+    row->_upgradebutton = TwoLineButton(*up, "UpgradeButton", {462, 44, 208, 94}, ui::color::Accent, &upCaption,
+                                        &row->_upgradefiyati, [row] {
+                                            SoundManager::Click();
+                                            row->UpgradeYap();
+                                        });
+    kit::BindText(upCaption, [] { return Lang::Get().UpgradeText(); });
+
+    // Not built: what to build and its price, or the level it needs.
+    ie::Node* build = ui::Group(*card.node, "BuildArea", 0, 0, kRowW, kRowH);
+    row->_satinalarea = build;
+    row->_isim1 = ui::Text(*build, "Name", "", 138, 10, 310, 80, ui::text::Small, ui::color::Text, ie::Align::Left);
+    row->_isim1->bold = true;
+    ui::Text(*build, "Offer", "$" + std::to_string(cfg.firstDayEarning), 138, 94, 160, 34, ui::text::Body,
+             ui::color::Money, ie::Align::Left)
+        ->bold = true;
+    kit::BindText(ui::Text(*build, "OfferUnit", "", 300, 96, 150, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
+                  [] { return Say(Text::DailyPay); });
+    ie::Label* buildCaption = nullptr;
+    row->_satinalbutton = TwoLineButton(*build, "BuildButton", {462, 28, 208, 94}, ui::color::Good, &buildCaption,
+                                        &row->_satinalmafiyati, [row] {
+                                            SoundManager::Click();
+                                            row->SatinAl();
+                                        });
+    kit::BindText(buildCaption, [] { return Say(Text::Build); });
+
+    row->stars = Stars(*card.node, 462, 8);
+    row->floatBaseY = 44;
+    ie::Label* pay = ui::Text(*card.node, "PayFloat", "", 0, row->floatBaseY, 136, 30, ui::text::Body, ui::color::Money);
+    pay->bold = true;
+    row->_payFloat = pay->node;
+    pay->node->SetActive(false);
+
+    ie::Node* locked = ui::Panel(*card.node, "Locked", 0, 0, kRowW, kRowH, ie::Color{236, 241, 248, 240}, ui::kRadius);
+    locked->As<ie::Image>()->raycastTarget = true;
+    ui::Icon(*locked, "Icon", "locked", 530, 40, 70, 70);
+    ui::Text(*locked, "Name", cfg.Name(language), 138, 30, 360, 40, ui::text::Body, ui::color::TextMuted, ie::Align::Left);
+    ui::Text(*locked, "Level", LevelRequiredText(RequiredLevel(n)), 138, 74, 360, 34, ui::text::Small, ui::color::TextMuted,
+             ie::Align::Left);
+    row->_locked = locked;
+}
+
+void BuildScene(ie::Node& root) {
+    const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
+    ui::Group(root, "Background", 0, 0, W, H)->SetWidget<ie::Image>(ie::Color{214, 232, 244, 255});
+
+    ui::Card head = ui::MakeCard(root, "Header", {10, ui::kContentTop, 700, 108});
+    ui::Icon(*head.node, "Icon", "chart-increasing", 20, 14, 80, 80);
+    kit::BindText(ui::Text(*head.node, "Title", "", 116, 10, 560, 50, ui::text::Title, ui::color::Text, ie::Align::Left),
+                  [] { return NavString(NavText::TitleInvest); })
+        ->bold = true;
+    kit::BindText(ui::Text(*head.node, "Line", "", 116, 58, 560, 40, ui::text::Small, ui::color::TextMuted,
+                           ie::Align::Left),
+                  [] { return NavString(NavText::LineInvest); });
+
+    ie::Node* listNode = ui::Group(root, "InvestList", kListX, kListY, kListW, kListBottom - kListY);
+    listNode->SetWidget<ie::ScrollList>()->color = ie::Color{0, 0, 0, 0};
+    BuildSkyline(*listNode); // position 0: the rows stand at positions 1 to 28
+    const int count = static_cast<int>(Rows().size());
+    for (int n = 1; n <= count; ++n)
+        BuildRow(*listNode, n, kSkylineH + kRowGap + static_cast<float>(n - 1) * (kRowH + kRowGap));
+
+    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 84}, [] {
+        SoundManager::Click();
+        ie::Engine::Current().LoadScene("Sahne");
+    });
+    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
+    back->node->tag = "close"; // Escape goes back to the office
+}
+
+} // namespace
+
+void Register(ie::Engine& engine) {
+    RegisterPayerPrefab(engine);
+    engine.RegisterScene("invest", BuildScene);
+}
+
+void KeepPayers() { KeepPayerContainer(); }
+
+} // namespace city
