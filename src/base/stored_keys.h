@@ -261,7 +261,12 @@ template <class Kind> struct Family {
     X(Freelancertimesave, Text)   \
     X(AlinanEsyaNo, Int)          \
     X(AlinanMachineNo, Int)       \
-    X(AlinanProgramNo, Int)
+    X(AlinanProgramNo, Int)       \
+                                  \
+    X(investSatinAlindimiNum, Int) \
+    X(investUpgradeKacNum, Int)   \
+    X(investKazanclariNum, Money) \
+    X(investMileStone, Int)
 
 #define IE_STORED_KEY_(key, kind, fallback) inline constexpr Key<kind##Kind> key{#key, fallback};
 IE_STORED_KEYS(IE_STORED_KEY_)

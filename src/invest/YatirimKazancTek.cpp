@@ -3,9 +3,9 @@
 #include "base/CouponShopUi.h"
 #include "base/OfflineinvestEarnings.h"
 #include "base/RewardBonuses.h"
+#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
-#include "core/game_state.h"
 #include "invest/city_rules.h"
 #include "platform/engine.h"
 
@@ -38,8 +38,7 @@ ie::Routine YatirimKazancTek::Odul() {
     co_await ie::Wait(0.02f);
     if (stored) {
         const double paid = TotalKazanc + TotalKazanc * CouponShopUi::investEarningCouponYuzde / 100;
-        GameManager::_Para += paid;
-        WriteMoney("YeniPara", GameManager::_Para);
+        wallet::EarnMoney(paid);
         lastPaid = paid;
         ++payouts;
     }

@@ -1,18 +1,17 @@
 #include "invest/YatirimSatinAlUpgEt.h"
 
 #include "base/CouponShopUi.h"
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/RewardBonuses.h"
+#include "base/stored_keys.h"
+#include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core/ShortScaleString.h"
-#include "core/game_state.h"
 #include "invest/YatirimKazancTek.h"
 #include "invest/city_rules.h"
 #include "invest/city_texts.h"
 
-using EPP = EncryptedPlayerPrefs;
 namespace key = city::key;
 
 namespace {
@@ -26,12 +25,12 @@ void YatirimSatinAlUpgEt::Start() {
     satisfiyati = city::BuildPrice(ilkkazandirdigipara);
     sirasi = node()->siblingIndex();
     reqLevel = city::RequiredLevel(sirasi);
-    upgradekac = EPP::GetInt(key::Level(sirasi));
-    if (EPP::GetInt(key::Built(sirasi)) != 0) {
+    upgradekac = key::Level(sirasi).Get();
+    if (key::Built(sirasi).Get() != 0) {
         city::StoredEarning(sirasi, &sonkazandirdigipara);
         if (_cashaktifSlider) _cashaktifSlider->maxValue = GunveSaat::maxSaat;
         alinmis = true;
-        milestone = EPP::GetInt(key::Milestone(sirasi));
+        milestone = key::Milestone(sirasi).Get();
         SetMilestoneBar();
         ShowBuilt();
         OpenStars();
@@ -40,7 +39,7 @@ void YatirimSatinAlUpgEt::Start() {
     } else {
         sonkazandirdigipara = static_cast<double>(ilkkazandirdigipara);
         milestone = city::kMilestoneStep;
-        EPP::SetInt(key::Milestone(sirasi), milestone);
+        key::Milestone(sirasi).Set(milestone);
         Show(_upgradearea, false);
         Show(_satinalarea, true);
         if (_satinalmafiyati)
@@ -74,17 +73,16 @@ void YatirimSatinAlUpgEt::SatinAl() {
     if (alinmis || covered || GameManager::_Para < static_cast<double>(satisfiyati) || GameManager::_Level < reqLevel)
         return;
     const int n = sirasi;
-    GameManager::_Para -= static_cast<double>(satisfiyati);
-    WriteMoney("YeniPara", GameManager::_Para);
+    wallet::SpendMoney(static_cast<double>(satisfiyati));
     upgradekac = 1;
-    EPP::SetInt(key::Level(n), upgradekac);
-    EPP::SetString(key::Earning(n), std::to_string(ilkkazandirdigipara));
+    key::Level(n).Set(upgradekac);
+    key::Earning(n).Set(static_cast<double>(ilkkazandirdigipara));
     sonkazandirdigipara = static_cast<double>(ilkkazandirdigipara);
     PriceFormula();
-    EPP::SetInt(key::Built(n), 1);
+    key::Built(n).Set(1);
     GameManager::AcilanToplamYatirim += 1;
     GrantReward(90, 50);
-    EPP::SetInt(key::kBuiltCount, GameManager::AcilanToplamYatirim);
+    keys::AcilanToplaminvest.Set(GameManager::AcilanToplamYatirim);
     SetMilestoneBar();
     ShowBuilt();
     TextCek();
@@ -96,12 +94,11 @@ void YatirimSatinAlUpgEt::SatinAl() {
 void YatirimSatinAlUpgEt::UpgradeYap() {
     if (!alinmis || upgradeCash > GameManager::_Para) return; // nothing to upgrade before it is built
     const int n = sirasi;
-    GameManager::_Para -= upgradeCash;
-    WriteMoney("YeniPara", GameManager::_Para);
+    wallet::SpendMoney(upgradeCash);
     upgradekac += 1;
-    EPP::SetInt(key::Level(n), upgradekac);
+    key::Level(n).Set(upgradekac);
     sonkazandirdigipara += city::EarningStep(ilkkazandirdigipara, upgradekac);
-    WriteMoney(key::Earning(n), sonkazandirdigipara);
+    key::Earning(n).Set(sonkazandirdigipara);
     PriceFormula();
     MileStoneSet();
     TextCek();
@@ -114,8 +111,8 @@ void YatirimSatinAlUpgEt::MileStoneSet() {
     if (upgradekac < milestone) return;
     milestone += city::kMilestoneStep;
     sonkazandirdigipara *= 2;
-    WriteMoney(key::Earning(sirasi), sonkazandirdigipara);
-    EPP::SetInt(key::Milestone(sirasi), milestone);
+    key::Earning(sirasi).Set(sonkazandirdigipara);
+    key::Milestone(sirasi).Set(milestone);
     GrantReward(20, 20);
     TextCek();
     if (_milstoneSlider) _milstoneSlider->maxValue = city::kMilestoneStep;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "base/EncryptedPlayerPrefs.h"
 #include "base/arith.h"
-#include "core/game_state.h"
+#include "base/game_state.h"
 
 namespace city {
 
@@ -23,7 +22,8 @@ double DailyPay(double K, int B, int CI) {
 int StarsAt(int L) { return std::clamp(L / kMilestoneStep, 0, 4); }
 
 bool StoredEarning(int n, double* K) {
-    const std::string text = EncryptedPlayerPrefs::GetString(key::Earning(n));
+    // The money's text as stored: empty when absent or tampered with.
+    const std::string text = keys::Key<keys::TextKind, std::string>(key::Earning(n).Text()).Get();
     *K = ParseMoneyText(text);
     return !text.empty();
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/stored_keys.h"
+
 namespace city {
 
 constexpr int kRowCount = 28;
@@ -21,13 +23,12 @@ double DailyPay(double K, int B, int CI);
 // Stars from level 100, 200, 300 and 400.
 int StarsAt(int L);
 
+// The stored keys of row n; the keys themselves are listed in base/stored_keys.h.
 namespace key {
-inline std::string Of(const char* word, int n) { return word + std::to_string(n); }
-inline std::string Built(int n) { return Of("investSatinAlindimiNum", n); }
-inline std::string Level(int n) { return Of("investUpgradeKacNum", n); }
-inline std::string Earning(int n) { return Of("investKazanclariNum", n); }
-inline std::string Milestone(int n) { return Of("investMileStone", n); }
-constexpr const char* kBuiltCount = "AcilanToplaminvest";
+inline auto Built(int n) { return keys::investSatinAlindimiNum(n); }
+inline auto Level(int n) { return keys::investUpgradeKacNum(n); }
+inline auto Earning(int n) { return keys::investKazanclariNum(n); }
+inline auto Milestone(int n) { return keys::investMileStone(n); }
 } // namespace key
 
 // The daily earning stored for row n; false (and 0) when none is stored.
