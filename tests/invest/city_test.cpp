@@ -5,6 +5,7 @@
 #include "base/CouponShopUi.h"
 #include "base/OfflineinvestEarnings.h"
 #include "base/RewardBonuses.h"
+#include "base/game_state.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "invest/YatirimKazancTek.h"
