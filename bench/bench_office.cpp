@@ -11,6 +11,7 @@
 #include "base/game_reset.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
+#include "core/GunveSaat.h"
 #include "mail/Emailinbox.h"
 #include "platform/engine.h"
 #include "scenes/scenes.h"
@@ -86,6 +87,38 @@ void BM_OfficeFrameUnderAttack(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OfficeFrameUnderAttack);
+
+// The office of a late game: fifteen freelancers at level 500 paying every few seconds and
+// twenty-eight city investments at level 1,000, with a day start every second frame batch.
+void BM_OfficeFrameLateGame(benchmark::State& state) {
+    Office o;
+    for (int n = 1; n <= 15; ++n) {
+        const std::string k = std::to_string(n);
+        EncryptedPlayerPrefs::SetInt("OfisSatinAlindimiNum" + k, 1);
+        EncryptedPlayerPrefs::SetInt("OfisUpgradeKacNum" + k, 500);
+        EncryptedPlayerPrefs::SetString("OfisKazanclariNum" + k, "12345678901234");
+        EncryptedPlayerPrefs::SetFloat("OfisEnsnMaxKac" + k, 1.0f);
+        EncryptedPlayerPrefs::SetInt("OfisMileStone" + k, 550);
+    }
+    for (int n = 1; n <= 28; ++n) {
+        const std::string k = std::to_string(n);
+        EncryptedPlayerPrefs::SetInt("investSatinAlindimiNum" + k, 1);
+        EncryptedPlayerPrefs::SetInt("investUpgradeKacNum" + k, 1000);
+        EncryptedPlayerPrefs::SetString("investKazanclariNum" + k, "98765432109876");
+        EncryptedPlayerPrefs::SetInt("investMileStone" + k, 1100);
+    }
+    GameManager::AcilanToplamOfis = 15;
+    GameManager::AcilanToplamYatirim = 28;
+    o.Open();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 120 == 0) GunveSaat::saat = GunveSaat::maxSaat; // a day start now and then
+        o.engine->Frame(kFrame);
+    }
+    state.counters["tickers"] = static_cast<double>(o.engine->FindAny("OfisFreelancers")->childCount() - 1);
+    state.counters["payers"] = static_cast<double>(o.engine->FindAny("YatirimKazanc")->childCount() - 1);
+}
+BENCHMARK(BM_OfficeFrameLateGame);
 
 // Opening the office on a save that asks for the largest inbox there is: every count and the
 // bought capacity at their largest. The inbox builds at most its capacity in panels.

@@ -11,7 +11,8 @@ class Node;
 
 namespace freelancers {
 bool LoadContent(std::string* error);  ///< content/freelancers.json
-void Register(ie::Engine& engine);     ///< the ticker prefab and the scene "Freelancers"
+void Register(ie::Engine& engine);     ///< the ticker and robot prefabs, the scene "Freelancers"
 void KeepTickers();                    ///< the kept container "OfisFreelancers" (office start)
+void BuildRobot(ie::Node& officeScene); ///< the clicker machine's robot beside the desk
 void ResetStatics();
 } // namespace freelancers

@@ -8,6 +8,7 @@
 #include "base/Lang.h"
 #include "core/GameManager.h"
 #include "freelancers/FreelancerSatinAl.h"
+#include "freelancers/AutoClickersSahne.h"
 #include "freelancers/Freelancers3luSets.h"
 #include "freelancers/LockedAreaFreelancer.h"
 #include "freelancers/freelancer_content.h"
@@ -218,10 +219,13 @@ void BuildScene(ie::Node& root) {
 
 void Register(ie::Engine& engine) {
     RegisterTickerPrefab(engine);
+    RegisterRobotPrefabs(engine);
     engine.RegisterScene("Freelancers", BuildScene);
 }
 
 void KeepTickers() { KeepTickerContainer(); }
+
+void BuildRobot(ie::Node& officeScene) { BuildOfficeRobot(officeScene); }
 
 void ResetStatics() { Freelancers3luSets::ResetStatics(); }
 

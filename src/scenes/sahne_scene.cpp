@@ -57,6 +57,7 @@ void BuildSahneScene(ie::Node& root) {
     // [slot: office floor, worker, work area, work bar, top bar]
     GameManager* office = BuildOffice(root); // "Office": the worker, "WorkArea", the task bar, "GameManager"
     BuildHackGlitch(*office->node()->parent()); // "HackGlitch" over the office floor
+    freelancers::BuildRobot(root); // "RobotArea" beside the desk: the clicker machine in use
     BuildMusicBox(root, 34, 640); // the radio (settings)
     // [slot: clock and levels]
     BuildClock(root); // the kept clock and levels, the day clock "DayClock"
