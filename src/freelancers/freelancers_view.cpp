@@ -7,6 +7,7 @@
 
 #include "base/Lang.h"
 #include "core/GameManager.h"
+#include "core/ShortScaleString.h"
 #include "freelancers/FreelancerSatinAl.h"
 #include "freelancers/AutoClickersSahne.h"
 #include "freelancers/Freelancers3luSets.h"
@@ -98,8 +99,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
     ie::Node* hire = ui::Panel(*card.node, "HireArea", 104, 4, kCardW - 108, kCardH - 8, ui::color::Panel, 12);
     hire->As<ie::Image>()->outlineWidth = 0;
     slot->_satinalarea = hire;
-    ui::Text(*hire, "Offer", "$" + std::to_string(cfg.firstEarning) + " / " +
-                                 std::to_string(static_cast<int>(cfg.cycleSeconds)),
+    ui::Text(*hire, "Offer", "$" + ShortScaleString::parseDouble(cfg.firstEarning, 3, 1000000),
              8, 38, 200, 34, ui::text::Body, ui::color::Money, ie::Align::Left)
         ->bold = true;
     kit::BindText(ui::Text(*hire, "OfferUnit", "", 8, 70, 300, 26, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
@@ -125,7 +125,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
     pay->node->SetActive(false);
 
     // The cover until the slot above is hired.
-    ie::Node* locked = ui::Panel(*card.node, "Locked", 0, 0, kCardW, kCardH, ie::Color{236, 241, 248, 235}, ui::kRadius);
+    ie::Node* locked = ui::Panel(*card.node, "Locked", 0, 0, kCardW, kCardH, ie::Color{236, 241, 248, 255}, ui::kRadius);
     locked->As<ie::Image>()->raycastTarget = true;
     ui::Icon(*locked, "Icon", "locked", 470, 20, 70, 70);
     Bound(ui::Text(*locked, "Text", "", 112, 40, 350, 60, ui::text::Small, ui::color::TextMuted, ie::Align::Left),
@@ -136,7 +136,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
 
 LockedAreaFreelancer* BuildGroupLock(ie::Node& group, int m, float factor) {
     ie::Node* cover = ui::Panel(group, "LockedArea" + std::to_string(m), 4, 0, kListW - 8,
-                                Freelancers3luSets::kGroupHeight - 8, ie::Color{24, 34, 58, 246}, ui::kRadius);
+                                Freelancers3luSets::kGroupHeight - 8, ie::Color{24, 34, 58, 255}, ui::kRadius);
     cover->As<ie::Image>()->raycastTarget = true;
     auto* lock = cover->AddBehaviour<LockedAreaFreelancer>();
     lock->LockedNumber = m;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Lang.h"
+#include "core/ShortScaleString.h"
 #include "invest/YatirimKazancTek.h"
 #include "invest/YatirimSatinAlUpgEt.h"
 #include "invest/city_content.h"
@@ -106,7 +107,7 @@ void BuildRow(ie::Node& list, int n, float y) {
     row->_satinalarea = build;
     row->_isim1 = ui::Text(*build, "Name", "", 138, 10, 310, 80, ui::text::Small, ui::color::Text, ie::Align::Left);
     row->_isim1->bold = true;
-    ui::Text(*build, "Offer", "$" + std::to_string(cfg.firstDayEarning), 138, 94, 160, 34, ui::text::Body,
+    ui::Text(*build, "Offer", "$" + ShortScaleString::parseDouble(static_cast<double>(cfg.firstDayEarning), 3, 1000000), 138, 94, 160, 34, ui::text::Body,
              ui::color::Money, ie::Align::Left)
         ->bold = true;
     kit::BindText(ui::Text(*build, "OfferUnit", "", 300, 96, 150, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
@@ -126,7 +127,7 @@ void BuildRow(ie::Node& list, int n, float y) {
     row->_payFloat = pay->node;
     pay->node->SetActive(false);
 
-    ie::Node* locked = ui::Panel(*card.node, "Locked", 0, 0, kRowW, kRowH, ie::Color{236, 241, 248, 240}, ui::kRadius);
+    ie::Node* locked = ui::Panel(*card.node, "Locked", 0, 0, kRowW, kRowH, ie::Color{236, 241, 248, 255}, ui::kRadius);
     locked->As<ie::Image>()->raycastTarget = true;
     ui::Icon(*locked, "Icon", "locked", 530, 40, 70, 70);
     ui::Text(*locked, "Name", cfg.Name(language), 138, 30, 360, 40, ui::text::Body, ui::color::TextMuted, ie::Align::Left);
