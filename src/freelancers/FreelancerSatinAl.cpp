@@ -188,8 +188,8 @@ void FreelancerSatinAl::SiraKontroluStart() {
 
 void FreelancerSatinAl::EventButtons() {
     if (!_upgradebutton) return;
-    _upgradebutton->onPointerDown = [this] { btnbasildi = true; };
-    _upgradebutton->onPointerUp = [this] { btnbasildi = false; };
+    _upgradebutton->onPointerDown = [this] { hold.held = true; };
+    _upgradebutton->onPointerUp = [this] { hold.held = false; };
 }
 
 ie::Routine FreelancerSatinAl::KilitAcNow() {
@@ -248,17 +248,5 @@ void FreelancerSatinAl::Update(float dt) {
     const bool affordable = upgradeCash <= GameManager::_Para;
     if (_upgradebutton) _upgradebutton->interactable = affordable;
     if (!affordable) return;
-    if (btnbasildi) {
-        btntimer += dt;
-        if (btntimer > 0.3f) {
-            btntimerCheck += dt;
-            if (btntimerCheck > 0.1f) {
-                UpgradeYap();
-                btntimerCheck = 0;
-            }
-        }
-    } else {
-        btntimer = 0;
-        btntimerCheck = 0;
-    }
+    if (hold.Step(dt)) UpgradeYap();
 }

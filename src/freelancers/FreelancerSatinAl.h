@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/hold_repeat.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
@@ -65,8 +66,7 @@ public:
     int kayitliserikac = 0;
     bool alinmis = false;
     double CashOfisText = 0;
-    bool btnbasildi = false;
-    float btntimer = 0, btntimerCheck = 0;
+    kit::HoldRepeat hold; ///< btnbasildi, btntimer, btntimerCheck of the upgrade button
     investKazancTek* _kazancsaniye = nullptr;
     bool baslangicatla = false;
 

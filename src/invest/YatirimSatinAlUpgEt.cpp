@@ -146,8 +146,8 @@ void YatirimSatinAlUpgEt::SiraKontrolu() {
 
 void YatirimSatinAlUpgEt::EventButtons() {
     if (!_upgradebutton) return;
-    _upgradebutton->onPointerDown = [this] { btnbasildi = true; };
-    _upgradebutton->onPointerUp = [this] { btnbasildi = false; };
+    _upgradebutton->onPointerDown = [this] { hold.held = true; };
+    _upgradebutton->onPointerUp = [this] { hold.held = false; };
 }
 
 void YatirimSatinAlUpgEt::Update(float dt) {
@@ -180,17 +180,5 @@ void YatirimSatinAlUpgEt::Update(float dt) {
     const bool affordable = upgradeCash <= GameManager::_Para;
     if (_upgradebutton) _upgradebutton->interactable = affordable;
     if (!affordable) return;
-    if (btnbasildi) {
-        btntimer += dt;
-        if (btntimer > 0.3f) {
-            btntimerCheck += dt;
-            if (btntimerCheck > 0.1f) {
-                UpgradeYap();
-                btntimerCheck = 0;
-            }
-        }
-    } else {
-        btntimer = 0;
-        btntimerCheck = 0;
-    }
+    if (hold.Step(dt)) UpgradeYap();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/hold_repeat.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
@@ -37,8 +38,7 @@ public:
     double upgradeCash = 0;
     double CashOfisText = 0;
     bool alinmis = false;
-    bool btnbasildi = false;
-    float btntimer = 0, btntimerCheck = 0;
+    kit::HoldRepeat hold; ///< btnbasildi, btntimer, btntimerCheck of the upgrade button
 
     // Screen elements.
     ie::Node* _satinalarea = nullptr;

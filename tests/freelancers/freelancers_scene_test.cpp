@@ -151,7 +151,7 @@ TEST_F(FreelancerScreen, ATapUpgradesOnceAndHoldingRepeatsAfterAPause) {
     EXPECT_EQ(released, 1 + held + 1);
     Wait(1);
     EXPECT_EQ(s.upgradekac, released) << "released, nothing repeats";
-    EXPECT_EQ(s.btntimer, 0);
+    EXPECT_EQ(s.hold.timer, 0);
 }
 
 TEST_F(FreelancerScreen, TickersPayEveryCycleInEveryScene) {
