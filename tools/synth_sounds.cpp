@@ -429,6 +429,24 @@ Buffer Buy() {
     return b;
 }
 
+Buffer Payout() {
+    Noise n(59);
+    Buffer b;
+    // A handful of coins poured onto a pile: quick bright pings that thicken and settle,
+    // over a rising two-note chime.
+    double at = 0.0;
+    for (int i = 0; i < 11; ++i) {
+        const double gain = 0.34 * (1.0 - 0.05 * i);
+        Mix(b, at, Metal(n.Range(2900, 4300), 0.2, 0.05, {1.0, 1.52, 2.76, 4.1}, n), gain);
+        at += 0.035 + 0.02 * n.Range(0, 1) + 0.006 * i;
+    }
+    Mix(b, 0.02, Bell(Midi(84), 0.35, 0.12, 2.0, 0.7), 0.45);  // C6
+    Mix(b, 0.12, Bell(Midi(91), 0.6, 0.22, 2.0, 0.7), 0.5);   // G6
+    Room(b, 0.14, 0.22);
+    Finish(b, 0.6);
+    return b;
+}
+
 Buffer Collect() {
     Buffer b;
     Mix(b, 0.0, Bell(Midi(83), 0.25, 0.09, 2.0, 0.7), 0.8);  // B5
@@ -679,6 +697,7 @@ const std::vector<Effect>& Effects() {
         {"buy", Buy},
         {"collect", Collect},
         {"coin", Coin},
+        {"payout", Payout},
         {"problem", Problem},
         {"choose", Choose},
         {"pop", Pop},

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "core/infoManager.h"
+#include "core/office_view.h"
 
 void Experience::Update(float) {
     if (!GunveSaat::StepsFor(*this)) return;
@@ -33,6 +34,7 @@ void Experience::Step() {
     GameManager::_Exp = 0; // what lay beyond the threshold is dropped
     keys::Exp.Set(0);
     infoManager::information(kit::Notice::LevelUp);
+    CelebrateLevelUp(GameManager::_Level, kLevelBtc);
     btcPending_ = true;
     check = true;
     StartRoutine(checkfalse());

@@ -9,12 +9,14 @@
 #include "base/itemSahneAyarlamasi.h"
 #include "base/stored_keys.h"
 #include "base/wallet.h"
+#include "core/ExtensionMethod.h"
 #include "core/GuncellemeProblemiSil.h"
 #include "core/GunveSaat.h"
 #include "core/infoManager.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "kit/mail_type.h"
+#include "platform/asset_names.h"
 #include "platform/engine.h"
 
 GameManager* GameManager::current = nullptr;
@@ -330,7 +332,9 @@ void GameManager::Complete() {
         SetHeat(kHeatRest);
         GrantReward(50, 20);
     } else if (mail) {
-        wallet::EarnMoney(static_cast<double>(activity::CurrentJob().pay));
+        const int pay = activity::CurrentJob().pay;
+        CreatePayout(pay);
+        wallet::EarnMoney(static_cast<double>(pay));
         activity::Finish(activity::Kind::MailJob);
         infoManager::information(kit::Notice::JobPaid);
         GrantReward(20, 20);
@@ -406,5 +410,14 @@ void GameManager::GoBalloonGuide() {
 }
 
 void GameManager::CreateEffect() { ie::Engine::Current().Spawn(Effect, EffectParent()); }
+
+void GameManager::CreatePayout(int amount) {
+    SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kPayout));
+    ie::Node* front = node()->parent() ? node()->parent() : node();
+    ie::Node* fx = ie::Engine::Current().Spawn(Payout, front);
+    if (!fx) return;
+    if (ie::Node* n = fx->FindDescendant("Amount"))
+        if (auto* label = n->As<ie::Label>()) label->text = "+$" + ExtensionMethod::formatStringWithDot(amount);
+}
 
 void GameManager::CreateJobEarned() { ie::Engine::Current().Spawn(JobEarned, EffectParent()); }

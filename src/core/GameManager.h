@@ -42,6 +42,7 @@ public:
     std::string ChristmasMusic{ie::assets::kChristmasMusic};
     std::string Effect = "Effect/CashYagmur";
     std::string JobEarned = "Effect/EarnedJob";
+    std::string Payout = "Effect/Payout";
 
     // State.
     int artici = 0;              ///< progress of the activity, or the attack bar's counter
@@ -74,6 +75,9 @@ public:
     void GoBalloonGuide();
     void CreateEffect();
     void CreateJobEarned();
+    // The payout moment of a job, whatever the toasts do: "+$X" rising over the work area
+    // (in front of the worker) and the coins' sound.
+    void CreatePayout(int amount);
     ie::Routine KarakterBul(); ///< takes the worker's animator 0.6 s after the start
     // Gives the work bar the maximum of an activity taken during this visit, once, so the
     // bar shows its real total before the first tap. Whoever draws the bar calls it first.

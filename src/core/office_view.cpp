@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "base/Lang.h"
 #include "base/arith.h"
@@ -17,6 +19,8 @@
 #include "platform/engine.h"
 
 namespace {
+
+constexpr const char* kLevelUpPrefab = "Effect/LevelUp";
 
 // ---- texts ----------------------------------------------------------------------------
 
@@ -74,6 +78,46 @@ public:
 
 private:
     float speed_, life_;
+    float time_ = 0.0f;
+};
+
+// Pops in, holds, then fades out with everything under it.
+class PopAndFade : public ie::Behaviour {
+public:
+    PopAndFade(float life, float fade) : life_(life), fade_(fade) {}
+    void Start() override {
+        auto collect = [this](ie::Node& n, auto& self) -> void {
+            if (auto* i = n.As<ie::Image>()) parts_.push_back({i, nullptr, i->color.a, i->outline.a});
+            if (auto* l = n.As<ie::Label>()) parts_.push_back({nullptr, l, l->color.a, 0});
+            for (const auto& c : n.children()) self(*c, self);
+        };
+        collect(*node(), collect);
+        Apply();
+    }
+    void Update(float dt) override {
+        time_ += dt;
+        Apply();
+    }
+
+private:
+    void Apply() {
+        constexpr float kPop = 0.25f;
+        const float t = std::min(time_ / kPop, 1.0f);
+        node()->scale = 0.4f + 0.6f * (1.0f - (1.0f - t) * (1.0f - t)) + 0.08f * std::sin(t * 3.14159f);
+        const float k = std::clamp((life_ - time_) / fade_, 0.0f, 1.0f);
+        auto a = [k](unsigned char base) { return static_cast<unsigned char>(base * k + 0.5f); };
+        for (const Part& p : parts_) {
+            if (p.image) p.image->color.a = a(p.alpha), p.image->outline.a = a(p.outlineAlpha);
+            if (p.label) p.label->color.a = a(p.alpha);
+        }
+    }
+    struct Part {
+        ie::Image* image;
+        ie::Label* label;
+        unsigned char alpha, outlineAlpha;
+    };
+    std::vector<Part> parts_;
+    float life_, fade_;
     float time_ = 0.0f;
 };
 
@@ -293,6 +337,55 @@ void BuildJobEarned(ie::Node& root) {
     root.AddBehaviour<DestroyAfter>(2.2f);
 }
 
+// "+$1.500" on a green pill with a coin, rising from the work area over the worker.
+void BuildPayout(ie::Node& root) {
+    root.SetRect(0, 0, ie::kCanvasWidth, 960);
+    // From the desk up towards the worker's head, staying under the toasts' place.
+    constexpr float kW = 420, kH = 112, kX = (ie::kCanvasWidth - kW) / 2, kY = 480;
+    ie::Node* pill = ui::Panel(root, "Pill", kX, kY, kW, kH, ui::color::Money, kH / 2);
+    pill->As<ie::Image>()->outline = ie::Color{255, 255, 255, 255};
+    pill->As<ie::Image>()->outlineWidth = 5;
+    ie::Node* coin = ui::Icon(root, "Coin", "coin", kX + 16, kY + 14, 84, 84)->node;
+    ie::Label* amount = ui::Text(root, "Amount", "", kX + 104, kY, kW - 120, kH, 58, ui::color::TextOnDark);
+    amount->bold = true;
+    amount->wrap = false;
+    for (ie::Node* n : {pill, coin, amount->node}) n->AddBehaviour<FloatUp>(55.0f, 1.8f);
+    ie::Node* sparkles = ui::Group(root, "Sparkles", kX, kY - 20, kW, kH + 40);
+    Emitter(*sparkles, "sparkles", 30, 0.8f, {0, -90}, 160);
+    sparkles->AddBehaviour<EmitFor>(0.4f);
+    root.AddBehaviour<DestroyAfter>(1.9f);
+}
+
+// A card over the office: a star, "Level UP", the level reached and the BTC it brings.
+void BuildLevelUp(ie::Node& root) {
+    root.SetRect(0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
+    // Under the toasts' place, so the "Level UP" toast and the card are both seen; the
+    // sparkles burst from behind the card.
+    constexpr float kW = 500, kH = 380, kTop = 530;
+    ie::Node* sparkles = ui::Group(root, "Sparkles", 60, kTop - 40, 600, kH + 80);
+    Emitter(*sparkles, "sparkles", 30, 1.0f, {0, -90}, 260);
+    sparkles->AddBehaviour<EmitFor>(1.2f);
+    ie::Node* confetti = ui::Group(root, "Confetti", 60, kTop - 20, 600, 80);
+    Emitter(*confetti, "confetti-ball", 18, 1.4f, {0, 260}, 420);
+    confetti->AddBehaviour<EmitFor>(0.6f);
+    ie::Node* card = ui::Panel(root, "Card", (ie::kCanvasWidth - kW) / 2, kTop, kW, kH, ui::color::Panel, 44);
+    card->As<ie::Image>()->outline = ui::color::Gold;
+    card->As<ie::Image>()->outlineWidth = 8;
+    Animated(ui::Icon(*card, "Star", "glowing-star", (kW - 140) / 2, 18, 140, 140)->node, "pulse", 1.5f);
+    ie::Label* title = ui::Text(*card, "Title", "", 20, 160, kW - 40, 72, ui::text::Title + 12, ui::color::Warn);
+    title->bold = true;
+    title->wrap = false;
+    ui::Text(*card, "Level", "", 20, 232, kW - 40, 48, ui::text::Heading, ui::color::Text)->bold = true;
+    ie::Node* chip = ui::Panel(*card, "Btc", (kW - 250) / 2, 292, 250, 64, ui::color::Btc, 32);
+    chip->As<ie::Image>()->outlineWidth = 0;
+    ui::Icon(*chip, "Coin", "coin", 14, 8, 48, 48);
+    ie::Label* btc = ui::Text(*chip, "Amount", "", 66, 0, 170, 64, ui::text::Heading, ui::color::TextOnDark);
+    btc->bold = true;
+    btc->wrap = false;
+    card->AddBehaviour<PopAndFade>(2.4f, 0.5f);
+    root.AddBehaviour<DestroyAfter>(2.5f);
+}
+
 struct WorkerLook {
     const char* icon;
     bool laptop; ///< the picture shows the worker at a laptop already
@@ -325,6 +418,21 @@ const std::string& OfficeString(OfficeText id) { return OfficeString(id, Lang::G
 
 std::function<std::string()> OfficeWords(OfficeText id) {
     return [id] { return OfficeString(id); };
+}
+
+void CelebrateLevelUp(int level, int btc) {
+    ie::Engine* engine = ie::Engine::CurrentOrNull();
+    if (!engine || !engine->FindAny("Office")) return;
+    ie::Node* fx = engine->Spawn(kLevelUpPrefab, &engine->sceneRoot());
+    if (!fx) return;
+    auto set = [fx](const char* path, const std::string& text) {
+        if (ie::Node* n = fx->FindDescendant(path))
+            if (auto* l = n->As<ie::Label>()) l->text = text;
+    };
+    const Lang& lang = Lang::Get();
+    set("Title", lang.Bildirim9());
+    set("Level", std::to_string(level) + " " + lang.Leveltext());
+    set("Amount", "+" + std::to_string(btc) + " Btc");
 }
 
 const char* WorkerIcon(int character) {
@@ -399,8 +507,10 @@ GameManager* BuildOffice(ie::Node& scene) {
 
     ie::Button* area = ui::Group(*office, "WorkArea", 0, 0, office->size.x, office->size.y)->SetWidget<ie::Button>(kClear);
     area->onClick = [gm, view] {
+        // Judged before the tap: the tap that finishes a task had something to do.
+        const bool idle = !GameManager::isAlindimi && !GameManager::Hacked;
         gm->TouchScreen();
-        view->WorkAreaTapped();
+        if (idle) view->WorkAreaTapped();
     };
 
     BuildFurniture(*office);
@@ -438,6 +548,8 @@ void BuildOfficePanels(ie::Node& scene) {
 void RegisterOfficePrefabs(ie::Engine& engine) {
     engine.RegisterPrefab("Effect/CashYagmur", BuildCashRain);
     engine.RegisterPrefab("Effect/EarnedJob", BuildJobEarned);
+    engine.RegisterPrefab("Effect/Payout", BuildPayout);
+    engine.RegisterPrefab(kLevelUpPrefab, BuildLevelUp);
     for (int n = 0; n < kWorkerCount; ++n)
         engine.RegisterPrefab("Karakter/MainKarakter" + std::to_string(n),
                               [n](ie::Node& root) {

@@ -38,6 +38,10 @@ void RegisterOfficePrefabs(ie::Engine& engine);
 // the fire shown on a hot streak ("FireChar1").
 ie::Node* BuildWorker(ie::Node& parent, int character, float x, float y, float size);
 
+// A level reached, shown as a short celebration over the office with the BTC it brings
+// ("Effect/LevelUp" under the scene); nothing outside the office (the toast still says it).
+void CelebrateLevelUp(int level, int btc);
+
 // The icon of character n (the basic worker for numbers without one of their own).
 const char* WorkerIcon(int character);
 

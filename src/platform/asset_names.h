@@ -34,11 +34,12 @@ inline constexpr std::string_view kYes = "music/yes";             ///< disco: th
 inline constexpr std::string_view kWopie = "music/wopie";         ///< disco: a gift won
 inline constexpr std::string_view kGift = "music/gift";           ///< the llama gift opens
 inline constexpr std::string_view kWait = "music/wait";           ///< the llama gift is not due
+inline constexpr std::string_view kPayout = "music/payout";       ///< a job paid: coins poured out
 
-inline constexpr std::array<std::string_view, 25> kEffects = {
+inline constexpr std::array<std::string_view, 26> kEffects = {
     kClick, kInfo,   kMoney,  kWarning, kLevelUp, kJobDone, kHackAlarm, kBuy,  kCollect,
     kCoin,  kProblem, kChoose, kPop,    kWhoosh,  kWin,     kLose,      kTap,  kUpgrade,
-    kJailDoor, kComeOn, kYouGot, kYes,  kWopie,   kGift,    kWait,
+    kJailDoor, kComeOn, kYouGot, kYes,  kWopie,   kGift,    kWait,     kPayout,
 };
 
 // Songs, music/NAME.ogg, looping seamlessly. The eight of the music box, in its order:

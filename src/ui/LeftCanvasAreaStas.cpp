@@ -105,6 +105,7 @@ void LeftCanvasAreaStas::OnNewScene() {
     if (view) view->SetActive(engine.sceneName() != kLoadingScene);
     if (menuButton) menuButton->SetActive(engine.FindAny("Menu") != nullptr);
     ShowShopButton();
+    moneyShown_ = false; // a new scene shows the money as it is
     // The name may have been entered in the scene before (the entry reloads the office).
     SetText(_name, shownName, keys::PlayerName.Get());
     ExpUpdate();
@@ -144,11 +145,34 @@ void LeftCanvasAreaStas::DayUpdate() {
 }
 
 void LeftCanvasAreaStas::CashUpdate() {
-    SetText(_Cash, shownCash, CashText(GameManager::_Para));
+    // Money earned counts up to the new sum (a payout is seen to arrive); a loss, and the
+    // first showing in a scene, show the sum at once.
+    if (moneyShown_ && GameManager::_Para > shownMoney_) {
+        countFrom_ = shownMoney_;
+        countTime_ = 0;
+    } else {
+        countTime_ = -1;
+        ShowMoney(GameManager::_Para);
+    }
+    moneyShown_ = true;
     SetText(_fan, shownFan, ReputationText(GameManager::_Reputation));
     eskipara = GameManager::_Para;
     eskifan_ = GameManager::_Reputation;
     timer = 0;
+}
+
+void LeftCanvasAreaStas::ShowMoney(double money) {
+    shownMoney_ = money;
+    SetText(_Cash, shownCash, CashText(money));
+}
+
+void LeftCanvasAreaStas::CountMoney(float dt) {
+    if (countTime_ < 0) return;
+    countTime_ += dt;
+    const double t = std::min(1.0, static_cast<double>(countTime_ / kCountSeconds));
+    const double eased = 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t);
+    ShowMoney(t >= 1.0 ? GameManager::_Para : countFrom_ + (GameManager::_Para - countFrom_) * eased);
+    if (t >= 1.0) countTime_ = -1;
 }
 
 void LeftCanvasAreaStas::BtcUpdate() {
@@ -186,6 +210,7 @@ void LeftCanvasAreaStas::Update(float dt) {
     // Money, reputation and BTC labels at most every 0.3 s, when they changed.
     timer += dt;
     if (timer > kLabelEvery && (GameManager::_Para != eskipara || GameManager::_Reputation != eskifan_)) CashUpdate();
+    CountMoney(dt);
     btcTimer_ += dt;
     if (btcTimer_ > kLabelEvery && GameManager::_Crystal != eskibtc) BtcUpdate();
 

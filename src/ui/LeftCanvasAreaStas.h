@@ -86,6 +86,13 @@ private:
     void ShowShopButton();
     void OnNewScene();
     void RefreshTexts(); ///< name, day and level texts (a new scene, a new language)
+    void ShowMoney(double money);
+    void CountMoney(float dt); ///< one frame of a count-up in progress
+    static constexpr float kCountSeconds = 0.8f;
+    double shownMoney_ = 0;  ///< the sum the cash label shows
+    double countFrom_ = 0;   ///< where the count-up started
+    float countTime_ = -1;   ///< seconds into the count-up; below 0 when none runs
+    bool moneyShown_ = false; ///< the money was shown once in this scene
     float btcTimer_ = 0;
     int64_t eskifan_ = 0;
     int shownLevel_ = -1, shownMaxExp_ = -1;

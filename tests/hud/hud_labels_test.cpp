@@ -61,6 +61,22 @@ TEST_F(Hud, FreshOfficeShowsNameDayLevelAndMoney) {
     EXPECT_TRUE(device.ScreenKeptAwake());
 }
 
+TEST_F(Hud, MoneyEarnedCountsUpToTheNewSumAndALossShowsAtOnce) {
+    OpenOffice();
+    Seconds(0.5f);
+    ASSERT_EQ(H::shownCash, "$1,000");
+    GameManager::_Para = 2000;
+    Seconds(0.5f);
+    EXPECT_NE(H::shownCash, "$1,000") << "counting";
+    EXPECT_NE(H::shownCash, "$2,000") << "not there yet";
+    Seconds(1.0f);
+    EXPECT_EQ(H::shownCash, "$2,000");
+    EXPECT_EQ(LabelText("_Cash"), "$2,000");
+    GameManager::_Para = 500;
+    Seconds(0.4f);
+    EXPECT_EQ(H::shownCash, "$500");
+}
+
 TEST_F(Hud, MoneyReputationAndBtcLabelsFollowWithinAFewTenthsOfASecond) {
     OpenOffice();
     Seconds(0.5f);

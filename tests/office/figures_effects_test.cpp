@@ -1,10 +1,15 @@
 // The worker's figures through the idle cycle and at work, and the timers of the effects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/AnimationControlsSahne.h"
 #include "core/DestroyAfter.h"
+#include "core/Experience.h"
 #include "core/FalseSecondsLater.h"
 #include "core/GameManager.h"
+#include "core/infoManager.h"
 #include "office_fixture.h"
 
 using office_test::EPP;
@@ -125,6 +130,46 @@ TEST_F(EffectTimers, DestroyAfterCountsFromCreation) {
     EXPECT_NE(engine->Find("TimedSpark"), nullptr);
     Frames(20);
     EXPECT_EQ(engine->FindAny("TimedSpark"), nullptr);
+}
+
+TEST_F(EffectTimers, AJobPaysOutWithARisingAmountAndCoinsWhateverTheToasts) {
+    for (const bool toasts : {true, false}) {
+        SCOPED_TRACE(toasts);
+        Fresh();
+        EPP::SetInt("infover", toasts ? 0 : 1);
+        infoManager::info_on = toasts;
+        SeedMailJob(0, 1500, 2);
+        OpenOffice();
+        const size_t heard = audio.History().size();
+        Tap();
+        ie::Node* payout = Node("Payout");
+        ASSERT_NE(payout, nullptr);
+        ie::Node* amount = payout->FindDescendant("Amount");
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->As<ie::Label>()->text, "+$1.500");
+        const float startY = amount->WorldRect().y;
+        const auto& history = audio.History();
+        EXPECT_TRUE(std::any_of(history.begin() + static_cast<long>(heard), history.end(),
+                                [](const std::string& s) { return s.find("music/payout") != std::string::npos; }));
+        Frames(30);
+        EXPECT_LT(amount->WorldRect().y, startY) << "it rises";
+        Frames(2 * 60);
+        EXPECT_EQ(Node("Payout"), nullptr) << "and goes";
+    }
+}
+
+TEST_F(EffectTimers, ALevelUpCelebratesOverTheOfficeWithTheBtcItBrings) {
+    OpenOffice();
+    GameManager::_Exp = GameManager::_MaxExp + 1;
+    Frames(2);
+    ie::Node* fx = Node("LevelUp");
+    ASSERT_NE(fx, nullptr);
+    auto text = [fx](const char* name) { return fx->FindDescendant(name)->As<ie::Label>()->text; };
+    EXPECT_EQ(text("Title"), "Level UP");
+    EXPECT_EQ(text("Level"), "2 LEVEL");
+    EXPECT_EQ(text("Amount"), "+" + std::to_string(Experience::kLevelBtc) + " Btc");
+    Frames(3 * 60);
+    EXPECT_EQ(Node("LevelUp"), nullptr);
 }
 
 } // namespace

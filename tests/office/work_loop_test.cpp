@@ -443,6 +443,13 @@ TEST_F(WorkLoop, ATapWithNothingToDoPointsAtTheInbox) {
     OpenOffice();
     Tap();
     EXPECT_FALSE(Shown("MailHint"));
+    // Nor does the tap that finishes a task.
+    Fresh();
+    SeedMailJob(0, 500, 2);
+    OpenOffice();
+    Tap();
+    ASSERT_FALSE(GameManager::isAlindimi);
+    EXPECT_FALSE(Shown("MailHint"));
 }
 
 } // namespace
