@@ -86,7 +86,7 @@ void BuildScoreEntry(ie::Node& root) {
     detail->wrap = false;
 
     // 5: the badge of the player's own row, over the head's corner.
-    ie::Node* you = ui::Panel(root, "You", 120, 70, 72, 30, ui::color::Bad, 15);
+    ie::Node* you = ui::Panel(root, "You", 92, 70, 72, 30, ui::color::Bad, 15); // under the head, clear of the score
     you->As<ie::Image>()->outlineWidth = 0;
     auto* youText = ui::Text(*you, "Text", "", 0, 0, 72, 30, ui::text::Tiny, ui::color::TextOnDark);
     youText->bold = true;
