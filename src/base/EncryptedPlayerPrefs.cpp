@@ -112,6 +112,33 @@ size_t FloatText(float value, char* buf, size_t size) {
     return static_cast<size_t>(end - buf);
 }
 
+// Draws the secret key for a write and hashes with it; returns its index.
+int NewDigest(std::string_view type, std::string_view value, char digest[32]) {
+    ie::IRandom* random = ie::services().random;
+    int index = random ? random->Range(0, EncryptedPlayerPrefs::kKeyCount - 1) : 0;
+    if (index < 0 || index >= EncryptedPlayerPrefs::kKeyCount) index = 0; // a broken random source must not index out of range
+    Digest(type, index, value, digest);
+    return index;
+}
+
+// The value, its digest and its key index, written as one entry.
+void Save(const std::string& key, ie::PrefsValueRef value, std::string_view type, std::string_view text) {
+    ie::IPrefsStore* store = Store();
+    if (!store) return;
+    char digest[32];
+    int index = NewDigest(type, text, digest);
+    store->SetChecked(key, value, std::string_view(digest, sizeof digest), index);
+}
+
+// Whether the stored digest is the one of value under the stored key index. An absent
+// digest reads as "", which no digest equals.
+bool Matches(const ie::PrefsCheckedRead& entry, std::string_view type, std::string_view value) {
+    if (entry.keyIndex < 0 || entry.keyIndex >= EncryptedPlayerPrefs::kKeyCount || entry.digest.size() != 32) return false;
+    char digest[32];
+    Digest(type, entry.keyIndex, value, digest);
+    return std::memcmp(entry.digest.data(), digest, sizeof digest) == 0;
+}
+
 } // namespace
 
 bool EncryptedPlayerPrefs::Configure(const ie::Config& config, std::string* error) {
@@ -148,53 +175,46 @@ bool EncryptedPlayerPrefs::Configure(const ie::Config& config, std::string* erro
 bool EncryptedPlayerPrefs::IsConfigured() { return secrets().configured; }
 
 void EncryptedPlayerPrefs::SetInt(const std::string& key, int value) {
-    ie::IPrefsStore* store = Store();
-    if (!store) return;
     char text[16];
-    size_t n = IntText(value, text, sizeof text);
-    store->SetInt(key, value);
-    SaveEncryption(key, "int", std::string_view(text, n));
+    Save(key, value, "int", std::string_view(text, IntText(value, text, sizeof text)));
 }
 
 void EncryptedPlayerPrefs::SetFloat(const std::string& key, float value) {
-    ie::IPrefsStore* store = Store();
-    if (!store) return;
     char text[32];
-    size_t n = FloatText(value, text, sizeof text);
-    store->SetFloat(key, value);
-    SaveEncryption(key, "float", std::string_view(text, n));
+    Save(key, value, "float", std::string_view(text, FloatText(value, text, sizeof text)));
 }
 
 void EncryptedPlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    ie::IPrefsStore* store = Store();
-    if (!store) return;
-    store->SetString(key, value);
-    SaveEncryption(key, "string", value);
+    Save(key, std::string_view(value), "string", value);
 }
 
 int EncryptedPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     ie::IPrefsStore* store = Store();
     if (!store) return defaultValue;
-    int v = store->GetInt(key, 0);
+    ie::PrefsCheckedRead entry = store->GetChecked(key);
+    const int* stored = entry.value ? std::get_if<int>(entry.value) : nullptr;
+    int v = stored ? *stored : 0; // another type reads as an absent int
     char text[16];
-    size_t n = IntText(v, text, sizeof text);
-    return CheckEncryption(key, "int", std::string_view(text, n)) ? v : defaultValue;
+    return Matches(entry, "int", std::string_view(text, IntText(v, text, sizeof text))) ? v : defaultValue;
 }
 
 float EncryptedPlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     ie::IPrefsStore* store = Store();
     if (!store) return defaultValue;
-    float v = store->GetFloat(key, 0.0f);
+    ie::PrefsCheckedRead entry = store->GetChecked(key);
+    const float* stored = entry.value ? std::get_if<float>(entry.value) : nullptr;
+    float v = stored ? *stored : 0.0f;
     char text[32];
-    size_t n = FloatText(v, text, sizeof text);
-    return CheckEncryption(key, "float", std::string_view(text, n)) ? v : defaultValue;
+    return Matches(entry, "float", std::string_view(text, FloatText(v, text, sizeof text))) ? v : defaultValue;
 }
 
 std::string EncryptedPlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     ie::IPrefsStore* store = Store();
     if (!store) return defaultValue;
-    std::string v = store->GetString(key, "");
-    return CheckEncryption(key, "string", v) ? v : defaultValue;
+    ie::PrefsCheckedRead entry = store->GetChecked(key);
+    const std::string* stored = entry.value ? std::get_if<std::string>(entry.value) : nullptr;
+    std::string_view v = stored ? std::string_view(*stored) : std::string_view();
+    return Matches(entry, "string", v) ? std::string(v) : defaultValue;
 }
 
 bool EncryptedPlayerPrefs::HasKey(const std::string& key) {
@@ -213,26 +233,15 @@ void EncryptedPlayerPrefs::DeleteKey(const std::string& key) {
 void EncryptedPlayerPrefs::SaveEncryption(const std::string& key, std::string_view type, std::string_view value) {
     ie::IPrefsStore* store = Store();
     if (!store) return;
-    ie::IRandom* random = ie::services().random;
-    int index = random ? random->Range(0, kKeyCount - 1) : 0;
-    if (index < 0 || index >= kKeyCount) index = 0; // a broken random source must not index out of range
     char digest[32];
-    Digest(type, index, value, digest);
+    int index = NewDigest(type, value, digest);
     store->SetString(Companion(scratch().checkKey, key, kCheckSuffix), std::string(digest, sizeof digest));
     store->SetInt(Companion(scratch().usedKey, key, kUsedKeySuffix), index);
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(const std::string& key, std::string_view type, std::string_view value) {
     ie::IPrefsStore* store = Store();
-    if (!store) return false;
-    int index = store->GetInt(Companion(scratch().usedKey, key, kUsedKeySuffix), 0);
-    if (index < 0 || index >= kKeyCount) return false;
-    // An absent check entry reads as "", which no digest equals: that is the "no entry" case.
-    const std::string stored = store->GetString(Companion(scratch().checkKey, key, kCheckSuffix), "");
-    char digest[32];
-    if (stored.size() != sizeof digest) return false;
-    Digest(type, index, value, digest);
-    return std::memcmp(stored.data(), digest, sizeof digest) == 0;
+    return store && Matches(store->GetChecked(key), type, value);
 }
 
 std::string EncryptedPlayerPrefs::Md5(std::string_view text) { return ie::Md5Hex(text); }

@@ -19,6 +19,10 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    PrefsCheckedRead GetChecked(const std::string& key) const override { return table_.FindChecked(key); }
+    void SetChecked(const std::string& key, PrefsValueRef value, std::string_view digest, int keyIndex) override {
+        table_.SetChecked(key, value, digest, keyIndex);
+    }
     bool Commit() override;           ///< nothing to write; marks the frame's state as kept
     void DropUncommitted() override;  ///< back to the state of the last commit
 

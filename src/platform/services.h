@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/prefs_value.h"
+
 namespace ie {
 
 class Config;
@@ -33,6 +35,10 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // The three entries of a checked value at once; the same as three plain reads or writes
+    // of key, key + "_encryption_check" and key + "_used_key", with one lookup.
+    virtual PrefsCheckedRead GetChecked(const std::string& key) const = 0;
+    virtual void SetChecked(const std::string& key, PrefsValueRef value, std::string_view digest, int keyIndex) = 0;
     // Makes this frame's writes durable as one transaction. False when the write failed;
     // the writes stay pending, so a later commit still stores them.
     virtual bool Commit() = 0;

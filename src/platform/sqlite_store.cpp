@@ -12,6 +12,8 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/save_rows.h"
+
 #include "platform/save_files.h"
 
 namespace ie {
@@ -125,29 +127,15 @@ Attempt CheckDatabase(sqlite3* db) {
     if (appId != kApplicationId) return {Outcome::Damaged, "schema: not an Inbox Empire save"};
     if (version > SqliteStore::kSchemaVersion)
         return {Outcome::Damaged, "schema: version " + std::to_string(version) + " is newer than this game"};
-    if (version != SqliteStore::kSchemaVersion)
-        return {Outcome::Damaged, "schema: unknown version " + std::to_string(version)};
-
-    sqlite3_stmt* stmt = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &stmt,
-                            nullptr);
+    const std::string problem = save_rows::LayoutProblem(db, static_cast<int>(version), &rc);
     if (rc != SQLITE_OK) return FromCode(rc, db, "schema");
-    std::string layout;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const unsigned char* name = sqlite3_column_text(stmt, 0);
-        const unsigned char* type = sqlite3_column_text(stmt, 1);
-        layout += std::string(name ? reinterpret_cast<const char*>(name) : "") + " " +
-                  (type ? reinterpret_cast<const char*>(type) : "") + " " + std::to_string(sqlite3_column_int(stmt, 2)) + ";";
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) return FromCode(rc, db, "schema");
-    if (layout != "key TEXT 1;type INTEGER 0;value  0;") return {Outcome::Damaged, "schema: table prefs has the wrong layout"};
+    if (!problem.empty()) return {Outcome::Damaged, "schema: " + problem};
     return Good();
 }
 
 Attempt CreateSchema(sqlite3* db) {
     const std::string sql = "BEGIN;"
-                            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                            + std::string(save_rows::CreateTableSql()) + ";"
                             "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
                             "PRAGMA user_version=" + std::to_string(SqliteStore::kSchemaVersion) + ";"
                             "COMMIT;";
@@ -162,53 +150,8 @@ Attempt CreateSchema(sqlite3* db) {
 
 // Reads every row. Rows the store cannot hold are counted and left alone on disk.
 Attempt LoadRows(sqlite3* db, PrefsTable* table, int* skipped) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return FromCode(rc, db, "load");
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
-            ++*skipped;
-            continue;
-        }
-        const char* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        int valueType = sqlite3_column_type(stmt, 2);
-        switch (static_cast<PrefsType>(sqlite3_column_int(stmt, 1))) {
-        case PrefsType::Int: {
-            sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-            if (valueType != SQLITE_INTEGER || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                ++*skipped;
-                continue;
-            }
-            table->Load(std::move(key), static_cast<int>(v));
-            break;
-        }
-        case PrefsType::Float:
-            if (valueType == SQLITE_NULL) { // SQLite keeps a NaN as NULL
-                table->Load(std::move(key), std::numeric_limits<float>::quiet_NaN());
-            } else if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
-                table->Load(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 2)));
-            } else {
-                ++*skipped;
-                continue;
-            }
-            break;
-        case PrefsType::String: {
-            if (valueType != SQLITE_TEXT && valueType != SQLITE_BLOB) {
-                ++*skipped;
-                continue;
-            }
-            const void* bytes = valueType == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, 2))
-                                                         : sqlite3_column_blob(stmt, 2);
-            size_t n = static_cast<size_t>(sqlite3_column_bytes(stmt, 2));
-            table->Load(std::move(key), std::string(bytes ? static_cast<const char*>(bytes) : "", bytes ? n : 0));
-            break;
-        }
-        default: ++*skipped; continue;
-        }
-    }
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE ? Good() : FromCode(rc, db, "load");
+    int rc = save_rows::Load(db, table, skipped);
+    return rc == SQLITE_OK ? Good() : FromCode(rc, db, "load");
 }
 
 // What the first page says before SQLite sees the file: SQLite takes a file shorter than
@@ -235,6 +178,10 @@ Attempt OpenSave(const std::string& path, Connection* conn, PrefsTable* table, i
     Attempt a = OpenConnection(path, SQLITE_OPEN_READWRITE, conn);
     if (a.outcome == Outcome::Ok) a = CheckDatabase(conn->db);
     if (a.outcome == Outcome::Ok) a = UseWal(conn->db);
+    if (a.outcome == Outcome::Ok) {
+        int rc = save_rows::Migrate(conn->db); // an older layout, once; all or nothing
+        if (rc != SQLITE_OK) a = FromCode(rc, conn->db, "moving the save to the new layout");
+    }
     if (a.outcome == Outcome::Ok) a = LoadRows(conn->db, table, skipped);
     return a;
 }
@@ -412,15 +359,16 @@ bool SqliteStore::Prepare(std::string* error) {
         {&begin_, "BEGIN"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
-        {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
-        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
-        {&deleteAll_, "DELETE FROM prefs"},
     };
     for (auto& s : all) {
         if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
             *error = std::string(s.sql) + ": " + sqlite3_errmsg(db_);
             return false;
         }
+    }
+    if (writer_.Prepare(db_) != SQLITE_OK) {
+        *error = std::string("statements: ") + sqlite3_errmsg(db_);
+        return false;
     }
     return true;
 }
@@ -477,10 +425,11 @@ void SqliteStore::CheckpointIfDue() {
 }
 
 void SqliteStore::FinalizeStatements() {
-    for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
+    for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
+    writer_.Finalize();
 }
 
 SqliteStore::~SqliteStore() {
@@ -503,6 +452,10 @@ bool SqliteStore::HasKey(const std::string& key) const { return table_.Find(key)
 void SqliteStore::DeleteKey(const std::string& key) { table_.Delete(key); }
 void SqliteStore::DeleteAll() { table_.DeleteAll(); }
 void SqliteStore::DropUncommitted() { table_.Rollback(); }
+PrefsCheckedRead SqliteStore::GetChecked(const std::string& key) const { return table_.FindChecked(key); }
+void SqliteStore::SetChecked(const std::string& key, PrefsValueRef value, std::string_view digest, int keyIndex) {
+    table_.SetChecked(key, value, digest, keyIndex);
+}
 
 // The cause as the player is told it. SQLite sometimes reports a full disk as a plain I/O
 // error of the write; the system's errno then says what it was.
@@ -562,29 +515,10 @@ bool SqliteStore::Commit() {
     }
     const bool cleared = table_.ClearedSinceCommit();
     bool ok = Step(begin_);
-    if (ok && cleared) ok = Step(deleteAll_);
+    if (ok && cleared) ok = writer_.DeleteAll();
     if (ok) {
-        table_.ForEachChanged([&](const std::string& key, const PrefsValue* value) {
-            if (!ok) return;
-            if (!value) {
-                if (cleared) return; // already gone with the rest
-                sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-                ok = Step(delete_);
-                return;
-            }
-            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            if (const int* i = std::get_if<int>(value)) {
-                sqlite3_bind_int(upsert_, 2, static_cast<int>(PrefsType::Int));
-                sqlite3_bind_int(upsert_, 3, *i);
-            } else if (const float* f = std::get_if<float>(value)) {
-                sqlite3_bind_int(upsert_, 2, static_cast<int>(PrefsType::Float));
-                sqlite3_bind_double(upsert_, 3, static_cast<double>(*f)); // a NaN is stored as NULL
-            } else {
-                const std::string& s = std::get<std::string>(*value);
-                sqlite3_bind_int(upsert_, 2, static_cast<int>(PrefsType::String));
-                sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-            }
-            ok = Step(upsert_);
+        table_.ForEachChanged([&](const std::string& key, const PrefsEntry& entry) {
+            if (ok && !(cleared && entry.Empty())) ok = writer_.Write(key, entry); // a wipe took the row already
         });
     }
     if (ok) ok = Step(commit_);

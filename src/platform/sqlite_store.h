@@ -18,6 +18,7 @@
 
 #include "platform/memory_store.h"
 #include "platform/save_lock.h"
+#include "platform/save_rows.h"
 #include "platform/services.h"
 #include "platform/wal_checkpointer.h"
 
@@ -54,6 +55,8 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    PrefsCheckedRead GetChecked(const std::string& key) const override;
+    void SetChecked(const std::string& key, PrefsValueRef value, std::string_view digest, int keyIndex) override;
     // One transaction with the last write of each key since the last commit. On failure
     // (disk full, a read-only file) nothing is lost from memory, LastCommitFailure names the
     // cause and the next commit tries again (a read-only save is reopened once writable).
@@ -65,7 +68,7 @@ public:
     const PrefsTable& table() const { return table_; }
     bool backupWritten() const { return backupWritten_; } ///< a new backup generation was made at open
 
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = save_rows::kVersion;
     static constexpr int kCheckpointPages = 1000; ///< log pages that wake the checkpoint thread
     static constexpr int kWalLimitPages = 4000;   ///< log pages at which a commit checkpoints itself
 
@@ -85,9 +88,7 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
-    sqlite3_stmt* deleteAll_ = nullptr;
+    save_rows::Writer writer_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     int walPages_ = 0; ///< pages in the log after the last commit
     PrefsTable table_;

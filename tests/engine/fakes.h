@@ -40,6 +40,10 @@ public:
     bool HasKey(const std::string& k) const override { return ints_.count(k) != 0; }
     void DeleteKey(const std::string& k) override { ints_.erase(k); }
     void DeleteAll() override { ints_.clear(); }
+    PrefsCheckedRead GetChecked(const std::string&) const override { return {}; }
+    void SetChecked(const std::string& k, PrefsValueRef v, std::string_view, int) override {
+        if (const int* i = std::get_if<int>(&v)) ints_[k] = *i;
+    }
     bool Commit() override { if (log_) log_->Add("commit"); ++commits; return true; }
     void DropUncommitted() override {}
     int commits = 0;

@@ -25,6 +25,10 @@ public:
     bool HasKey(const std::string& k) const override { return inner_.HasKey(k); }
     void DeleteKey(const std::string& k) override { inner_.DeleteKey(k); }
     void DeleteAll() override { inner_.DeleteAll(); }
+    ie::PrefsCheckedRead GetChecked(const std::string& k) const override { return inner_.GetChecked(k); }
+    void SetChecked(const std::string& k, ie::PrefsValueRef v, std::string_view d, int i) override {
+        inner_.SetChecked(k, v, d, i);
+    }
     bool Commit() override {
         last_ = failWith;
         return failWith == ie::SaveFailure::None && inner_.Commit();

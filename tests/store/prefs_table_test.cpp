@@ -14,7 +14,8 @@ namespace {
 // Key -> "absent" or the value as text, for what the next commit would write.
 std::map<std::string, std::string> Pending(const PrefsTable& t) {
     std::map<std::string, std::string> out;
-    t.ForEachChanged([&](const std::string& key, const PrefsValue* v) {
+    t.ForEachChanged([&](const std::string& key, const ie::PrefsEntry& entry) {
+        const auto& v = entry.parts[ie::kValuePart];
         std::string text = "absent";
         if (v) text = std::visit([](const auto& x) {
             if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>) return "'" + x + "'";

@@ -87,7 +87,7 @@ TEST(SaveRecovery, DamagedSaveIsKeptAsFoundWithItsLogAndTheNewestBackupUsed) {
         {"header cut short", [](const std::string& b) { return b.substr(0, 600); }, "shorter than one page"},
         {"magic flipped", [](const std::string& b) { return Flip(b, 3, 0x20); }, "not a database"},
         {"schema format flipped", [](const std::string& b) { return Flip(b, 47, 0x40); }, "unsupported file format"},
-        {"newer version", [](const std::string& b) { return Flip(b, 63, 0x02); }, "newer"},
+        {"newer version", [](const std::string& b) { return Flip(b, 63, 0x10); }, "newer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

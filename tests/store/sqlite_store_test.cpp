@@ -320,7 +320,7 @@ TEST(SqliteStore, SaveFromANewerVersionIsKeptAsideUntouchedAndTheBackupUsed) {
     const std::string path = dir.File("save.db");
     WriteSave(path, 1);
     { auto s = OpenOk(path); } // writes the backup
-    ASSERT_TRUE(store_test::Exec(path, "PRAGMA user_version=2"));
+    ASSERT_TRUE(store_test::Exec(path, "PRAGMA user_version=" + std::to_string(SqliteStore::kSchemaVersion + 1)));
     const std::string before = ReadBytes(path);
     OpenReport report;
     auto s = OpenOk(path, &report);
@@ -355,9 +355,9 @@ TEST(SqliteStore, RowsItCannotHoldAreSkippedAndLeftOnDisk) {
     TempDir dir;
     const std::string path = dir.File("save.db");
     WriteSave(path, 1);
-    ASSERT_TRUE(store_test::Exec(path, "INSERT INTO prefs VALUES ('weird', 9, 1);"
-                                       "INSERT INTO prefs VALUES ('textint', 0, 'abc');"
-                                       "INSERT INTO prefs VALUES ('huge', 0, 9999999999);"));
+    ASSERT_TRUE(store_test::Exec(path, "INSERT INTO prefs(key, type, value) VALUES ('weird', 9, 1);"
+                                       "INSERT INTO prefs(key, type, value) VALUES ('textint', 0, 'abc');"
+                                       "INSERT INTO prefs(key, type, value) VALUES ('huge', 0, 9999999999);"));
     OpenReport report;
     auto s = OpenOk(path, &report);
     ASSERT_TRUE(s);

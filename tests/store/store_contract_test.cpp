@@ -117,6 +117,52 @@ TEST_P(StoreContract, DeleteAllIsUndoneLikeAnyWrite) {
     EXPECT_EQ(s().GetInt("c"), 3);
 }
 
+// A checked value is kept as one entry, but the plain view still has three keys of any type.
+TEST_P(StoreContract, CompanionKeysReadAndWriteLikeAnyOtherKey) {
+    struct Step {
+        const char* what;
+        std::function<void(ie::IPrefsStore&)> act;
+        int digestAsInt;        ///< GetInt("k_encryption_check", -1)
+        const char* digestText; ///< GetString("k_encryption_check", "-")
+        int index;              ///< GetInt("k_used_key", -1)
+        const char* indexText;  ///< GetString("k_used_key", "-")
+    };
+    const Step steps[] = {
+        {"checked write", [](ie::IPrefsStore& s) { s.SetChecked("k", 7, "0123456789abcdef0123456789abcdef", 3); }, -1,
+         "0123456789abcdef0123456789abcdef", 3, "-"},
+        {"digest as a text", [](ie::IPrefsStore& s) { s.SetString("k_encryption_check", "short"); }, -1, "short", 3, "-"},
+        {"digest as an int", [](ie::IPrefsStore& s) { s.SetInt("k_encryption_check", 5); }, 5, "-", 3, "-"},
+        {"index as a text", [](ie::IPrefsStore& s) { s.SetString("k_used_key", "two"); }, 5, "-", -1, "two"},
+        {"checked write over both", [](ie::IPrefsStore& s) { s.SetChecked("k", 8, "abc", 4); }, -1, "abc", 4, "-"},
+        {"index deleted", [](ie::IPrefsStore& s) { s.DeleteKey("k_used_key"); }, -1, "abc", -1, "-"},
+        {"index as an int", [](ie::IPrefsStore& s) { s.SetInt("k_used_key", 2); }, -1, "abc", 2, "-"},
+        {"value deleted", [](ie::IPrefsStore& s) { s.DeleteKey("k"); }, -1, "abc", 2, "-"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(s());
+        EXPECT_EQ(s().GetInt("k_encryption_check", -1), step.digestAsInt);
+        EXPECT_EQ(s().GetString("k_encryption_check", "-"), step.digestText);
+        EXPECT_EQ(s().GetInt("k_used_key", -1), step.index);
+        EXPECT_EQ(s().GetString("k_used_key", "-"), step.indexText);
+        EXPECT_EQ(s().GetFloat("k_used_key", -1.0f), -1.0f);
+        ie::PrefsCheckedRead r = s().GetChecked("k");
+        EXPECT_EQ(r.digest, step.digestText == std::string("-") ? "" : step.digestText);
+        EXPECT_EQ(r.keyIndex, step.index == -1 ? 0 : step.index);
+        EXPECT_EQ(r.value != nullptr, s().HasKey("k"));
+        EXPECT_TRUE(s().HasKey("k_encryption_check"));
+    }
+    EXPECT_EQ(s().GetInt("k", -1), -1);
+    // Companions alone, and a wipe of them, survive a commit and a dropped frame alike.
+    ASSERT_TRUE(s().Commit());
+    s().DeleteKey("k_encryption_check");
+    s().SetChecked("other", std::string_view("text"), "d", 1);
+    s().DropUncommitted();
+    EXPECT_EQ(s().GetString("k_encryption_check"), "abc");
+    EXPECT_EQ(s().GetInt("k_used_key"), 2);
+    EXPECT_FALSE(s().HasKey("other") || s().HasKey("other_used_key"));
+}
+
 TEST_P(StoreContract, CommitWithNothingPendingSucceeds) {
     EXPECT_TRUE(s().Commit());
     EXPECT_TRUE(s().Commit());
