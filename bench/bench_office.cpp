@@ -1,10 +1,15 @@
 // One frame of the office scene with its whole tree: a mail job being tapped (tap effects
-// alive, the heat running), and a hacker attack being fought (panel and glitch running).
+// alive, the heat running), a hacker attack being fought (panel and glitch running), and ten
+// minutes of a late game's office on the save on disk, worst frame first.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Player.h"
@@ -14,6 +19,8 @@
 #include "core/GunveSaat.h"
 #include "mail/Emailinbox.h"
 #include "platform/engine.h"
+#include "platform/sqlite_store.h"
+#include "bench/bench_util.h"
 #include "scenes/scenes.h"
 #include "tests/support/test_services.h"
 
@@ -133,5 +140,99 @@ void BM_OfficeOpenLargestInbox(benchmark::State& state) {
     state.counters["mails"] = static_cast<double>(o.engine->FindAny("Email")->childCount());
 }
 BENCHMARK(BM_OfficeOpenLargestInbox)->Unit(benchmark::kMillisecond);
+
+// The office of a late game on the save as the game keeps it, on disk: a full inbox, an
+// attack being fought, a high level, big money and 5,000 more checked keys. Ten simulated
+// minutes (36,000 frames) are timed frame by frame, each with its commit and whatever
+// checkpoint runs; the worst frame is the figure, beside its budget of 1 % of a 60 Hz frame.
+struct DiskOffice : game_test::TestServices {
+    bench_util::TempSave save;
+    std::unique_ptr<ie::SqliteStore> disk;
+    std::unique_ptr<ie::Engine> engine;
+
+    DiskOffice() : TestServices(5) {
+        std::string error;
+        if (!ConfigurePrefs(&error)) std::abort();
+        disk = ie::SqliteStore::Open(save.path(), nullptr, &error);
+        if (!disk) std::abort();
+        Boot(); // a first start writes every key a new game has
+        using P = EncryptedPlayerPrefs;
+        P::SetInt("isimyazildimi", 1);
+        P::SetInt("Level", 250);
+        P::SetInt("MaxExp", 2000000000);
+        P::SetString("YeniPara", "987654321098765");
+        P::SetInt("CRYSTAL", 1234567);
+        P::SetString("KarmaRp", "9876543210");
+        P::SetInt("EkstraEmail", 0);
+        P::SetInt("isMailSayisi", 8); // with the spam and hacker mails: the 15 of a full inbox
+        P::SetInt("SpamMailSayisi", 4);
+        P::SetInt("HackMailSayisi", 3);
+        for (int i = 0; i < 5000; ++i) P::SetInt("OfisKazanclariNum" + std::to_string(i), i);
+        if (!disk->Commit()) std::abort();
+        engine.reset();
+        ResetAllGameState();
+        Boot(); // the returning player's start
+    }
+    ~DiskOffice() {
+        engine.reset();
+        ResetAllGameState();
+    }
+    void Boot() {
+        ie::Services s = AsServices();
+        s.prefs = disk.get();
+        engine = std::make_unique<ie::Engine>(s);
+        RegisterGameScenes(*engine);
+        engine->LoadSceneNow("Loading");
+        for (int i = 0; i < 900 && engine->sceneName() != "Sahne"; ++i) engine->Frame(kFrame);
+        if (engine->sceneName() != "Sahne") std::abort();
+        for (int i = 0; i < 60; ++i) engine->Frame(kFrame);
+    }
+};
+
+double ThreadCpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
+
+void BM_OfficeFrame(benchmark::State& state) {
+    constexpr int kFrames = 36000; // ten minutes at 60 frames a second
+    constexpr double kBudgetUs = 16.7 * 1000 * 0.01;
+    DiskOffice o;
+    std::vector<double> us(kFrames), cpuUs(kFrames);
+    for (auto _ : state) {
+        GameManager::Hacked = true;
+        ie::Node* area = nullptr;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (!area || !area->activeInHierarchy()) area = o.engine->Find("HackTapArea");
+            // Enough taps to hold the bar, never enough to win: the fight goes on.
+            if (area && frame % 12 == 0) o.engine->Tap(area);
+            const double cpu = ThreadCpuUs();
+            auto t = std::chrono::steady_clock::now();
+            o.engine->Frame(kFrame);
+            us[static_cast<size_t>(frame)] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t).count();
+            cpuUs[static_cast<size_t>(frame)] = ThreadCpuUs() - cpu;
+            if (!GameManager::Hacked) { // decided after all: start another
+                GameManager::Hacked = true;
+                GameManager::checkvalue = false;
+            }
+        }
+    }
+    if (o.engine->sceneName() != "Sahne" || Emailinbox::inbox < 15) std::abort(); // still the heavy office
+    double sum = 0;
+    for (double u : us) sum += u;
+    std::vector<double> sorted = us;
+    std::sort(sorted.begin(), sorted.end());
+    const double worst = sorted.back();
+    state.counters["mean_us"] = sum / kFrames;
+    state.counters["p99_us"] = sorted[static_cast<size_t>(kFrames * 0.99)];
+    state.counters["p999_us"] = sorted[static_cast<size_t>(kFrames * 0.999)];
+    state.counters["worst_us"] = worst;
+    // The frame's own work, without the time the machine gave to others.
+    state.counters["worst_cpu_us"] = *std::max_element(cpuUs.begin(), cpuUs.end());
+    state.counters["budget_us"] = kBudgetUs;
+    state.counters["worst_ratio"] = worst / kBudgetUs;
+}
+BENCHMARK(BM_OfficeFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
