@@ -24,21 +24,26 @@ void LoadingScriptStart::Start() {
 }
 
 ie::Routine LoadingScriptStart::LoadingNow() {
-    // The steps in order, each with the pause that follows it (about 5 s in all).
+    // The steps in order, each with the pause that follows it (5 s in all).
     struct Step {
         void (*run)();
-        float pauseAfter;
+        double pauseAfter;
     };
     static constexpr Step kSteps[] = {
-        {&GuncellemeProblemi, 0.2f}, {&GameManagerStart, 1.0f}, {&GameManagerScript, 1.0f},
-        {&GameManagerScript2, 0.7f}, {&PlayerScript, 0.8f},     {&Mailisleri, 0.5f},
-        {&Coupons, 0.8f},
+        {&GuncellemeProblemi, 0.2}, {&GameManagerStart, 1.0}, {&GameManagerScript, 1.0},
+        {&GameManagerScript2, 0.7}, {&PlayerScript, 0.8},     {&Mailisleri, 0.5},
+        {&Coupons, 0.8},
     };
     static_assert(std::size(kSteps) == kStepCount, "one row per boot step");
+    // Each pause ends at its deadline from the boot's start, so the frames the waits overshoot
+    // by do not add up: the office follows 5 s after the start, within one frame.
+    const double start = ie::RoutineTimeNow();
+    double deadline = start;
     for (const Step& step : kSteps) {
         step.run();
         ++stepsDone_;
-        co_await ie::Wait(step.pauseAfter);
+        deadline += step.pauseAfter;
+        co_await ie::WaitUntil(deadline);
     }
     ie::Engine::Current().LoadScene("Sahne");
 }

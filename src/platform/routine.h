@@ -99,6 +99,16 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
+// Waits until the engine clock reaches `at`: a chain of pauses measured from one start adds
+// up to their total, where chained Waits would each add the part of a frame they overshot.
+struct WaitUntil {
+    double at;
+    explicit WaitUntil(double t) : at(t) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wakeAt = at; }
+    void await_resume() const noexcept {}
+};
+
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().waitingFrame = true; }

@@ -2,9 +2,11 @@
 // and the loading screen, all through a real engine with frames of 1/60 s.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/CouponShopUi.h"
 #include "base/GuideCreator.h"
@@ -106,6 +108,48 @@ TEST_F(BootSequence, StepsFollowTheirPauses) {
     EXPECT_EQ(engine->sceneName(), "Loading");
     RunUntil(first + 5.0 + 0.04);
     EXPECT_EQ(engine->sceneName(), "Sahne");
+}
+
+TEST_F(BootSequence, PausesAddUpToTheirTotalWhateverTheFrames) {
+    // Steady frames, frames that do not divide the pauses, uneven frames, and the longest
+    // frame the window lets through: every step, and the office, come within one frame of
+    // their deadline counted from the boot's start, however many frames each pause overshoots.
+    const std::vector<std::vector<float>> patterns = {
+        {1.0f / 60}, {1.0f / 30}, {0.023f}, {0.004f, 0.029f}, {0.0071f, 0.0413f, 0.0152f}, {0.1f},
+    };
+    const double deadlines[] = {0.2, 1.2, 2.2, 2.9, 3.7, 4.2, 5.0};
+    for (const auto& frames : patterns) {
+        Fresh();
+        const float longest = *std::max_element(frames.begin(), frames.end());
+        engine->LoadSceneNow("Loading");
+        LoadingScriptStart* loader = Loader();
+        ASSERT_NE(loader, nullptr);
+        size_t f = 0;
+        engine->Frame(frames[f++ % frames.size()]);
+        ASSERT_EQ(loader->stepsDone(), 1) << "step 0 runs in the boot's first frame";
+        const double start = engine->timeExact();
+
+        std::vector<double> reached; // when each later step ran, then when the office came
+        int seen = 1;
+        while (engine->sceneName() == "Loading" && engine->timeExact() < start + 6.0) {
+            engine->Frame(frames[f++ % frames.size()]);
+            if (engine->sceneName() != "Loading") {
+                reached.push_back(engine->timeExact());
+                break;
+            }
+            if (loader->stepsDone() != seen) {
+                seen = loader->stepsDone();
+                reached.push_back(engine->timeExact());
+            }
+        }
+        ASSERT_EQ(engine->sceneName(), "Sahne") << "frames of " << frames[0] << " s";
+        ASSERT_EQ(reached.size(), std::size(deadlines)) << "frames of " << frames[0] << " s";
+        for (size_t i = 0; i < reached.size(); ++i) {
+            const double late = reached[i] - (start + deadlines[i]);
+            EXPECT_GE(late, -1e-5) << "early at " << deadlines[i] << " s, frames of " << frames[0] << " s";
+            EXPECT_LT(late, longest + 1e-5) << "late at " << deadlines[i] << " s, frames of " << frames[0] << " s";
+        }
+    }
 }
 
 TEST_F(BootSequence, LoadingScreenShowsProgressAndTips) {
