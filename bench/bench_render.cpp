@@ -1,128 +1,152 @@
-// Software rendering of a typical screen: a header, a list of a dozen rows (icon, two
-// labels, a button), a progress bar and a bottom bar, on a 720 x 1280 ARGB8888 surface.
+// Software drawing of the real office, calm and under attack, next to the floor of any
+// software frame: one opaque copy of a full-canvas texture in the same renderer. Each
+// benchmark prints its frame time against that copy ("x_copy") and against the 16.7 ms of
+// a 60 Hz frame ("of_60hz").
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/renderer.h"
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/game_reset.h"
+#include "core/GameManager.h"
 #include "platform/config.h"
+#include "platform/engine.h"
+#include "scenes/scenes.h"
+#include "tests/support/test_services.h"
 
 using namespace ie;
 using namespace ie::app;
 
 namespace {
 
-struct Screen {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// The game's software canvas: ARGB8888 at the design size, as headless pictures use.
+struct Canvas {
     SurfacePtr surface;
     RendererPtr sdl;
     std::unique_ptr<Renderer> renderer;
-    Node root{"Root"};
-    std::vector<Label*> prices;
+    TexturePtr full; ///< an opaque canvas-sized picture, for the anchor
 
-    Screen() {
+    Canvas() {
         TTF_Init();
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
         sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
         renderer = std::make_unique<Renderer>(sdl.get(), AssetDir());
         renderer->FitOutput();
-        Build();
+        full.reset(SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 720, 1280));
+        SDL_SetTextureBlendMode(full.get(), SDL_BLENDMODE_NONE);
     }
-    ~Screen() {
+    ~Canvas() {
+        full.reset();
         renderer.reset();
         sdl.reset();
         surface.reset();
         TTF_Quit();
     }
-
-    Node* Add(Node* parent, const std::string& name, RectF r) {
-        Node* n = parent->CreateChild(name);
-        n->SetRect(r.x, r.y, r.w, r.h);
-        return n;
-    }
-
-    void Build() {
-        root.size = {720, 1280};
-        Add(&root, "Background", {0, 0, 720, 1280})->SetWidget<Image>(Color{236, 240, 246, 255});
-        Node* header = Add(&root, "Header", {0, 0, 720, 140});
-        header->SetWidget<Image>(Color{40, 84, 150, 255});
-        Add(header, "Money", {20, 20, 330, 60})->SetWidget<Label>("$1,234,567", 40.0f, Color{255, 255, 255, 255});
-        Add(header, "Btc", {370, 20, 330, 60})->SetWidget<Label>("125 Btc", 40.0f, Color{255, 230, 120, 255});
-        Node* bar = Add(header, "Work", {20, 95, 680, 30});
-        auto* s = bar->SetWidget<Slider>();
-        s->color = {20, 40, 80, 255};
-        s->cornerRadius = 15;
-        s->maxValue = 100;
-        s->SetValue(40);
-
-        Node* list = Add(&root, "List", {0, 150, 720, 980});
-        list->SetWidget<ScrollList>()->color = {0, 0, 0, 0};
-        const char* icons[] = {"laptop", "robot", "money-bag", "gem-stone", "e-mail", "office-building"};
-        for (int i = 0; i < 12; ++i) {
-            Node* row = Add(list, "Row" + std::to_string(i), {20, 10.0f + i * 110.0f, 680, 100});
-            auto* bg = row->SetWidget<Image>(Color{255, 255, 255, 255}, 18);
-            bg->outline = {200, 206, 220, 255};
-            bg->outlineWidth = 2;
-            Add(row, "Icon", {12, 12, 76, 76})->SetWidget<Image>(std::string(icons[i % 6]));
-            auto* title = Add(row, "Title", {100, 10, 380, 44})->SetWidget<Label>("Freelancer number " + std::to_string(i + 1), 30.0f);
-            title->align = Align::Left;
-            auto* price = Add(row, "Price", {100, 54, 380, 36})->SetWidget<Label>("$" + std::to_string(1000 * (i + 1)), 26.0f);
-            price->align = Align::Left;
-            prices.push_back(price);
-            Node* buy = Add(row, "Buy", {500, 20, 160, 60});
-            buy->SetWidget<Button>(Color{76, 175, 80, 255}, 14);
-            Add(buy, "Text", {0, 0, 160, 60})->SetWidget<Label>("Hire", 28.0f, Color{255, 255, 255, 255});
-        }
-
-        Node* bottom = Add(&root, "BottomButtons", {0, 1140, 720, 140});
-        bottom->SetWidget<Image>(Color{30, 34, 50, 255});
-        const char* tabs[] = {"e-mail", "laptop", "robot", "globe-with-meridians", "shopping-cart"};
-        for (int i = 0; i < 5; ++i) {
-            Node* b = Add(bottom, "Tab" + std::to_string(i), {8.0f + i * 142.0f, 10, 136, 120});
-            b->SetWidget<Button>(Color{54, 60, 84, 255}, 16);
-            Add(b, "Icon", {33, 10, 70, 70})->SetWidget<Image>(std::string(tabs[i]));
-            Add(b, "Name", {0, 84, 136, 30})->SetWidget<Label>("Tab " + std::to_string(i + 1), 22.0f, Color{255, 255, 255, 255});
-        }
-    }
-
-    void Draw(float t) {
-        renderer->DrawTrees({&root}, nullptr, t, Overlay{});
+    // The anchor: one opaque full-canvas copy.
+    double CopyMs() {
+        auto a = Clock::now();
+        SDL_RenderCopy(sdl.get(), full.get(), nullptr, nullptr);
         SDL_RenderPresent(sdl.get());
+        benchmark::DoNotOptimize(surface->pixels);
+        return Ms(a, Clock::now());
     }
 };
 
+// The office as a returning player sees it, on the test services.
+struct Office : game_test::TestServices {
+    std::unique_ptr<Engine> engine;
+    ParticleSystem particles;
+
+    Office() : TestServices(3) {
+        std::string error;
+        if (!ConfigurePrefs(&error)) std::abort();
+        ResetAllGameState();
+        GameManager::isim_Girilmismi = 1;
+        GameManager::_Para = 1e6;
+        engine = std::make_unique<Engine>(AsServices());
+        // A named player: no name entry over the office.
+        EncryptedPlayerPrefs::SetInt("isimyazildimi", 1);
+        EncryptedPlayerPrefs::SetString("PlayerName", "Alex");
+        RegisterGameScenes(*engine);
+        engine->LoadSceneNow("Sahne");
+        Frames(45);
+    }
+    ~Office() {
+        engine.reset();
+        ResetAllGameState();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine->Frame(kFrame);
+            particles.Update({&engine->sceneRoot(), &engine->persistentRoot()}, kFrame);
+        }
+    }
+    void StartAttack() {
+        GameManager::Hacked = true;
+        Frames(30); // the panel opens and the glitch starts
+    }
+};
+
+// Frames of the running office drawn in turn with the anchor copy; only the drawing counts.
+void DrawOffice(benchmark::State& state, bool attack) {
+    Canvas canvas;
+    Office office;
+    if (attack) office.StartAttack();
+    ie::Node* tapArea = attack ? office.engine->Find("HackTapArea") : nullptr;
+    if (attack && !tapArea) {
+        state.SkipWithError("the attack panel did not open");
+        return;
+    }
+    canvas.renderer->DrawEngine(*office.engine, &office.particles, Overlay{});
+    double drawMs = 0, copyMs = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (attack) {
+            // Enough taps to hold the bar, never enough to win: the fight goes on.
+            if (frame % 12 == 0) office.engine->Tap(tapArea);
+            if (!GameManager::Hacked) {
+                GameManager::Hacked = true;
+                GameManager::checkvalue = false;
+            }
+        }
+        ++frame;
+        office.Frames(1);
+        auto a = Clock::now();
+        canvas.renderer->DrawEngine(*office.engine, &office.particles, Overlay{});
+        SDL_RenderPresent(canvas.sdl.get());
+        benchmark::DoNotOptimize(canvas.surface->pixels);
+        const double ms = Ms(a, Clock::now());
+        drawMs += ms;
+        copyMs += canvas.CopyMs();
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["copy_ms"] = copyMs / n;
+    state.counters["x_copy"] = drawMs / copyMs;
+    state.counters["of_60hz"] = drawMs / n / kFrameBudgetMs;
+}
+
 } // namespace
 
-// A steady frame: every label and icon already rasterised.
-static void BM_RenderTypicalFrame(benchmark::State& state) {
-    Screen s;
-    s.Draw(0);
-    for (auto _ : state) {
-        s.Draw(0);
-        benchmark::DoNotOptimize(s.surface->pixels);
-    }
+// The anchor on its own: one opaque full-canvas texture copy.
+static void BM_RenderFullCanvasCopy(benchmark::State& state) {
+    Canvas canvas;
+    for (auto _ : state) state.SetIterationTime(canvas.CopyMs() / 1000.0);
 }
-BENCHMARK(BM_RenderTypicalFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFullCanvasCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The money label changes every frame (an idle game's counter): one new label per frame.
-static void BM_RenderFrameWithChangingCounter(benchmark::State& state) {
-    Screen s;
-    s.Draw(0);
-    auto* money = s.root.FindDescendant("Money")->As<Label>();
-    int64_t n = 1000000;
-    for (auto _ : state) {
-        money->text = "$" + std::to_string(++n);
-        s.Draw(0);
-        benchmark::DoNotOptimize(s.surface->pixels);
-    }
-}
-BENCHMARK(BM_RenderFrameWithChangingCounter)->Unit(benchmark::kMillisecond);
+static void BM_RenderOfficeCalm(benchmark::State& state) { DrawOffice(state, false); }
+BENCHMARK(BM_RenderOfficeCalm)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The first frame of a screen: fonts open, labels and icons rasterised.
-static void BM_RenderColdFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        Screen s;
-        s.Draw(0);
-        benchmark::DoNotOptimize(s.surface->pixels);
-    }
-}
-BENCHMARK(BM_RenderColdFrame)->Unit(benchmark::kMillisecond);
+static void BM_RenderOfficeUnderAttack(benchmark::State& state) { DrawOffice(state, true); }
+BENCHMARK(BM_RenderOfficeUnderAttack)->UseManualTime()->Unit(benchmark::kMicrosecond);
