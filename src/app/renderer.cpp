@@ -115,7 +115,10 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& assetDir)
       fonts_(assetDir + "/fonts"),
       labels_(renderer, &fonts_),
       sprites_(renderer, assetDir + "/icons"),
-      shapes_(renderer) {}
+      shapes_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() = default;
 
@@ -176,8 +179,14 @@ void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particl
     SetDrawColor(Color{240, 242, 247, 255});
     SDL_RenderFillRect(r_, &canvasClip_.rect);
 
-    visit([this](const ie::DrawItem& item) { DrawOne(item); });
+    ++frameNo_;
+    picturesCopied_ = 0;
+    capture_.on = false;
+    visit([this](const ie::DrawItem& item) { Visit(item); });
+    if (capture_.on) FinishCapture();
     FlushPending(-1);
+    // Pictures of layers no longer drawn (another scene) go after a few seconds.
+    std::erase_if(layers_, [this](const auto& kv) { return frameNo_ - kv.second.usedFrame > 300; });
 
     // Open drop-down lists cover everything else.
     SetClip(canvasClip_);
@@ -185,6 +194,208 @@ void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particl
     DrawOverlay(overlay);
     SDL_RenderSetClipRect(r_, nullptr);
     current_ = {};
+}
+
+// ---- still layers ---------------------------------------------------------------------
+//
+// A layer's subtree is gathered and fingerprinted (its geometry relative to the layer, so a
+// layer moved as a whole keeps its picture). A fingerprint seen twice in a row is drawn once
+// into a picture; while it holds, the picture's opaque parts are copied without blending.
+// A picture with translucent pixels would not match drawing over what lies beneath, so such
+// a layer, and one that changes by itself (particles, a caret), is drawn directly.
+
+void Renderer::SetStillLayers(bool on) {
+    stillLayers_ = on;
+    layers_.clear();
+}
+
+uint64_t Renderer::Signature(Engine& engine, const ParticleSystem* particles, const Overlay& overlay) {
+    return Signature([&engine](const std::function<void(const ie::DrawItem&)>& f) { engine.VisitDrawOrder(f); }, particles,
+                     engine.time(), overlay);
+}
+
+uint64_t Renderer::TreeSignature(const std::vector<Node*>& roots, const ParticleSystem* particles, float time,
+                                 const Overlay& overlay) {
+    return Signature([&roots](const std::function<void(const ie::DrawItem&)>& f) { VisitTreeDrawOrder(roots, f); }, particles,
+                     time, overlay);
+}
+
+uint64_t Renderer::Signature(const DrawVisitor& visit, const ParticleSystem* particles, float time, const Overlay& overlay) {
+    DrawHash h;
+    int w = 0, ht = 0;
+    SDL_GetRendererOutputSize(r_, &w, &ht);
+    h.Add(static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(ht));
+    h.Add(lb_.scale);
+    h.Add(lb_.offsetX);
+    h.Add(lb_.offsetY);
+    // Half output pixels: output = design * scale + offset.
+    const float scale = lb_.scale > 0 ? lb_.scale : 1.0f;
+    const HashGrid grid{Vec2{-lb_.offsetX / scale, -lb_.offsetY / scale}, 2.0f * scale};
+    bool caret = false;
+    visit([&](const ie::DrawItem& item) {
+        HashItem(h, item, grid);
+        if (particles && item.node->particles()) HashParticles(h, *particles, *item.node);
+        if (auto* f = item.node->As<InputField>(); f && f->focused) caret = true;
+    });
+    if (caret) h.Add(static_cast<uint64_t>(std::fmod(time, 1.0f) < 0.6f)); // the caret's blink
+    h.Add(static_cast<uint64_t>(overlay.videoShowing));
+    if (overlay.videoShowing) {
+        h.Add(overlay.videoProgress);
+        h.Add(overlay.videoSeconds);
+        h.Add(time); // the play sign breathes
+    }
+    h.Add(std::string_view(overlay.notice));
+    return h.value();
+}
+
+Xform Renderer::ItemXform(const ie::DrawItem& item) const {
+    const size_t depth = static_cast<size_t>(std::max(0, item.depth));
+    Xform xf = depth == 0 || stack_.size() < depth ? Base() : stack_[depth - 1];
+    const Node& n = *item.node;
+    if (n.rotation != 0.0f) xf = Xform::RotateAbout(Centre(item.rect), n.rotation).Then(xf);
+    if (const Animator* a = n.animator()) xf = AnimatorXform(*a, item.rect).Then(xf);
+    return xf;
+}
+
+void Renderer::Visit(const ie::DrawItem& item) {
+    if (capture_.on) {
+        if (item.depth > capture_.head.depth) {
+            capture_.items.push_back(item);
+            HashItem(capture_.hash, item, HashGrid{Vec2{capture_.head.rect.x, capture_.head.rect.y}});
+            capture_.live = capture_.live || DrawsLive(item, particles_);
+            return;
+        }
+        FinishCapture();
+    }
+    if (stillLayers_ && item.node->stillLayer) {
+        capture_.on = true;
+        capture_.head = item;
+        capture_.items.assign(1, item);
+        capture_.hash = DrawHash{};
+        HashItem(capture_.hash, item, HashGrid{Vec2{item.rect.x, item.rect.y}});
+        capture_.live = DrawsLive(item, particles_);
+        return;
+    }
+    DrawOne(item);
+}
+
+void Renderer::FinishCapture() {
+    capture_.on = false;
+    const ie::DrawItem& head = capture_.head;
+    StillLayer& layer = layers_[head.node];
+    layer.usedFrame = frameNo_;
+    const Xform xf = ItemXform(head);
+    const Vec2 origin = xf.Apply(Vec2{head.rect.x, head.rect.y});
+    // Only a layer moved (not turned or scaled) since its picture can reuse it.
+    const bool still = !capture_.live && !xf.Rotated() && NearOne(xf.Scale() / lb_.scale);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    DrawHash hash = capture_.hash;
+    hash.Add(static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h));
+    hash.Add(lb_.scale);
+    const uint64_t fingerprint = hash.value();
+
+    bool copy = false;
+    if (still && layer.picture && layer.hash == fingerprint) {
+        copy = layer.copyable;
+    } else if (still && layer.seen == fingerprint) {
+        copy = DrawPicture(layer, origin);
+        layer.hash = fingerprint;
+    } else {
+        layer.seen = fingerprint;
+        layer.hash = 0;
+    }
+    if (copy) {
+        CopyPicture(layer, origin, head);
+        ++picturesCopied_;
+        return;
+    }
+    for (const ie::DrawItem& item : capture_.items) DrawOne(item);
+}
+
+namespace {
+
+// The opaque parts of an ARGB picture as rectangles (rows with the same runs merged);
+// false when a pixel is neither opaque nor empty, or the parts are too scattered to pay.
+// SDL's software blend leaves an opaque pixel a few steps short of full alpha after a
+// translucent copy over it, so nearly full counts as opaque.
+bool OpaqueParts(const std::vector<Uint32>& px, int w, int h, std::vector<SDL_Rect>* out) {
+    constexpr size_t kMaxParts = 512;
+    constexpr Uint32 kOpaque = 248;
+    auto opaque = [](Uint32 p) { return (p >> 24) >= kOpaque; };
+    out->clear();
+    std::vector<std::pair<int, int>> runs, last;
+    std::vector<size_t> open; // index in *out of each run of the last row
+    for (int y = 0; y < h; ++y) {
+        runs.clear();
+        const Uint32* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        for (int x = 0; x < w;) {
+            const Uint32 a = row[x] >> 24;
+            if (a == 0) { ++x; continue; }
+            if (!opaque(row[x])) return false;
+            int x1 = x;
+            while (x1 < w && opaque(row[x1])) ++x1;
+            if (x1 < w && (row[x1] >> 24) != 0) return false;
+            runs.emplace_back(x, x1);
+            x = x1;
+        }
+        if (runs == last) {
+            for (size_t i : open) ++(*out)[i].h;
+            continue;
+        }
+        open.clear();
+        for (const auto& [x0, x1] : runs) {
+            open.push_back(out->size());
+            out->push_back(SDL_Rect{x0, y, x1 - x0, 1});
+        }
+        if (out->size() > kMaxParts) return false;
+        last = runs;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Renderer::DrawPicture(StillLayer& layer, Vec2 origin) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(r_)) return false;
+    if (!layer.picture || layer.w != w || layer.h != h) {
+        layer.picture.reset(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        layer.w = w;
+        layer.h = h;
+    }
+    if (!layer.picture) return false;
+    SDL_Texture* screen = SDL_GetRenderTarget(r_);
+    if (SDL_SetRenderTarget(r_, layer.picture.get()) != 0) return false;
+    const Clip saved = current_;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    toPicture_ = true;
+    for (const ie::DrawItem& item : capture_.items) DrawOne(item);
+    FlushPending(capture_.head.depth);
+    std::vector<Uint32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_RenderSetClipRect(r_, nullptr);
+    const bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+    toPicture_ = false;
+    SDL_SetRenderTarget(r_, screen);
+    SetClip(saved);
+    layer.origin = origin;
+    layer.copyable = read && OpaqueParts(px, w, h, &layer.opaque);
+    SDL_SetTextureBlendMode(layer.picture.get(), SDL_BLENDMODE_NONE);
+    return layer.copyable;
+}
+
+void Renderer::CopyPicture(const StillLayer& layer, Vec2 origin, const ie::DrawItem& head) {
+    SetClip(ClipFor(head));
+    const int dx = static_cast<int>(std::lround(origin.x - layer.origin.x));
+    const int dy = static_cast<int>(std::lround(origin.y - layer.origin.y));
+    for (const SDL_Rect& part : layer.opaque) {
+        SDL_Rect dst{part.x + dx, part.y + dy, part.w, part.h};
+        SDL_RenderCopy(r_, layer.picture.get(), &part, &dst);
+    }
 }
 
 void Renderer::FlushPending(int depth) {
@@ -270,17 +481,39 @@ void Renderer::SetDrawColor(Color col) {
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
 }
 
+// Large translucent fills on the software renderer are copies of a solid tile with an alpha
+// mod, several times faster than SDL's blended fill and the same to the eye (SDL's two blends
+// round differently by at most one step of a channel). Pictures keep the blended fill: a tile
+// copy would make their pixels opaque.
+void Renderer::FillRect(const SDL_Rect& r, Color col) {
+    constexpr int kTileFromArea = 4096;
+    SDL_Texture* tile = nullptr;
+    if (software_ && !toPicture_ && col.a < 255 && r.w * r.h >= kTileFromArea) tile = shapes_.Solid(col);
+    if (!tile) {
+        SetDrawColor(col);
+        SDL_RenderFillRect(r_, &r);
+        return;
+    }
+    SDL_SetTextureAlphaMod(tile, col.a);
+    constexpr int T = ShapeCache::kSolidTile;
+    for (int y = r.y; y < r.y + r.h; y += T) {
+        for (int x = r.x; x < r.x + r.w; x += T) {
+            SDL_Rect src{0, 0, std::min(T, r.x + r.w - x), std::min(T, r.y + r.h - y)};
+            SDL_Rect dst{x, y, src.w, src.h};
+            SDL_RenderCopy(r_, tile, &src, &dst);
+        }
+    }
+}
+
 void Renderer::FillRounded(int x0, int y0, int x1, int y1, int r, Color col) {
-    SetDrawColor(col);
     const int w = x1 - x0, h = y1 - y0;
     if (r <= 0) {
-        SDL_Rect rc{x0, y0, w, h};
-        SDL_RenderFillRect(r_, &rc);
+        FillRect(SDL_Rect{x0, y0, w, h}, col);
         return;
     }
     SDL_Rect bands[3] = {{x0, y0 + r, w, h - 2 * r}, {x0 + r, y0, w - 2 * r, r}, {x0 + r, y1 - r, w - 2 * r, r}};
     for (const SDL_Rect& b : bands)
-        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
+        if (b.w > 0 && b.h > 0) FillRect(b, col);
     SDL_Texture* corner = shapes_.Corner(r, 0);
     if (!corner) return;
     Tint(corner, col);
@@ -350,16 +583,16 @@ void Renderer::DrawBox(const RectF& rect, const Xform& xf, Color fill, float rad
         if (hasOutline) OutlineRounded(x0, y0, x1, y1, r, std::max(1, static_cast<int>(std::lround(outlineWidth * s))), outline);
         return;
     }
-    // Turned boxes: a whole antialiased piece, copied turned.
+    // Turned boxes: a whole antialiased piece, turned and coloured once, then copied.
     auto drawPiece = [&](const RectF& rc, Color col, int ring) {
         int w = static_cast<int>(std::lround(rc.w * s)), h = static_cast<int>(std::lround(rc.h * s));
         if (w <= 0 || h <= 0) return;
-        SDL_Texture* t = shapes_.Box(w, h, static_cast<int>(std::lround(radius * s)), ring);
+        int tw = 0, th = 0;
+        SDL_Texture* t = shapes_.TurnedBox(w, h, static_cast<int>(std::lround(radius * s)), ring, xf.AngleDeg(), col, &tw, &th);
         if (!t) return;
-        Tint(t, col);
         Vec2 c = xf.Apply(Centre(rc));
-        SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyExF(r_, t, nullptr, &dst, xf.AngleDeg(), nullptr, SDL_FLIP_NONE);
+        SDL_Rect dst{static_cast<int>(std::lround(c.x - tw * 0.5f)), static_cast<int>(std::lround(c.y - th * 0.5f)), tw, th};
+        SDL_RenderCopy(r_, t, nullptr, &dst);
     };
     if (hasFill) {
         RectF part = rect;

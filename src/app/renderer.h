@@ -10,11 +10,14 @@
 // Any other state draws still.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "app/draw_signature.h"
 #include "app/fonts.h"
 #include "app/label_cache.h"
 #include "app/letterbox.h"
@@ -74,6 +77,17 @@ public:
     // Bare trees that no engine holds (benchmarks, tests), with the same rules.
     void DrawTrees(const std::vector<Node*>& roots, const ParticleSystem* particles, float time, const Overlay& overlay);
 
+    // A fingerprint of what DrawEngine would show now: equal values draw the same frame, so
+    // the frame loop draws only when it changes.
+    uint64_t Signature(Engine& engine, const ParticleSystem* particles, const Overlay& overlay);
+    uint64_t Signature(const DrawVisitor& visit, const ParticleSystem* particles, float time, const Overlay& overlay);
+    uint64_t TreeSignature(const std::vector<Node*>& roots, const ParticleSystem* particles, float time, const Overlay& overlay);
+
+    // Subtrees marked stillLayer are kept as pictures (on by default; tests compare both ways).
+    void SetStillLayers(bool on);
+    // How many still layers the last frame copied from their picture.
+    int picturesCopied() const { return picturesCopied_; }
+
     LabelCache& labels() { return labels_; }
     SpriteCache& sprites() { return sprites_; }
     SDL_Renderer* sdl() const { return r_; }
@@ -99,6 +113,31 @@ private:
         Xform xf;
         float scale;
     };
+    // A still layer's picture: what its subtree drew, kept while its fingerprint holds.
+    struct StillLayer {
+        uint64_t hash = 0;          ///< fingerprint of the picture
+        uint64_t seen = 0;          ///< fingerprint of the last frame it was drawn directly
+        TexturePtr picture;         ///< output-sized
+        int w = 0, h = 0;
+        Vec2 origin;                ///< the layer's output position when the picture was drawn
+        bool copyable = false;      ///< only opaque and empty pixels: copied without blending
+        std::vector<SDL_Rect> opaque; ///< the opaque parts, in picture pixels
+        uint64_t usedFrame = 0;
+    };
+    // The subtree of a still layer, gathered before it is drawn or copied.
+    struct Capture {
+        bool on = false;
+        ie::DrawItem head;
+        std::vector<ie::DrawItem> items;
+        DrawHash hash;
+        bool live = false;
+    };
+    void Visit(const ie::DrawItem& item);
+    void FinishCapture();
+    bool DrawPicture(StillLayer& layer, Vec2 origin);
+    void CopyPicture(const StillLayer& layer, Vec2 origin, const ie::DrawItem& head);
+    Xform ItemXform(const ie::DrawItem& item) const;
+    void FillRect(const SDL_Rect& r, Color col);
     void DrawOne(const ie::DrawItem& item);
     void DrawWidget(const Widget& w, const RectF& rect, const Xform& xf, float scale);
     void DrawImageLook(const Image& img, const RectF& rect, const Xform& xf, float scale, float shade);
@@ -142,6 +181,13 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<Xform> stack_;   ///< transform of each depth of the current path
     std::vector<Pending> pending_;
+    bool software_ = false;   ///< SDL's software renderer: large translucent fills go through solid tiles
+    bool toPicture_ = false;  ///< drawing a still layer's picture
+    bool stillLayers_ = true;
+    std::unordered_map<const Node*, StillLayer> layers_;
+    Capture capture_;
+    uint64_t frameNo_ = 0;
+    int picturesCopied_ = 0;
 };
 
 } // namespace ie::app

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <unordered_set>
@@ -136,6 +137,66 @@ SDL_Texture* ShapeCache::Make(const Key& k) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+SDL_Texture* ShapeCache::TurnedBox(int w, int h, int radius, int ring, float degrees, Color colour, int* outW, int* outH) {
+    w = std::clamp(w, 1, 4096);
+    h = std::clamp(h, 1, 4096);
+    radius = std::clamp(radius, 0, std::min(w, h) / 2);
+    ring = std::max(0, ring);
+    const int angle = static_cast<int>(std::lround(std::remainder(degrees, 360.0f) * 16.0f));
+    const uint32_t rgba = static_cast<uint32_t>(colour.r) << 24 | static_cast<uint32_t>(colour.g) << 16 |
+                          static_cast<uint32_t>(colour.b) << 8 | colour.a;
+    TurnedKey k{w, h, radius, ring, angle, rgba};
+    if (Turned* t = turned_.Find(k)) {
+        *outW = t->w;
+        *outH = t->h;
+        return t->texture.get();
+    }
+    const float rad = static_cast<float>(angle) / 16.0f * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    Turned t;
+    t.w = static_cast<int>(std::ceil(std::fabs(w * cs) + std::fabs(h * sn))) + 2;
+    t.h = static_cast<int>(std::ceil(std::fabs(w * sn) + std::fabs(h * cs))) + 2;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (s) {
+        SDL_LockSurface(s.get());
+        const float r = static_cast<float>(radius), ir = std::max(0.0f, r - ring), f = static_cast<float>(ring);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        const Uint32 rgb = static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b;
+        for (int y = 0; y < t.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < t.w; ++x) {
+                // The pixel centre turned back into the box's own frame.
+                const float dx = x + 0.5f - t.w * 0.5f, dy = y + 0.5f - t.h * 0.5f;
+                const float px = cs * dx + sn * dy + fw * 0.5f, py = -sn * dx + cs * dy + fh * 0.5f;
+                float c = BoxCoverage(px, py, 0, 0, fw, fh, r);
+                if (ring > 0 && c > 0 && w > 2 * ring && h > 2 * ring) c = std::max(0.0f, c - BoxCoverage(px, py, f, f, fw - f, fh - f, ir));
+                const Uint32 a = static_cast<Uint32>(std::lround(c * colour.a));
+                row[x] = a << 24 | rgb;
+            }
+        }
+        SDL_UnlockSurface(s.get());
+        t.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        if (t.texture) SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    *outW = t.w;
+    *outH = t.h;
+    const size_t cost = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4 + 64;
+    return turned_.Insert(k, std::move(t), cost)->texture.get();
+}
+
+SDL_Texture* ShapeCache::Solid(Color rgb) {
+    const uint32_t key = static_cast<uint32_t>(rgb.r) << 16 | static_cast<uint32_t>(rgb.g) << 8 | rgb.b;
+    if (TexturePtr* t = solids_.Find(key)) return t->get();
+    // No alpha channel: the copy takes its alpha from the texture's alpha mod alone.
+    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kSolidTile, kSolidTile));
+    if (t) {
+        std::vector<Uint32> pixels(static_cast<size_t>(kSolidTile) * kSolidTile, 0xFF000000u | key);
+        SDL_UpdateTexture(t.get(), nullptr, pixels.data(), kSolidTile * 4);
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    }
+    return solids_.Insert(key, std::move(t), static_cast<size_t>(kSolidTile) * kSolidTile * 4)->get();
 }
 
 } // namespace ie::app

@@ -2,9 +2,11 @@
 // 5 to 10 times a 1:1 copy in software), and antialiased corner pieces for rounded boxes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/sdl_util.h"
+#include "platform/node.h"
 
 namespace ie::app {
 
@@ -51,10 +53,38 @@ public:
     // A whole rounded box w x h, for boxes drawn rotated.
     SDL_Texture* Box(int w, int h, int radius, int ring);
 
+    // The box turned by degrees about its centre, coloured and antialiased, in a texture of
+    // the turned size (*outW x *outH): drawn with one plain copy instead of a turn per frame.
+    SDL_Texture* TurnedBox(int w, int h, int radius, int ring, float degrees, Color colour, int* outW, int* outH);
+    // A square tile of one opaque colour, kSolidTile pixels wide. Large translucent fills are
+    // copies of it with an alpha mod: SDL's software blend of an opaque texture is several
+    // times faster than its blended fill.
+    static constexpr int kSolidTile = 256;
+    SDL_Texture* Solid(Color rgb);
+
 private:
     struct Key {
         int w, h, radius, ring;
         bool operator==(const Key&) const = default;
+    };
+    struct TurnedKey {
+        int w, h, radius, ring, angle; ///< angle in 1/16 degree
+        uint32_t colour;
+        bool operator==(const TurnedKey&) const = default;
+    };
+    struct TurnedHash {
+        size_t operator()(const TurnedKey& k) const {
+            return (static_cast<size_t>(k.w) * 73856093u) ^ (static_cast<size_t>(k.h) * 19349663u) ^
+                   (static_cast<size_t>(k.radius) * 83492791u) ^ (static_cast<size_t>(k.angle) * 2654435761u) ^
+                   (static_cast<size_t>(k.colour) * 40503u) ^ static_cast<size_t>(k.ring);
+        }
+    };
+    struct Turned {
+        TexturePtr texture;
+        int w = 0, h = 0;
+    };
+    struct ColourHash {
+        size_t operator()(uint32_t c) const { return static_cast<size_t>(c) * 2654435761u; }
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
@@ -65,6 +95,8 @@ private:
     SDL_Texture* Make(const Key& k);
     SDL_Renderer* renderer_;
     LruCache<Key, TexturePtr, KeyHash> cache_{256, 48u << 20};
+    LruCache<TurnedKey, Turned, TurnedHash> turned_{128, 32u << 20};
+    LruCache<uint32_t, TexturePtr, ColourHash> solids_{32, 8u << 20};
 };
 
 } // namespace ie::app

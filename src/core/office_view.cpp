@@ -174,37 +174,42 @@ ie::Node* Box(ie::Node& parent, const std::string& name, float x, float y, float
 }
 
 // The room: a wall with a wide window (the country's backdrop behind the scene shows
-// through the glass), a wainscot and a wooden floor with a rug.
+// through the glass), a wainscot and a wooden floor with a rug. The glass comes first; the
+// rest of the room is one still layer, open where the glass shows through.
 constexpr float kWinX = 24, kWinY = 130, kWinW = 672, kWinH = 400;
 constexpr float kFloorTop = 600;
 
 void BuildRoom(ie::Node& office) {
     const float W = office.size.x, H = office.size.y;
-    ie::Node* wall = ui::Group(office, "Wall", 0, 0, W, kFloorTop);
-    Box(*wall, "Top", 0, 0, W, kWinY, kWall);
-    Box(*wall, "Left", 0, kWinY, kWinX, kWinH, kWall);
-    Box(*wall, "Right", kWinX + kWinW, kWinY, W - kWinX - kWinW, kWinH, kWall);
-    Box(*wall, "Low", 0, kWinY + kWinH, W, kFloorTop - kWinY - kWinH, kWallLow);
-    Box(*wall, "Trim", 0, kFloorTop - 14, W, 14, kTrim);
-
     ie::Node* window = ui::Group(office, "OfficeWindow", kWinX, kWinY, kWinW, kWinH);
     Box(*window, "Glass", 0, 0, kWinW, kWinH, ie::Color{196, 224, 255, 46});
     for (int i = 0; i < 2; ++i) {
         ie::Node* shine = Box(*window, "Shine", 70.0f + i * 300, 40, 26, 300, ie::Color{255, 255, 255, 44}, 13);
         shine->rotation = 24;
     }
-    constexpr ie::Color kFrame{250, 251, 253, 255};
-    Box(*window, "FrameTop", -10, -10, kWinW + 20, 14, kFrame, 4);
-    Box(*window, "FrameLeft", -10, -10, 14, kWinH + 20, kFrame, 4);
-    Box(*window, "FrameRight", kWinW - 4, -10, 14, kWinH + 20, kFrame, 4);
-    Box(*window, "Mullion1", kWinW / 3 - 5, 0, 10, kWinH, kFrame);
-    Box(*window, "Mullion2", 2 * kWinW / 3 - 5, 0, 10, kWinH, kFrame);
-    Box(*window, "Sill", -18, kWinH - 4, kWinW + 36, 20, ie::Color{238, 242, 248, 255}, 6);
 
-    ie::Node* floor = Box(office, "Floor", 0, kFloorTop, W, H - kFloorTop, kFloor);
+    ie::Node* room = ui::Group(office, "Room", 0, 0, W, H);
+    room->stillLayer = true;
+    ie::Node* wall = ui::Group(*room, "Wall", 0, 0, W, kFloorTop);
+    Box(*wall, "Top", 0, 0, W, kWinY, kWall);
+    Box(*wall, "Left", 0, kWinY, kWinX, kWinH, kWall);
+    Box(*wall, "Right", kWinX + kWinW, kWinY, W - kWinX - kWinW, kWinH, kWall);
+    Box(*wall, "Low", 0, kWinY + kWinH, W, kFloorTop - kWinY - kWinH, kWallLow);
+    Box(*wall, "Trim", 0, kFloorTop - 14, W, 14, kTrim);
+
+    ie::Node* frame = ui::Group(*room, "WindowFrame", kWinX, kWinY, kWinW, kWinH);
+    constexpr ie::Color kFrame{250, 251, 253, 255};
+    Box(*frame, "FrameTop", -10, -10, kWinW + 20, 14, kFrame, 4);
+    Box(*frame, "FrameLeft", -10, -10, 14, kWinH + 20, kFrame, 4);
+    Box(*frame, "FrameRight", kWinW - 4, -10, 14, kWinH + 20, kFrame, 4);
+    Box(*frame, "Mullion1", kWinW / 3 - 5, 0, 10, kWinH, kFrame);
+    Box(*frame, "Mullion2", 2 * kWinW / 3 - 5, 0, 10, kWinH, kFrame);
+    Box(*frame, "Sill", -18, kWinH - 4, kWinW + 36, 20, ie::Color{238, 242, 248, 255}, 6);
+
+    ie::Node* floor = Box(*room, "Floor", 0, kFloorTop, W, H - kFloorTop, kFloor);
     const ui::Rect planks = ui::Inset(ui::Local(*floor), 0, 52);
     for (int i = 0; i < 5; ++i) Box(*floor, "Plank", ui::ListRow(planks, i, 4, 62), kPlank);
-    ie::Node* rug = Box(office, "Rug", 90, 846, 540, 104, ie::Color{92, 122, 178, 255}, 52);
+    ie::Node* rug = Box(*room, "Rug", 90, 846, 540, 104, ie::Color{92, 122, 178, 255}, 52);
     Box(*rug, "Border", 14, 10, 512, 84, ie::Color{120, 150, 204, 255}, 42);
     Box(*rug, "Centre", 34, 24, 472, 56, ie::Color{92, 122, 178, 255}, 28);
 }

@@ -94,6 +94,10 @@ public:
     Vec2 scaleXY{1.0f, 1.0f};
     float rotation = 0.0f; ///< degrees
     bool clipChildren = false;
+    // A hint for drawing: this subtree rarely changes, so the renderer may keep it as one
+    // picture and copy that while nothing in it changes (moving it as a whole keeps the
+    // picture). What is drawn is the same either way.
+    bool stillLayer = false;
     RectF WorldRect() const; ///< on the design canvas, scale and scroll applied
     Vec2 WorldScaleXY() const; ///< product of the scales of this node and its ancestors
     float WorldScale() const;  ///< the smaller axis of WorldScaleXY (text sizes use it)

@@ -145,6 +145,7 @@ ie::Node* BuildOfficeBackground(ie::Node& scene) {
     const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
     ie::Node* back = Group(scene, "Background", 0, 0, W, H);
     back->SetWidget<ie::Image>(color::Background);
+    back->stillLayer = true;
     for (int place = 0; place < kCountryCount; ++place)
         BuildCountryBackdrop(*back, place, 0, 0, W, H, OfficeBackdropLayout())->SetActive(place == ArkaplanAyarla::ShownChild(GameManager::_MapPlace));
     back->AddBehaviour<ArkaplanAyarla>();

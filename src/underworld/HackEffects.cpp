@@ -1,6 +1,8 @@
 // The attack's glitch over the office.
 #include "underworld/HackEffects.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -16,13 +18,30 @@ float GlitchRandom::Unit() {
 
 namespace {
 
-// Scrolling scanlines, flickering, with a tear band that jumps about.
+// One fill that looks like `over` drawn over `under`, for two tints stacked on one area.
+ie::Color Stacked(ie::Color over, ie::Color under) {
+    const float a = over.a / 255.0f, b = under.a / 255.0f;
+    const float alpha = 1.0f - (1.0f - a) * (1.0f - b);
+    if (alpha <= 0.0f) return ie::Color{0, 0, 0, 0};
+    auto mix = [&](unsigned char o, unsigned char u) {
+        return static_cast<unsigned char>(std::lround((o * a + u * b * (1.0f - a)) / alpha));
+    };
+    return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), static_cast<unsigned char>(std::lround(alpha * 255.0f))};
+}
+
+// Scrolling scanlines, flickering, with a tear band that jumps about. The flickering tint
+// lies under the attack panel's own tint: where the panel covers the office the two are one
+// fill (the panel's), and the glitch tints only the strips of office the panel leaves.
 class GlitchScanlines : public ie::Behaviour {
 public:
     std::vector<ie::Node*> lines;
     std::vector<ie::Node*> tears;
     ie::Image* tint = nullptr;
+    ie::Image* pageTint = nullptr;     ///< the attack panel's tint, set when the panel is found
+    std::vector<ie::Node*> strips;     ///< the office beyond the panel, above and below it
     float spacing = 40.0f;
+
+    void OnDisable() override { ShowTint(tintColour_, false); }
 
     void Update(float dt) override {
         scroll_ += dt * 90.0f;
@@ -38,12 +57,29 @@ public:
             t->pos.x = rng_.Range(-60.0f, 20.0f);
             t->SetActive(rng_.Unit() < 0.6f);
         }
-        if (tint) tint->color.a = static_cast<unsigned char>(rng_.Range(24.0f, 64.0f));
+        tintColour_.a = static_cast<unsigned char>(rng_.Range(24.0f, 64.0f));
+        ShowTint(tintColour_, pageTint && pageTint->node && pageTint->node->activeInHierarchy());
     }
 
 private:
+    void ShowTint(ie::Color c, bool merged) {
+        merged = merged && pageTint;
+        if (merged && !merging_) pageBase_ = pageTint->color;
+        if (merged) pageTint->color = Stacked(pageBase_, c);
+        else if (merging_) pageTint->color = pageBase_;
+        merging_ = merged;
+        if (tint) tint->color = merged ? ie::Color{c.r, c.g, c.b, 0} : c;
+        for (ie::Node* strip : strips) {
+            if (auto* img = strip->As<ie::Image>()) img->color = c;
+            if (strip->activeSelf() != merged) strip->SetActive(merged);
+        }
+    }
+
     GlitchRandom rng_{0x51ED2701u};
     float scroll_ = 0.0f, flicker_ = 0.0f;
+    ie::Color tintColour_{255, 0, 70, 40};
+    ie::Color pageBase_{};
+    bool merging_ = false;
 };
 
 // Colour blocks that jump every few frames, and the office shaking under them.
@@ -83,6 +119,16 @@ private:
 void HackEffects::Start() {
     if (!_HackUi)
         if (ie::Engine* e = ie::Engine::CurrentOrNull()) _HackUi = e->FindAny("HackPage");
+    auto* lines = _analog ? _analog->GetBehaviour<GlitchScanlines>() : nullptr;
+    ie::Node* area = _HackUi ? _HackUi->FindDescendant("HackTapArea") : nullptr;
+    if (!lines || !area || lines->strips.size() != 2) return;
+    // The strips: the office above and below the panel's tap area.
+    const ie::RectF office = _analog->WorldRect(), page = area->WorldRect();
+    const float top = std::clamp(page.y - office.y, 0.0f, office.h);
+    const float bottom = std::clamp(office.y + office.h - (page.y + page.h), 0.0f, office.h);
+    lines->strips[0]->SetRect(0, 0, office.w, top);
+    lines->strips[1]->SetRect(0, office.h - bottom, office.w, bottom);
+    lines->pageTint = area->As<ie::Image>();
 }
 
 void HackEffects::Update(float) {
@@ -107,6 +153,12 @@ ie::Node* BuildHackGlitch(ie::Node& office) {
     ie::Node* analog = ui::Group(*glitch, "Analog", 0, 0, w, h);
     auto* lines = analog->AddBehaviour<GlitchScanlines>();
     lines->tint = analog->SetWidget<ie::Image>(ie::Color{255, 0, 70, 40});
+    for (const char* name : {"TintTop", "TintBottom"}) {
+        ie::Node* strip = ui::Group(*analog, name, 0, 0, w, 0);
+        strip->SetWidget<ie::Image>(ie::Color{255, 0, 70, 40});
+        strip->SetActive(false);
+        lines->strips.push_back(strip);
+    }
     for (float y = 0; y < h + lines->spacing; y += lines->spacing)
         lines->lines.push_back(ui::Group(*analog, "Line", 0, y, w, 4));
     for (ie::Node* l : lines->lines) l->SetWidget<ie::Image>(ie::Color{0, 255, 140, 46});
