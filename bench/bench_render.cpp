@@ -4,11 +4,17 @@
 // a 60 Hz frame ("of_60hz").
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/app_options.h"
+#include "app/frontend.h"
+#include "app/game_run.h"
 #include "app/renderer.h"
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/game_reset.h"
@@ -134,9 +140,78 @@ void DrawOffice(benchmark::State& state, bool attack) {
     state.counters["copy_ms"] = copyMs / n;
     state.counters["x_copy"] = drawMs / copyMs;
     state.counters["of_60hz"] = drawMs / n / kFrameBudgetMs;
+    state.counters["pictures"] = canvas.renderer->picturesCopied();
+}
+
+double CpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
 } // namespace
+
+// A fresh game in a window on SDL's software renderer, from the start to the first frame of
+// the office: the start-up before the loading screen shows ("startup_ms"), how long past its
+// 5 s of pauses the loading screen stayed ("late_ms"), and the share of one core the game used
+// while it waited ("cpu_of_core"), with the frames drawn a second. Needs a display: run it
+// under Xvfb (xvfb-run -a ie_bench --benchmark_filter=Boot).
+static void BM_WindowedBootToOffice(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    const auto dir = std::filesystem::temp_directory_path() / ("ie_bench_boot_" + std::to_string(::getpid()));
+    double startupMs = 0, lateMs = 0, cpuShare = 0, drawnPerSecond = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        AppOptions options;
+        options.savePath = (dir / "save.db").string();
+        std::string error;
+        int code = 0;
+        auto run = GameRun::Create(options, &error, &code);
+        if (!run) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        const auto start = Clock::now();
+        double officeMs = -1, waitStartMs = 0, waitCpu = 0;
+        int drawn = 0;
+        bool first = true;
+        WindowHooks hooks;
+        hooks.afterFrame = [&](GameRun& r, bool wasDrawn) {
+            const double now = Ms(start, Clock::now());
+            if (first) { // the loading screen is up: from here it only waits
+                first = false;
+                waitStartMs = now;
+                waitCpu = CpuMs();
+                return true;
+            }
+            drawn += wasDrawn ? 1 : 0;
+            if (r.engine().sceneName() != "Sahne") return now < 15000.0;
+            officeMs = now;
+            waitCpu = CpuMs() - waitCpu;
+            return false;
+        };
+        const int rc = RunWindowed(*run, options, hooks);
+        run.reset();
+        if (officeMs < 0) {
+            state.SkipWithError(rc == kExitBadSettings ? "no display: run under xvfb-run" : "the office never came");
+            break;
+        }
+        state.SetIterationTime(officeMs / 1000.0);
+        const double waitMs = officeMs - waitStartMs;
+        startupMs = waitStartMs;
+        lateMs = waitMs - 5000.0;
+        cpuShare = waitCpu / waitMs;
+        drawnPerSecond = drawn / (waitMs / 1000.0);
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["startup_ms"] = startupMs;
+    state.counters["late_ms"] = lateMs;
+    state.counters["cpu_of_core"] = cpuShare;
+    state.counters["drawn_per_s"] = drawnPerSecond;
+}
+BENCHMARK(BM_WindowedBootToOffice)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // The anchor on its own: one opaque full-canvas texture copy.
 static void BM_RenderFullCanvasCopy(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The two ways the game runs: in a window, or headless for scripts and tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,13 @@
 
 namespace ie::app {
 
-int RunWindowed(GameRun& run, const AppOptions& options);
+// What a caller of the window's frame loop may watch (benchmarks): called after each frame
+// with whether it was drawn; returning false ends the loop as a close would.
+struct WindowHooks {
+    std::function<bool(GameRun&, bool drawn)> afterFrame;
+};
+
+int RunWindowed(GameRun& run, const AppOptions& options, const WindowHooks& hooks = {});
 int RunHeadless(GameRun& run, const AppOptions& options);
 
 // How long the save's notice stays up unless tapped away, in seconds.

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "app/frontend.h"
@@ -15,6 +16,23 @@ namespace ie::app {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f; // a stall (window drag, breakpoint) is not a time jump
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The window shows its last picture until told otherwise; these ask for a new one.
+bool NeedsRedraw(const SDL_Event& ev) {
+    if (ev.type != SDL_WINDOWEVENT) return false;
+    switch (ev.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+    default: return false;
+    }
+}
 
 // The scroll list under p, if a tap there would land in one.
 ScrollList* ListUnder(Engine& e, Vec2 p) {
@@ -25,7 +43,7 @@ ScrollList* ListUnder(Engine& e, Vec2 p) {
 
 } // namespace
 
-int RunWindowed(GameRun& run, const AppOptions& options) {
+int RunWindowed(GameRun& run, const AppOptions& options, const WindowHooks& hooks) {
     SDL_SetMainReady();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "inbox-empire: cannot open a window: %s\n", SDL_GetError());
@@ -56,11 +74,7 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
     }
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
     RendererPtr sdl(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    bool vsync = true;
-    if (!sdl) {
-        sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-        vsync = false;
-    }
+    if (!sdl) sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdl) {
         std::fprintf(stderr, "inbox-empire: cannot draw in the window: %s\n", SDL_GetError());
         window.reset();
@@ -94,6 +108,8 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
         SDL_StopTextInput();
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
+        bool redraw = true;    // the window's picture is stale whatever the frame shows
+        uint64_t shown = 0;    // fingerprint of the picture on screen
         while (running) {
             InputFrame input;
             IRewardedVideo* ads = run.services().ads;
@@ -105,6 +121,7 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
                 FrontendRequests req;
+                redraw = redraw || NeedsRedraw(ev);
                 mapper.Handle(ev, geo, cover, &input, &req);
                 if (req.quit) running = false;
                 if (req.toggleFullscreen) {
@@ -139,15 +156,22 @@ int RunWindowed(GameRun& run, const AppOptions& options) {
                 textInput = wantText;
             }
 
+            // Drawn only when something on screen changed: an idle screen costs next to nothing.
             renderer.FitOutput();
-            renderer.DrawEngine(run.engine(), &particles, OverlayFor(run, notice));
-            SDL_RenderPresent(sdl.get());
-            if (!vsync) {
-                // Without vsync, about 60 frames a second is plenty.
-                Uint64 spent = SDL_GetPerformanceCounter() - now;
-                double ms = 1000.0 * static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
-                if (ms < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - ms));
+            const Overlay overlay = OverlayFor(run, notice);
+            const uint64_t look = renderer.Signature(run.engine(), &particles, overlay);
+            const bool draw = redraw || look != shown;
+            if (draw) {
+                renderer.DrawEngine(run.engine(), &particles, overlay);
+                SDL_RenderPresent(sdl.get());
+                shown = look;
+                redraw = false;
             }
+            if (hooks.afterFrame && !hooks.afterFrame(run, draw)) break;
+            // About 60 frames a second: sleep out the rest of the frame (a vsync present has
+            // mostly done so already), waking at once for input.
+            const double left = kFrameSeconds - SecondsSince(now);
+            if (left > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
         }
 
         if (!options.screenshotOnExit.empty()) {

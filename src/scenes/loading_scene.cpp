@@ -29,6 +29,7 @@ void BuildLoadingScene(ie::Node& root) {
     // Backdrop: two bands of blue and a few soft circles.
     ie::Node* back = ui::Group(root, "Background", 0, 0, W, H);
     back->SetWidget<ie::Image>(kSkyTop);
+    back->stillLayer = true;
     ui::Group(*back, "LowerBand", 0, 810, W, H - 810)->SetWidget<ie::Image>(kSkyLow);
     Bubble(*back, "Bubble0", -120, 80, 360);
     Bubble(*back, "Bubble1", 480, 260, 300);
@@ -90,9 +91,10 @@ void LoadingScreenView::Update(float dt) {
     if (bar && loader) {
         float target = static_cast<float>(loader->stepsDone()) / LoadingScriptStart::kStepCount;
         float shown = bar->value();
-        // Ease towards the target; close enough snaps so the bar ends exactly full.
-        float next = shown + (target - shown) * std::min(1.0f, dt * 6.0f);
-        if (std::fabs(target - next) < 0.002f) next = target;
+        // A quick ease towards the target (about a fifth of a second), then still: the screen
+        // is redrawn only while something on it moves. Close enough snaps, so the bar ends full.
+        float next = shown + (target - shown) * std::min(1.0f, dt * 20.0f);
+        if (std::fabs(target - next) < 0.004f) next = target;
         if (next != shown) bar->SetValue(next);
     }
     tipTimer_ += dt;
@@ -101,5 +103,6 @@ void LoadingScreenView::Update(float dt) {
         tipIndex_ = (tipIndex_ + 1) % LoadingTipCount();
         ShowTip();
     }
-    if (emblem) emblem->pos.y = emblemY_ + 8.0f * std::sin(time_ * 2.2f);
+    // Whole pixels: the bob moves the picture only when it moves a pixel.
+    if (emblem) emblem->pos.y = emblemY_ + std::round(8.0f * std::sin(time_ * 2.2f));
 }
