@@ -80,6 +80,11 @@ void BuildSahneScene(ie::Node& root) {
     BuildLeaderboardPanel(root); // "LeaderBoard", opened by the bar's scores button
     BuildMiningOfficeParts(root); // the kept "TopCanvasStatic", "BtctoFull", the offline BTC offer
     BuildShopOfficePanels(root); // "ShopTimePacks", "MailBoosterSatinAl", "BoosterTimer"
+    // The round office buttons and the finish pill lie under the dim layer: an open panel covers
+    // them, not the other way round.
+    if (ie::Node* dim = root.FindChild("BackgroundAktif"))
+        for (const char* name : {"BtctoFull", "TimerButton", "BoosterButton"})
+            if (ie::Node* n = root.FindChild(name)) n->SetSiblingIndex(dim->siblingIndex());
     // [slot: name entry]
     ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"
     AddFirstGenerationMove(root, nameEntry);
