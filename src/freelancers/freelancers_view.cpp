@@ -27,34 +27,10 @@ namespace {
 
 constexpr float kListX = 10, kListY = 300, kListW = 700, kListBottom = 1170;
 constexpr float kCardW = 680, kCardH = 110, kCardGap = 12;
+constexpr ui::TwoLines kButtonLines{6, 34, 40}; // caption and amount in the two-line buttons
 
 ie::Label* Bound(ie::Label* l, Text id) {
     return kit::BindText(l, [id] { return Say(id); });
-}
-
-// Four dim stars, each with its lit star as child 0.
-ie::Node* Stars(ie::Node& card, float x, float y) {
-    ie::Node* stars = ui::Group(card, "Stars", x, y, 4 * 28, 26);
-    for (int i = 0; i < 4; ++i) {
-        ie::Node* slot = ui::Group(*stars, "Star" + std::to_string(i), i * 28.0f, 0, 26, 26);
-        slot->SetWidget<ie::Image>(ui::color::Bar, 13);
-        ui::Icon(*slot, "Lit", "star", 0, 0, 26, 26)->node->SetActive(false);
-    }
-    return stars;
-}
-
-// A button with a caption above and an amount below.
-ie::Button* TwoLineButton(ie::Node& parent, const std::string& name, const ui::Rect& r, ie::Color c,
-                          ie::Label** caption, ie::Label** amount, std::function<void()> onClick) {
-    ie::Button* b = ui::TextButton(parent, name, "", r, std::move(onClick), c, ui::text::Small);
-    ie::Label* top = ui::ButtonLabel(*b->node);
-    top->node->pos.y = 6;
-    top->node->size.y = 34;
-    top->bold = true;
-    *caption = top;
-    *amount = ui::Text(*b->node, "Amount", "", 6, 40, r.w - 12, 38, ui::text::Body, ui::color::TextOnDark);
-    (*amount)->bold = true;
-    return b;
 }
 
 FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
@@ -88,7 +64,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
     slot->_cashaktifSlider = ui::Bar(*up, "CycleBar", 112, 76, 336, 14, ui::color::Good);
     slot->_milstoneSlider = ui::Bar(*up, "MilestoneBar", 112, 94, 336, 7, ui::color::Gold);
     ie::Label* upCaption = nullptr;
-    slot->_upgradebutton = TwoLineButton(*up, "UpgradeButton", {462, 12, 208, 86}, ui::color::Accent, &upCaption,
+    slot->_upgradebutton = ui::TwoLineButton(*up, "UpgradeButton", {462, 12, 208, 86}, ui::color::Accent, kButtonLines, &upCaption,
                                          &slot->_upgradefiyati, [slot] {
                                              SoundManager::Click();
                                              slot->UpgradeYap();
@@ -106,7 +82,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
                   [cfg] { return Say(Text::EarnsPerCycle) + ", " + std::to_string(static_cast<int>(cfg.cycleSeconds)) +
                                  SecondsUnit(); });
     ie::Label* hireCaption = nullptr;
-    slot->_satinalbutton = TwoLineButton(*hire, "HireButton", {358, 8, 208, 86}, ui::color::Good, &hireCaption,
+    slot->_satinalbutton = ui::TwoLineButton(*hire, "HireButton", {358, 8, 208, 86}, ui::color::Good, kButtonLines, &hireCaption,
                                          &slot->_satinalmafiyati, [slot] {
                                              SoundManager::Click();
                                              slot->SatinAl();
@@ -115,7 +91,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
 
     slot->_isim = ui::Text(*card.node, "Name", cfg.name, 112, 6, 220, 34, ui::text::Body, ui::color::Text, ie::Align::Left);
     slot->_isim->bold = true;
-    slot->stars = Stars(*card.node, 336, 10);
+    slot->stars = ui::StarRow(*card.node, 336, 10, 26);
 
     // The "+$" of a payout, rising from the earning.
     slot->floatBaseY = 58;
@@ -151,7 +127,7 @@ LockedAreaFreelancer* BuildGroupLock(ie::Node& group, int m, float factor) {
     lock->_timer->bold = true;
     lock->_timeslider = ui::Bar(*cover, "TimeBar", 190, 134, 470, 16, ui::color::Gold, ie::Color{60, 72, 100, 255});
     ie::Label* caption = nullptr;
-    ie::Button* open = TwoLineButton(*cover, "OpenNow", {190, 190, 300, 100}, ui::color::Btc, &caption,
+    ie::Button* open = ui::TwoLineButton(*cover, "OpenNow", {190, 190, 300, 100}, ui::color::Btc, kButtonLines, &caption,
                                      &lock->_btcodeLang, [lock] {
                                          SoundManager::Click();
                                          lock->FinnishButton();

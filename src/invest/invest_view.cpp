@@ -25,29 +25,7 @@ namespace {
 
 constexpr float kListX = 10, kListY = 300, kListW = 700, kListBottom = 1170;
 constexpr float kRowW = 680, kRowH = 150, kRowGap = 12, kSkylineH = 190;
-
-ie::Node* Stars(ie::Node& card, float x, float y) {
-    ie::Node* stars = ui::Group(card, "Stars", x, y, 4 * 30, 28);
-    for (int i = 0; i < 4; ++i) {
-        ie::Node* slot = ui::Group(*stars, "Star" + std::to_string(i), i * 30.0f, 0, 28, 28);
-        slot->SetWidget<ie::Image>(ui::color::Bar, 14);
-        ui::Icon(*slot, "Lit", "star", 0, 0, 28, 28)->node->SetActive(false);
-    }
-    return stars;
-}
-
-ie::Button* TwoLineButton(ie::Node& parent, const std::string& name, const ui::Rect& r, ie::Color c,
-                          ie::Label** caption, ie::Label** amount, std::function<void()> onClick) {
-    ie::Button* b = ui::TextButton(parent, name, "", r, std::move(onClick), c, ui::text::Small);
-    ie::Label* top = ui::ButtonLabel(*b->node);
-    top->node->pos.y = 8;
-    top->node->size.y = 36;
-    top->bold = true;
-    *caption = top;
-    *amount = ui::Text(*b->node, "Amount", "", 6, 46, r.w - 12, 38, ui::text::Body, ui::color::TextOnDark);
-    (*amount)->bold = true;
-    return b;
-}
+constexpr ui::TwoLines kButtonLines{8, 36, 46}; // caption and amount in the two-line buttons
 
 void BuildSkyline(ie::Node& list) {
     ui::Card sky = ui::MakeCard(list, "investPackages", {10, 0, kRowW, kSkylineH}, ie::Color{226, 240, 252, 255});
@@ -95,7 +73,7 @@ void BuildRow(ie::Node& list, int n, float y) {
     row->_cashaktifSlider = ui::Bar(*up, "DayBar", 214, 90, 230, 12, ui::color::Accent);
     row->_milstoneSlider = ui::Bar(*up, "MilestoneBar", 138, 116, 306, 10, ui::color::Gold);
     ie::Label* upCaption = nullptr;
-    row->_upgradebutton = TwoLineButton(*up, "UpgradeButton", {462, 44, 208, 94}, ui::color::Accent, &upCaption,
+    row->_upgradebutton = ui::TwoLineButton(*up, "UpgradeButton", {462, 44, 208, 94}, ui::color::Accent, kButtonLines, &upCaption,
                                         &row->_upgradefiyati, [row] {
                                             SoundManager::Click();
                                             row->UpgradeYap();
@@ -113,14 +91,14 @@ void BuildRow(ie::Node& list, int n, float y) {
     kit::BindText(ui::Text(*build, "OfferUnit", "", 300, 96, 150, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
                   [] { return Say(Text::DailyPay); });
     ie::Label* buildCaption = nullptr;
-    row->_satinalbutton = TwoLineButton(*build, "BuildButton", {462, 28, 208, 94}, ui::color::Good, &buildCaption,
+    row->_satinalbutton = ui::TwoLineButton(*build, "BuildButton", {462, 28, 208, 94}, ui::color::Good, kButtonLines, &buildCaption,
                                         &row->_satinalmafiyati, [row] {
                                             SoundManager::Click();
                                             row->SatinAl();
                                         });
     kit::BindText(buildCaption, [] { return Say(Text::Build); });
 
-    row->stars = Stars(*card.node, 462, 8);
+    row->stars = ui::StarRow(*card.node, 462, 8, 28);
     row->floatBaseY = 44;
     ie::Label* pay = ui::Text(*card.node, "PayFloat", "", 0, row->floatBaseY, 136, 30, ui::text::Body, ui::color::Money);
     pay->bold = true;

@@ -1,6 +1,8 @@
 #include "kit/ui_kit.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/engine.h"
 
@@ -101,6 +103,30 @@ ie::Label* ButtonLabel(ie::Node& button) {
 Card MakeCard(ie::Node& parent, const std::string& name, const Rect& r, ie::Color c, float radius, float pad) {
     ie::Node* n = Panel(parent, name, r, c, radius);
     return {n, Inset(Local(*n), pad)};
+}
+
+ie::Node* StarRow(ie::Node& parent, float x, float y, float size) {
+    const float step = size + 2;
+    ie::Node* stars = Group(parent, "Stars", x, y, 4 * step, size);
+    for (int i = 0; i < 4; ++i) {
+        ie::Node* slot = Group(*stars, "Star" + std::to_string(i), i * step, 0, size, size);
+        slot->SetWidget<ie::Image>(color::Bar, size / 2);
+        Icon(*slot, "Lit", "star", 0, 0, size, size)->node->SetActive(false);
+    }
+    return stars;
+}
+
+ie::Button* TwoLineButton(ie::Node& parent, const std::string& name, const Rect& r, ie::Color c, const TwoLines& lines,
+                          ie::Label** caption, ie::Label** amount, std::function<void()> onClick) {
+    ie::Button* b = TextButton(parent, name, "", r, std::move(onClick), c, text::Small);
+    ie::Label* top = ButtonLabel(*b->node);
+    top->node->pos.y = lines.captionY;
+    top->node->size.y = lines.captionH;
+    top->bold = true;
+    *caption = top;
+    *amount = Text(*b->node, "Amount", "", 6, lines.amountY, r.w - 12, 38, text::Body, color::TextOnDark);
+    (*amount)->bold = true;
+    return b;
 }
 
 } // namespace ui

@@ -142,4 +142,15 @@ struct Card {
 Card MakeCard(ie::Node& parent, const std::string& name, const Rect& r, ie::Color c = color::Panel,
               float radius = kRadius, float pad = kPad);
 
+// Four dim star slots of the given size side by side ("Star0".."Star3"), each with its lit star
+// "Lit" as child 0, hidden until a milestone lights it.
+ie::Node* StarRow(ie::Node& parent, float x, float y, float size);
+
+// A button with a bold caption above and a bold amount ("Amount") below; where the two lines sit.
+struct TwoLines {
+    float captionY, captionH, amountY;
+};
+ie::Button* TwoLineButton(ie::Node& parent, const std::string& name, const Rect& r, ie::Color c, const TwoLines& lines,
+                          ie::Label** caption, ie::Label** amount, std::function<void()> onClick);
+
 } // namespace ui
