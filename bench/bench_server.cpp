@@ -83,7 +83,7 @@ struct LoadResult {
     double PerSecond() const { return seconds > 0 ? static_cast<double>(requests) / seconds : 0; }
 };
 
-struct LoadSpec {
+struct LoadPlan {
     int port = 0;
     int connections = kClients;
     int clientThreads = 8;
@@ -103,8 +103,8 @@ struct LoadState {
 // One client connection: request, answer, next request, until told to stop.
 class ClientConnection : public std::enable_shared_from_this<ClientConnection> {
 public:
-    ClientConnection(net::io_context& io, ssl::context& tls, const LoadSpec& spec, LoadState& state, int index)
-        : io_(io), tls_(tls), spec_(spec), state_(state), index_(index) {
+    ClientConnection(net::io_context& io, ssl::context& tls, const LoadPlan& plan, LoadState& state, int index)
+        : io_(io), tls_(tls), plan_(plan), state_(state), index_(index) {
         latencies_.reserve(100000);
     }
     ~ClientConnection() {
@@ -118,7 +118,7 @@ public:
         buffer_.clear();
         started_ = Clock::now();
         beast::get_lowest_layer(*stream_).expires_after(std::chrono::seconds(10));
-        const tcp::endpoint to(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(spec_.port));
+        const tcp::endpoint to(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(plan_.port));
         beast::get_lowest_layer(*stream_).async_connect(to, [self = shared_from_this()](const beast::error_code& ec) {
             if (ec) return self->Fail();
             self->stream_->async_handshake(ssl::stream_base::client, [self](const beast::error_code& e) {
@@ -131,9 +131,9 @@ public:
 private:
     void Send() {
         if (state_.stop) return;
-        request_ = {http::verb::get, spec_.path(index_, n_), 11};
+        request_ = {http::verb::get, plan_.path(index_, n_), 11};
         request_.set(http::field::host, "127.0.0.1");
-        if (!spec_.newConnectionEachRequest) started_ = Clock::now();
+        if (!plan_.newConnectionEachRequest) started_ = Clock::now();
         beast::get_lowest_layer(*stream_).expires_after(std::chrono::seconds(10));
         http::async_write(*stream_, request_, [self = shared_from_this()](const beast::error_code& ec, size_t) {
             if (ec) return self->Fail();
@@ -145,13 +145,13 @@ private:
     void OnAnswer(const beast::error_code& ec) {
         if (ec) return Fail();
         const auto& res = response_->get();
-        const bool ok = res.result_int() == 200 && (spec_.expectBody.empty() || res.body() == spec_.expectBody);
+        const bool ok = res.result_int() == 200 && (plan_.expectBody.empty() || res.body() == plan_.expectBody);
         if (state_.measuring) {
             latencies_.push_back(std::chrono::duration<double, std::micro>(Clock::now() - started_).count());
             if (!ok) ++failures_;
         }
         ++n_;
-        if (spec_.newConnectionEachRequest || !res.keep_alive()) return Connect();
+        if (plan_.newConnectionEachRequest || !res.keep_alive()) return Connect();
         Send();
     }
 
@@ -162,7 +162,7 @@ private:
 
     net::io_context& io_;
     ssl::context& tls_;
-    const LoadSpec& spec_;
+    const LoadPlan& plan_;
     LoadState& state_;
     int index_;
     int64_t n_ = 0;
@@ -175,16 +175,16 @@ private:
     int64_t failures_ = 0;
 };
 
-// Runs the clients of spec against 127.0.0.1 for the benchmark's time, after a short warm-up.
-LoadResult Hammer(const LoadSpec& spec, const std::string& caFile) {
+// Runs the clients of plan against 127.0.0.1 for the benchmark's time, after a short warm-up.
+LoadResult Hammer(const LoadPlan& plan, const std::string& caFile) {
     ssl::context tls(ssl::context::tls_client);
     tls.load_verify_file(caFile);
     tls.set_verify_mode(ssl::verify_peer);
-    net::io_context io(spec.clientThreads);
+    net::io_context io(plan.clientThreads);
     LoadState state;
-    for (int c = 0; c < spec.connections; ++c) std::make_shared<ClientConnection>(io, tls, spec, state, c)->Connect();
+    for (int c = 0; c < plan.connections; ++c) std::make_shared<ClientConnection>(io, tls, plan, state, c)->Connect();
     std::vector<std::thread> threads;
-    for (int t = 0; t < spec.clientThreads; ++t) threads.emplace_back([&io] { io.run(); });
+    for (int t = 0; t < plan.clientThreads; ++t) threads.emplace_back([&io] { io.run(); });
 
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // handshakes done, caches warm
     const auto start = Clock::now();
@@ -259,11 +259,11 @@ void BM_ServerDisplay(benchmark::State& state) {
     for (auto _ : state) {
         BenchServer s;
         if (!s.Start(static_cast<int>(state.range(0)))) return state.SkipWithError(s.error.c_str());
-        LoadSpec spec;
-        spec.port = s.server.port();
-        spec.expectBody = s.ranking;
-        spec.path = DisplayPath;
-        Report(state, Hammer(spec, s.options.certFile));
+        LoadPlan plan;
+        plan.port = s.server.port();
+        plan.expectBody = s.ranking;
+        plan.path = DisplayPath;
+        Report(state, Hammer(plan, s.options.certFile));
     }
 }
 BENCHMARK(BM_ServerDisplay)->ArgName("threads")->Arg(2)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -273,13 +273,13 @@ void BM_ServerAddScore(benchmark::State& state) {
         BenchServer s;
         if (!s.Start(static_cast<int>(state.range(0)))) return state.SkipWithError(s.error.c_str());
         const std::string host = s.Host();
-        LoadSpec spec;
-        spec.port = s.server.port();
-        spec.path = [&host](int c, int64_t n) { // a new player each time: a first post, one insert
+        LoadPlan plan;
+        plan.port = s.server.port();
+        plan.path = [&host](int c, int64_t n) { // a new player each time: a first post, one insert
             const std::string url = HSController::BuildPostUrl(host, std::to_string(1 + c * 10000000LL + n), "Bench" + std::to_string(c), 10 + n, c % 10, kSecret);
             return url.substr(url.find("/gamedata/"));
         };
-        Report(state, Hammer(spec, s.options.certFile));
+        Report(state, Hammer(plan, s.options.certFile));
     }
 }
 BENCHMARK(BM_ServerAddScore)->ArgName("threads")->Arg(2)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -355,13 +355,13 @@ void BM_ServerVsNginx(benchmark::State& state) {
         std::string error;
         if (!nginx.Start(s.dir.path + "/nginx", s.options.certFile, s.options.keyFile, threads, s.ranking, &error))
             return state.SkipWithError(error.c_str());
-        LoadSpec spec;
-        spec.expectBody = s.ranking;
-        spec.path = DisplayPath;
-        spec.port = s.server.port();
-        const LoadResult ours = Hammer(spec, s.options.certFile);
-        spec.port = nginx.port();
-        const LoadResult theirs = Hammer(spec, s.options.certFile);
+        LoadPlan plan;
+        plan.expectBody = s.ranking;
+        plan.path = DisplayPath;
+        plan.port = s.server.port();
+        const LoadResult ours = Hammer(plan, s.options.certFile);
+        plan.port = nginx.port();
+        const LoadResult theirs = Hammer(plan, s.options.certFile);
         Report(state, ours);
         Report(state, theirs, "nginx_");
         state.counters["ratio_to_nginx"] = theirs.PerSecond() > 0 ? ours.PerSecond() / theirs.PerSecond() : 0;
@@ -386,16 +386,16 @@ void BM_ServerUnderSiege(benchmark::State& state) {
                 for (int i = 0; i < 10 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         });
-        LoadSpec spec;
-        spec.port = s.server.port();
-        spec.connections = 1;
-        spec.clientThreads = 1;
-        spec.expectBody = s.ranking;
-        spec.path = DisplayPath;
-        spec.newConnectionEachRequest = true;
-        const LoadResult fresh = Hammer(spec, s.options.certFile);
-        spec.newConnectionEachRequest = false;
-        const LoadResult kept = Hammer(spec, s.options.certFile);
+        LoadPlan plan;
+        plan.port = s.server.port();
+        plan.connections = 1;
+        plan.clientThreads = 1;
+        plan.expectBody = s.ranking;
+        plan.path = DisplayPath;
+        plan.newConnectionEachRequest = true;
+        const LoadResult fresh = Hammer(plan, s.options.certFile);
+        plan.newConnectionEachRequest = false;
+        const LoadResult kept = Hammer(plan, s.options.certFile);
         done = true;
         trickle.join();
         Report(state, fresh, "new_connection_");
