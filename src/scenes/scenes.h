@@ -1,10 +1,10 @@
 // The game's scenes by name. The frontend registers them once per engine and starts in
 // kFirstScene.
 //
-// Built here: "Loading" (the boot) and "Sahne" (the office; a placeholder until the office
-// screen replaces it). Still to come: "CreateGames", "Games", "Freelancers", "invest",
-// "Mining", "eShop", "BlackMarket", "Map", "MapBaloon", "Hapishane", "BaloonReset",
-// "StartOver" and the disco's scene.
+// Built here: "Loading" (the boot) and "Sahne" (the office); the subsystems register their own
+// ("Hapishane", "Freelancers", "invest", "Mining", "eShop", "Coupons"). Still placeholders
+// (placeholder_scenes.cpp): "CreateGames", "Games", "BlackMarket", "Map", "MapBaloon",
+// "BaloonReset", "StartOver"; the disco's scene is still to come.
 #pragma once
 
 namespace ie {
