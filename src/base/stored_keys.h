@@ -236,6 +236,8 @@ template <class Kind> struct Family {
     /* Freelancers and coupons */                                                             \
     X(AcilanToplamFreelancerKilidi, Int, 0) /* freelancer groups shown */                     \
     X(CouponsFirstVisit, Int, 0) /* the coupon screen was seen */                             \
+    /* Investment portfolio */                                                                \
+    X(Upgrade1le, Int, 0) /* 1 once the eleven multipliers were set to 1 */                   \
     /* Save migrations */                                                                     \
     X(PARA, Int, 0) /* money of the oldest saves */                                           \
     X(EskiParaYeniPara, Int, 0)                                                               \
@@ -266,7 +268,9 @@ template <class Kind> struct Family {
     X(investSatinAlindimiNum, Int) \
     X(investUpgradeKacNum, Int)   \
     X(investKazanclariNum, Money) \
-    X(investMileStone, Int)
+    X(investMileStone, Int)       \
+    X(BuildCheck, Int) /* 1 once valley building n is bought */ \
+    X(GunlukSliconKazanc, Int) /* its daily earning */
 
 #define IE_STORED_KEY_(key, kind, fallback) inline constexpr Key<kind##Kind> key{#key, fallback};
 IE_STORED_KEYS(IE_STORED_KEY_)
@@ -275,6 +279,10 @@ IE_STORED_KEYS(IE_STORED_KEY_)
 IE_STORED_KEY_FAMILIES(IE_STORED_KEY_FAMILY_)
 #undef IE_STORED_KEY_FAMILY_
 inline constexpr Family<IntKind> CharSatinAlindi{"Char", "SatinAlindi"}; ///< 1 once skin n is bought
+// The named investments k = 1 to 11: "invest" + k + "bool", "upgrade", "cashtopla".
+inline constexpr Family<IntKind> investNbool{"invest", "bool"};           ///< 1 once bought
+inline constexpr Family<IntKind> investNupgrade{"invest", "upgrade"};     ///< its multiplier
+inline constexpr Family<IntKind> investNcashtopla{"invest", "cashtopla"}; ///< its uncollected sum
 
 // Keys the first generation of the game wrote without a digest, read and written in the
 // platform store as they are, only by its migration. (It also wrote Level, PARA, CRYSTAL and
