@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "base/EmailinboxState.h"
-#include "base/Player.h"
 #include "base/arith.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "base/stored_keys.h"
@@ -18,31 +16,6 @@
 #include "shop/shop_format.h"
 
 namespace {
-
-struct EffectRow {
-    const char* name; ///< in content/shop.json
-    const keys::IntKey* key;
-    int* field; ///< null: stored only
-    bool sets;
-};
-const std::array<EffectRow, static_cast<size_t>(ShopEffect::Count)>& Effects() {
-    static const std::array<EffectRow, static_cast<size_t>(ShopEffect::Count)> rows{{
-        {"charspeed", &keys::CharSpeed, &Player::charspeed, false},
-        {"gameDev", &keys::GameDevSkill, &Player::GameDevSkill, false},
-        {"webDesign", &keys::WebDesignSkill, &Player::WebDesignSkill, false},
-        {"modelling", &keys::ModellingSkill, &Player::ModellingSkill, false},
-        {"hack", &keys::HackSkill, &Player::HackSkill, false},
-        {"design", &keys::DesignSkill, &Player::DesignSkill, false},
-        {"management", &keys::ManagementSkill, &Player::ManagementSkill, false},
-        {"marketing", &keys::MarketingSkill, &Player::MarketinSkill, false},
-        {"emailBox", &keys::EkstraEmail, &EmailinboxState::ekstraemail, false},
-        {"security", &keys::SecurityYuzde, &GameManager::Securityyuzdesi, false},
-        {"jailProtection", &keys::HackYakalanma, nullptr, false},
-        {"autoClick", &keys::ktoMachines, &Player::AutoClickerSkill, true},
-        {"spamFilter", &keys::Sm4ilsF1lt3r, &Player::SpamFilterSkill, true},
-    }};
-    return rows;
-}
 
 struct ItemRow {
     int* field;
@@ -77,16 +50,6 @@ std::string SatinAlinanPaketler::BtcPriceText(int64_t price) { return ExtensionM
 
 int64_t SatinAlinanPaketler::PriceAsked(EntryKind kind, int64_t base, int mapPlace) {
     return kind == EntryKind::Machine ? base : WrapMul64(base, int64_t{mapPlace} + 1);
-}
-
-const char* SatinAlinanPaketler::EffectName(ShopEffect e) { return Effects()[static_cast<size_t>(e)].name; }
-bool SatinAlinanPaketler::SetsRatherThanAdds(ShopEffect e) { return Effects()[static_cast<size_t>(e)].sets; }
-
-void SatinAlinanPaketler::ApplyEffect(ShopEffect e, int amount) {
-    const EffectRow& row = Effects()[static_cast<size_t>(e)];
-    const int value = row.sets ? amount : WrapAdd(row.key->Get(), amount);
-    if (row.field) *row.field = value;
-    row.key->Set(value);
 }
 
 void SatinAlinanPaketler::ChooseItem(int n) {
@@ -169,7 +132,7 @@ void SatinAlinanPaketler::Reward() {
 void SatinAlinanPaketler::MoneyPurchase() {
     if (kind == EntryKind::Program && keys::AlinanProgramNo(programNo).Get() == 1) return;
     if (!wallet::SpendMoney(static_cast<double>(GuncelFiyat), wallet::Afford::MoreThan)) return Refuse();
-    for (const auto& [effect, amount] : effects) ApplyEffect(effect, amount);
+    effects::ApplyAll(effects);
     if (kind == EntryKind::Boost) {
         ie::Engine::Current().Spawn("Shop/PurchasedShop", node());
     } else if (kind == EntryKind::Program) {
@@ -187,7 +150,7 @@ void SatinAlinanPaketler::MachinePurchase() {
     if (!(int64_t{GameManager::_Crystal} > GuncelFiyat)) return Refuse(); // more than the price
     wallet::SpendBtc(static_cast<int32_t>(GuncelFiyat));
     // Buying chooses the machine; its effects count once, whatever their kind.
-    for (const auto& [effect, amount] : effects) ApplyEffect(effect, amount);
+    effects::ApplyAll(effects);
     itemSahneAyarlamasi::Machines = programNo;
     keys::itemMachines.Set(programNo);
     keys::AlinanMachineNo(programNo).Set(1);
@@ -205,7 +168,7 @@ void SatinAlinanPaketler::Choose() {
         keys::itemMachines.Set(programNo);
         // Switching machines sets their clicker strength; additive effects were paid at purchase.
         for (const auto& [effect, amount] : effects)
-            if (SetsRatherThanAdds(effect)) ApplyEffect(effect, amount);
+            if (effects::SetsRatherThanAdds(effect)) effects::Apply(effect, amount);
     }
     UseCheck();
 }

@@ -8,16 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/purchase_effects.h"
 #include "platform/behaviour.h"
 #include "platform/widgets.h"
 
 enum class EntryKind { Boost, Program, Item, Machine };
-
-// What an entry changes when bought, in the order they apply.
-enum class ShopEffect {
-    charspeed, GameDevSkill, WebDesignSkill, ModellingSkill, HackSkill, DesignSkill, ManagementSkill,
-    MarketingSkill, EmailBoxSkill, Security, HackYakalanSkill, AutoClickSkill, SpamFilterSkill, Count
-};
 
 class SatinAlinanPaketler : public ie::Behaviour {
 public:
@@ -27,7 +22,7 @@ public:
     int programNo = 0;       ///< position among its siblings (+1 for machines)
     bool alindi = false;     ///< an owned item or machine
     float timerCheck = 0.0f;
-    std::vector<std::pair<ShopEffect, int>> effects;
+    EffectList effects;
 
     ie::Label* priceLabel = nullptr;
     ie::Node* purchased = nullptr; ///< the "purchased" marker
@@ -43,9 +38,6 @@ public:
     static std::string MoneyPriceText(int64_t price);
     static std::string BtcPriceText(int64_t price);
     static int64_t PriceAsked(EntryKind kind, int64_t base, int mapPlace);
-    static const char* EffectName(ShopEffect e); ///< its name in content/shop.json
-    static void ApplyEffect(ShopEffect e, int amount);
-    static bool SetsRatherThanAdds(ShopEffect e);
     // The office value item n sets, and whether it is the one in use.
     static void ChooseItem(int n);
     static bool ItemInUse(int n);

@@ -29,7 +29,7 @@ struct ShopEntryContent {
     std::string icon;
     int64_t price = 0; ///< money, or BTC for a machine
     EntryKind kind = EntryKind::Boost;
-    std::vector<std::pair<ShopEffect, int>> effects;
+    EffectList effects;
 };
 
 struct SkinContent {

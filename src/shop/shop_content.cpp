@@ -21,14 +21,8 @@ void ReadEntry(ie::ContentFile& file, const ie::ContentValue& row, EntryKind kin
     const ie::ContentValue& effects = file.Object(row, "effects");
     if (!file.ok()) return;
     for (const auto& [name, value] : effects.members()) {
-        bool known = false;
-        for (int i = 0; i < static_cast<int>(ShopEffect::Count); ++i) {
-            const auto effect = static_cast<ShopEffect>(i);
-            if (name != SatinAlinanPaketler::EffectName(effect)) continue;
-            e.effects.emplace_back(effect, file.Int(effects, name.c_str(), 0, 100000));
-            known = true;
-        }
-        if (!known) file.Fail(effects, "unknown effect \"" + name + "\"");
+        if (const auto effect = effects::FromName(name)) e.effects.emplace_back(*effect, file.Int(effects, name.c_str(), 0, 100000));
+        else file.Fail(effects, "unknown effect \"" + name + "\"");
     }
 }
 } // namespace

@@ -35,29 +35,8 @@ constexpr TextRow kCouponKinds[] = {
 static_assert(std::size(kCouponKinds) == static_cast<size_t>(CouponKind::Count));
 } // namespace
 
-constexpr TextRow kEffects[] = {
-    {"Speed", "Скорость", "Hız", "Velocidad"},
-    {"Game dev", "Разработка игр", "Oyun geliştirme", "Desarrollo de juegos"},
-    {"Web design", "Веб-дизайн", "Web tasarım", "Diseño web"},
-    {"3D modelling", "3D-моделирование", "3D modelleme", "Modelado 3D"},
-    {"Security skill", "Защита сети", "Ağ güvenliği", "Seguridad de red"},
-    {"2D design", "2D-дизайн", "2D tasarım", "Diseño 2D"},
-    {"Management", "Управление", "Yönetim", "Gestión"},
-    {"Marketing", "Маркетинг", "Pazarlama", "Marketing"},
-    {"Inbox space", "Место в ящике", "Gelen kutusu yeri", "Espacio en bandeja"},
-    {"% Protection", "% Защиты", "% Koruma", "% Protección"},
-    {"Hide from police", "Скрытность", "Polisten saklanma", "Ocultarse de la policía"},
-    {"Auto clicks", "Автоклики", "Otomatik tık", "Clics automáticos"},
-    {"Spam filter", "Спам-фильтр", "Spam filtresi", "Filtro de spam"},
-};
-static_assert(std::size(kEffects) == static_cast<size_t>(ShopEffect::Count));
-
 const std::string& ShopWords(ShopText id) { return LocalText<kWords>(static_cast<size_t>(id), Lang::Get().number()); }
 
 const std::string& CouponDescription(CouponKind kind) {
     return LocalText<kCouponKinds>(static_cast<size_t>(kind), Lang::Get().number());
-}
-
-const std::string& EffectWords(ShopEffect effect) {
-    return LocalText<kEffects>(static_cast<size_t>(effect), Lang::Get().number());
 }

@@ -11,5 +11,3 @@ enum class ShopText { Level, Coupons, Close, Boosts, Programs, Items, Machines, 
 const std::string& ShopWords(ShopText id);
 // "Increase Mail earnings %" and the other five, in the player's language.
 const std::string& CouponDescription(CouponKind kind);
-// What a shop effect raises ("Web design"), in the player's language.
-const std::string& EffectWords(ShopEffect effect);

@@ -29,15 +29,6 @@ ie::Label* Words(ie::Label* l, ShopText id) {
     return kit::BindText(l, [id] { return ShopWords(id); });
 }
 
-std::string EffectsText(const ShopEntryContent& e) {
-    std::string text;
-    for (const auto& [effect, amount] : e.effects) {
-        if (!text.empty()) text += "\n";
-        text += (SatinAlinanPaketler::SetsRatherThanAdds(effect) ? "" : "+") + std::to_string(amount) + " " + EffectWords(effect);
-    }
-    return text;
-}
-
 void BuildEntry(ie::Node& page, const ShopEntryContent& e, int position, const ui::Rect& r) {
     ie::Node* card = ui::Panel(page, "Entry" + std::to_string(position), r, ui::color::Panel, 18);
     auto* entry = card->AddBehaviour<SatinAlinanPaketler>();
@@ -54,7 +45,7 @@ void BuildEntry(ie::Node& page, const ShopEntryContent& e, int position, const u
     entry->priceLabel = ui::ButtonLabel(*entry->buyButton->node);
     entry->priceLabel->bold = true;
     ie::Label* sub = ui::Text(*card, "Subtitle", "", 104, 74, r.w - 112, 90, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
-    kit::BindText(sub, [content] { return EffectsText(*content); });
+    kit::BindText(sub, [content] { return effects::Describe(content->effects); });
     ui::Icon(*card, "Picture", e.icon, 14, 22, 80, 80);
     entry->purchased = ui::Icon(*card, "Purchased", "check-mark-button", r.w - 52, -10, 50, 50)->node;
     if (e.kind == EntryKind::Item || e.kind == EntryKind::Machine) {
