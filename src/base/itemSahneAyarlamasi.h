@@ -19,9 +19,15 @@
     X(int, masa, 0)                                              \
     X(int, balon, 0)      /* the hot-air balloon */              \
     X(int, uzaytemasi, 0) /* the space theme */                  \
-    X(int, Machines, 0)   /* clicker machines; "itemMachines" */
+    X(int, Machines, 0)   /* clicker machines; "itemMachines" */  \
+    X(bool, baslangic, false) /* the levels were read in this run */
 
 class itemSahneAyarlamasi {
 public:
     IE_STATE_FIELDS(IE_ITEMSAHNEAYARLAMASI_FIELDS)
+
+    static void PrefsData(); ///< every level from its stored key
+    // The levels from the store the first time in a run (and again after a reset, which
+    // puts baslangic back to false); later calls keep what this run has set.
+    static void ReadOncePerRun();
 };

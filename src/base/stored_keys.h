@@ -185,6 +185,9 @@ template <class Kind> struct Family {
     X(itemUydu, Int, 0)                                                                       \
     X(itemBalon, Int, 0)                                                                      \
     X(itemHackBox, Int, 0)                                                                    \
+    X(itemMasa, Int, 0)                                                                       \
+    X(itemUzayTema, Int, 0)                                                                   \
+    X(BlackMarketAccess, Int, 0) /* 1 once the market's entrance fee was paid */              \
     /* Inbox */                                                                               \
     X(isMailSayisi, Int, 0) /* Emailinbox::isSayisi */                                        \
     X(SpamMailSayisi, Int, 0) /* Emailinbox::SpamSayisi */                                    \
@@ -262,6 +265,7 @@ template <class Kind> struct Family {
     X(FreelancerUnLocked, Int)    \
     X(Freelancertimesave, Text)   \
     X(AlinanEsyaNo, Int)          \
+    X(AlinanBlackEsyaNo, Int)     \
     X(AlinanMachineNo, Int)       \
     X(AlinanProgramNo, Int)       \
                                   \
