@@ -229,6 +229,9 @@ template <class Kind> struct Family {
     X(Feedlendi, Int, 0) /* the rating prompt was answered */                                 \
     X(shoptiklandi, Int, 0) /* the shop button was tapped */                                  \
     X(GuideTaken4, Int, 0) /* GuideCreator::GuideBitti */                                     \
+    X(GuideTaken5, Int, 0) /* 1 once the disco's introduction was read */                     \
+    /* Llama gift */                                                                          \
+    X(TAPRO_NEXT_DAILY_REWARD_TIME, Text, "") /* next gift due; empty is due now */           \
     /* Mining */                                                                              \
     X(MiningMachine, Int, 0) /* machines bought */                                            \
     X(MiningMachineRAM, Int, 0) /* RAM upgrades bought */                                     \
