@@ -465,7 +465,7 @@ void Renderer::DrawImageLook(const Image& img, const RectF& rect, const Xform& x
     Color c = Shade(img.color, shade);
     float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
     if (!img.sprite.empty()) {
-        DrawSprite(img.sprite, rect, xf, c, img.preserveAspect, fill);
+        DrawSprite(img.sprite, rect, xf, c, img.preserveAspect, fill, img.flipX);
         if (img.outlineWidth > 0 && img.outline.a > 0)
             DrawBox(rect, xf, Color{0, 0, 0, 0}, img.cornerRadius * scale, img.outline, img.outlineWidth * scale);
     } else {
@@ -603,7 +603,7 @@ void Renderer::DrawBox(const RectF& rect, const Xform& xf, Color fill, float rad
 }
 
 void Renderer::DrawSprite(const std::string& name, const RectF& rect, const Xform& xf, Color tint, bool preserveAspect,
-                          float fill01) {
+                          float fill01, bool flipX) {
     if (tint.a == 0 || fill01 <= 0) return;
     const float L = lb_.scale;
     const float k = xf.Scale() / L; // movement beyond layout (a pulse) stretches the copy
@@ -625,7 +625,7 @@ void Renderer::DrawSprite(const std::string& name, const RectF& rect, const Xfor
         dst.w = W * fill01;
     }
     Tint(st->texture.get(), tint);
-    if (!xf.Rotated()) {
+    if (!xf.Rotated() && !flipX) {
         if (NearOne(k) && (preserveAspect || (st->w == pw && st->h == ph))) {
             // Whole pixels keep the copy on SDL's fast unscaled path.
             SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src.w, st->h};
@@ -635,7 +635,8 @@ void Renderer::DrawSprite(const std::string& name, const RectF& rect, const Xfor
         }
     } else {
         SDL_FPoint centre{W * 0.5f, H * 0.5f};
-        SDL_RenderCopyExF(r_, st->texture.get(), &src, &dst, xf.AngleDeg(), &centre, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(r_, st->texture.get(), &src, &dst, xf.AngleDeg(), &centre,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 }
 

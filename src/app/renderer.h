@@ -144,7 +144,7 @@ private:
     void DrawBox(const RectF& rect, const Xform& xf, Color fill, float radius, Color outline, float outlineWidth,
                  float fill01 = 1.0f);
     void DrawSprite(const std::string& name, const RectF& rect, const Xform& xf, Color tint, bool preserveAspect,
-                    float fill01 = 1.0f);
+                    float fill01 = 1.0f, bool flipX = false);
     // Returns the width drawn (output pixels) of the last line, for carets.
     int DrawText(const std::string& text, const RectF& rect, const Xform& xf, float sizeDesign, Color color, Align align,
                  VAlign valign, bool bold, bool wrap, bool shrink, RectF* drawn = nullptr);

@@ -37,6 +37,7 @@ public:
     Color outline{0, 0, 0, 0};
     float outlineWidth = 0.0f;
     bool preserveAspect = true;
+    bool flipX = false; ///< the sprite drawn mirrored left to right
     // Horizontal fill from 0 to 1 (progress bars drawn as images).
     float fillAmount = 1.0f;
     Image() = default;
