@@ -102,10 +102,28 @@ void InfoChip(ie::Node& card, const char* name, const char* icon, const std::str
 
 constexpr float kExtrasTop = 610;
 
+// The places of the city that lead somewhere already.
+struct Place {
+    const char* node;
+    const char* icon;
+    LangId text;
+    const char* scene;
+};
+constexpr Place kPlaces[] = {{"HomeButton", "house", LangId::HomeMap, "Sahne"},
+                             {"ShopButton", "shopping-cart", LangId::ShopMap, "eShop"},
+                             {"InvestButton", "bank", LangId::investMap, "invest"},
+                             {"CouponsButton", "admission-tickets", LangId::CouponsMap, "Coupons"},
+                             {"ClubButton", "mirror-ball", LangId::ClubMap, "Disco"}};
+constexpr float kPlaceH = 150;
+
+// Up to four places share a row; more go in rows of three.
+constexpr size_t PlacesPerRow() { return std::size(kPlaces) <= 4 ? std::size(kPlaces) : 3; }
+constexpr size_t PlaceRows() { return (std::size(kPlaces) + PlacesPerRow() - 1) / PlacesPerRow(); }
+
 // How tall the screen's extra row is (0 when it has none).
 float ExtrasHeight(const std::string& name) {
     if (name == "Games") return 84;
-    if (name == "Map") return 150;
+    if (name == "Map") return static_cast<float>(PlaceRows()) * kPlaceH + static_cast<float>(PlaceRows() - 1) * 18;
     if (name == "MapBaloon") return 144;
     if (name == "BaloonReset") return 64;
     return 0;
@@ -121,23 +139,15 @@ void Extras(ie::Node& card, const Screen& s, const Lang& lang, int langNo) {
             Go("CreateGames");
         }, ui::color::Good);
     } else if (name == "Map") {
-        // The places of the city that lead somewhere already.
-        struct Place {
-            const char* node;
-            const char* icon;
-            LangId text;
-            const char* scene;
-        };
-        static constexpr Place kPlaces[] = {{"HomeButton", "house", LangId::HomeMap, "Sahne"},
-                                            {"ShopButton", "shopping-cart", LangId::ShopMap, "eShop"},
-                                            {"InvestButton", "bank", LangId::investMap, "invest"},
-                                            {"CouponsButton", "admission-tickets", LangId::CouponsMap, "Coupons"}};
-        const float bw = 136, gap = 18, x0 = (card.size.x - 4 * bw - 3 * gap) / 2;
+        const size_t perRow = PlacesPerRow();
+        const float bw = 136, gap = 18, x0 = (card.size.x - static_cast<float>(perRow) * bw - static_cast<float>(perRow - 1) * gap) / 2;
         for (size_t i = 0; i < std::size(kPlaces); ++i) {
             const Place& p = kPlaces[i];
             const char* scene = p.scene;
-            ie::Button* b = ui::IconButton(card, p.node, p.icon, lang[p.text], x0 + static_cast<float>(i) * (bw + gap), y,
-                                           bw, 150, [scene] { Go(scene); }, ui::color::PanelAlt);
+            const float px = x0 + static_cast<float>(i % perRow) * (bw + gap);
+            const float py = y + static_cast<float>(i / perRow) * (kPlaceH + gap);
+            ie::Button* b = ui::IconButton(card, p.node, p.icon, lang[p.text], px, py, bw, kPlaceH, [scene] { Go(scene); },
+                                           ui::color::PanelAlt);
             b->outline = ui::color::Outline;
             b->outlineWidth = 2;
         }

@@ -4,6 +4,7 @@
 
 #include "base/base.h"
 #include "core/core.h"
+#include "disco/disco.h"
 #include "freelancers/freelancers.h"
 #include "invest/invest.h"
 #include "kit/BackgroundAktif.h"
@@ -36,6 +37,7 @@ constexpr Subsystem kSubsystems[] = {
     {"shop", nullptr, &LoadShopContent, &RegisterShopScenes},
     {"freelancers", &freelancers::ResetStatics, &freelancers::LoadContent, &freelancers::Register},
     {"invest", nullptr, &city::LoadContent, &city::Register},
+    {"disco", &disco::ResetStatics, &disco::LoadContent, &disco::Register},
 };
 
 } // namespace

@@ -1,0 +1,28 @@
+#include "disco/disco_texts.h"
+
+#include <array>
+
+#include "base/Lang.h"
+#include "base/local_texts.h"
+
+namespace {
+
+constexpr std::array<TextRow, static_cast<size_t>(DiscoText::Count)> kTexts{{
+    {"Night Club", "Ночной клуб", "Gece Kulübü", "Discoteca"},
+    {"DANCE!", "ТАНЦУЙ!", "DANS ET!", "¡BAILA!"},
+    {"Exit", "Выход", "Çıkış", "Salir"},
+    {"Fans", "Фанаты", "Hayranlar", "Fans"},
+    {"Money", "Деньги", "Para", "Dinero"},
+    {"Next", "Далее", "İleri", "Siguiente"},
+    {"Let's dance!", "Танцуем!", "Hadi dans!", "¡A bailar!"},
+    {"+1 BTC", "+1 BTC", "+1 BTC", "+1 BTC"},
+    {"+3 coupons", "+3 купона", "+3 kupon", "+3 cupones"},
+    {"+7 reputation", "+7 репутации", "+7 itibar", "+7 reputación"},
+}};
+
+} // namespace
+
+const std::string& DiscoWords(DiscoText id) {
+    const Lang* lang = Lang::currentLang ? Lang::currentLang : &Lang::Get();
+    return LocalText<kTexts>(static_cast<size_t>(id), lang->number());
+}
