@@ -230,6 +230,8 @@ template <class Kind> struct Family {
     X(shoptiklandi, Int, 0) /* the shop button was tapped */                                  \
     X(GuideTaken4, Int, 0) /* GuideCreator::GuideBitti */                                     \
     X(GuideTaken5, Int, 0) /* 1 once the disco's introduction was read */                     \
+    X(Guide1, Int, 0) /* read by the bottom guide, never written */                           \
+    X(TapGuideM2, Int, 0) /* the tap hint of the first work is done */                        \
     /* Llama gift */                                                                          \
     X(TAPRO_NEXT_DAILY_REWARD_TIME, Text, "") /* next gift due; empty is due now */           \
     /* Mining */                                                                              \
