@@ -20,6 +20,7 @@
 #include "ui/LeftCanvasAreaStas.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
+#include "ui/guides.h"
 #include "ui/settings_view.h"
 #include "underworld/HackEffects.h"
 #include "underworld/hackUi.h"
@@ -66,6 +67,8 @@ void BuildSahneScene(ie::Node& root) {
     // [slot: bottom bar]
     ui::BuildBottomBar(root); // "BottomButtons"; the task bar's controller on "TopArea"
     ui::AttachTopAreaText(root);
+    ui::BuildGuides(root); // "GuideCreator": the tutorial's bubbles over the bar
+    ui::AddTapGuide(root); // the tap hint goes once the first work gave experience
     // [slot: dim layer]
     ui::BuildDimLayer(root); // "BackgroundAktif"; "Email" moves above it; "EmailSagSol", "LlamaGiftPanel"
     // [slot: panels: "Egitimler" training, job board, "LeaderBoard", "Menu" settings, day speed, hack panel]
@@ -76,14 +79,15 @@ void BuildSahneScene(ie::Node& root) {
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
     BuildOfficePanels(root); // "cancelsure"
+    ui::BuildBalloonGuide(root); // "BalloonGuide", opened by the balloon's question mark
     WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"
     BuildLeaderboardPanel(root); // "LeaderBoard", opened by the bar's scores button
     BuildMiningOfficeParts(root); // the kept "TopCanvasStatic", "BtctoFull", the offline BTC offer
     BuildShopOfficePanels(root); // "ShopTimePacks", "MailBoosterSatinAl", "BoosterTimer"
     // The round office buttons and the finish pill lie under the dim layer: an open panel covers
-    // them, not the other way round.
+    // them, not the other way round. The tutorial's bubbles lie over them, pointing at the bar.
     if (ie::Node* dim = root.FindChild("BackgroundAktif"))
-        for (const char* name : {"BtctoFull", "TimerButton", "BoosterButton"})
+        for (const char* name : {"BtctoFull", "TimerButton", "BoosterButton", "GuideCreator"})
             if (ie::Node* n = root.FindChild(name)) n->SetSiblingIndex(dim->siblingIndex());
     // [slot: name entry]
     ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"

@@ -29,7 +29,7 @@ constexpr Subsystem kSubsystems[] = {
     {"base", &base::ResetStatics, nullptr, nullptr},
     {"kit", &ResetKit, nullptr, nullptr},
     {"core", &core::ResetStatics, &core::LoadContent, &core::Register},
-    {"ui", &presentation::ResetStatics, nullptr, nullptr},
+    {"ui", &presentation::ResetStatics, nullptr, &presentation::Register},
     {"mail", &mail::ResetStatics, &mail::LoadContent, &mail::Register},
     {"underworld", &underworld::ResetStatics, nullptr, nullptr},
     {"leaderboard", &leaderboard::ResetStatics, nullptr, &leaderboard::Register},

@@ -85,6 +85,7 @@ constexpr std::array<TextRow, static_cast<size_t>(NavText::Count)> kTexts{{
      "Çubuğu doldurmak için lamaya dokun ve para, itibar ve kupon dolu hediyeni aç. Her saat yeni bir hediye gelir.",
      "Toca la llama para llenar su barra y abre un regalo con dinero, reputación y cupones. Cada hora llega uno nuevo."},
     {"No new mail yet", "Новых писем пока нет", "Henüz yeni posta yok", "Aún no hay correo nuevo"},
+    {"Next", "Далее", "İleri", "Siguiente"},
 }};
 
 // Every row filled in all four languages (a missing row would be a null text).

@@ -49,6 +49,7 @@ enum class NavText {
     LineStartOver,
     LineLlama,
     InboxEmpty,
+    NextStep,
     Count
 };
 const std::string& NavString(NavText id);                      ///< in the language chosen now

@@ -6,6 +6,7 @@
 #include "ui/LeftCanvasAreaStas.h"
 #include "ui/MenuSettings.h"
 #include "ui/TopAreaText.h"
+#include "ui/guides.h"
 
 namespace presentation {
 
@@ -16,6 +17,9 @@ void ResetStatics() {
     CharacterChooser::ResetStatics();
     MenuSettings::ResetStatics();
     ChangeBackgroundMusicUi::ResetStatics();
+    GuidesScript::ResetStatics();
 }
+
+void Register(ie::Engine& engine) { ui::RegisterGuidePrefabs(engine); }
 
 } // namespace presentation

@@ -43,9 +43,9 @@ protected:
 
     InputField* NameField() { return run_->engine().FindAny("NameInput")->As<InputField>(); }
 
-    // A named player in the office.
+    // A named player past the tutorial in the office.
     void Office() {
-        Run("wait 7\nset-pref isimyazildimi int 1\nset-pref PlayerName string Alex\nrestart\nwait 7\nexpect-scene Sahne\n");
+        Run("wait 7\nset-pref isimyazildimi int 1\nset-pref PlayerName string Alex\nset-pref GuideTaken4 int 1\nrestart\nwait 7\nexpect-scene Sahne\n");
     }
 
 };

@@ -35,7 +35,8 @@ class StoredValues : public HeadlessRunTest {};
 } // namespace
 
 TEST_F(StoredValues, HostileCountsAndPlacesBootIntoTheOffice) {
-    ASSERT_EQ(driver_->RunText("wait 6\ntype NameInput Alice\ntap NameConfirm\n"), 0) << err_.str();
+    // Past the tutorial from the first restart on: every button of the bar is shown.
+    ASSERT_EQ(driver_->RunText("set-pref GuideTaken4 int 1\nwait 6\ntype NameInput Alice\ntap NameConfirm\n"), 0) << err_.str();
     for (const StoredCase& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string script = "set-pref isMailSayisi int " + std::to_string(c.jobs) +

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/EncryptedPlayerPrefs.h"
+#include "base/GuideCreator.h"
 #include "base/game_reset.h"
 #include "core/GameManager.h"
 #include "platform/engine.h"
@@ -71,8 +72,10 @@ protected:
         SetUp();
     }
 
-    // A returning player with a name at level 1 and $1000: no name entry, no first start.
+    // A returning player with a name at level 1 and $1000, past the tutorial: no name entry,
+    // no first start, every button of the bar shown.
     static void SeedReturningPlayer() {
+        GuideCreator::GuideBitti = 1;
         GameManager::isim_Girilmismi = 1;
         GameManager::_Level = 1;
         GameManager::_MaxExp = 550;
