@@ -13,6 +13,10 @@
 #include "invest/city_rules.h"
 #include "invest/city_texts.h"
 #include "invest/investPackages.h"
+#include "invest/investSystem.h"
+#include "invest/portfolio_content.h"
+#include "invest/portfolio_texts.h"
+#include "invest/portfolio_view.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
@@ -120,12 +124,22 @@ void BuildScene(ie::Node& root) {
 
     ui::Card head = ui::MakeCard(root, "Header", {10, ui::kContentTop, 700, 108});
     ui::Icon(*head.node, "Icon", "chart-increasing", 20, 14, 80, 80);
-    kit::BindText(ui::Text(*head.node, "Title", "", 116, 10, 560, 50, ui::text::Title, ui::color::Text, ie::Align::Left),
+    kit::BindText(ui::Text(*head.node, "Title", "", 116, 10, 380, 50, ui::text::Title, ui::color::Text, ie::Align::Left),
                   [] { return NavString(NavText::TitleInvest); })
         ->bold = true;
-    kit::BindText(ui::Text(*head.node, "Line", "", 116, 58, 560, 40, ui::text::Small, ui::color::TextMuted,
+    kit::BindText(ui::Text(*head.node, "Line", "", 116, 58, 380, 40, ui::text::Small, ui::color::TextMuted,
                            ie::Align::Left),
                   [] { return NavString(NavText::LineInvest); });
+    ie::Button* portfolioButton = ui::IconButton(*head.node, "PortfolioButton", "money-bag", "", 500, 8, 184, 92, [] {
+        SoundManager::Click();
+        ie::Engine::Current().LoadScene(portfolio::kPortfolioScene);
+    }, ui::color::PanelAlt);
+    portfolioButton->outline = ui::color::Outline;
+    portfolioButton->outlineWidth = 2;
+    portfolioButton->node->child(0)->SetRect(8, 14, 64, 64);
+    kit::BindText(ui::Text(*portfolioButton->node, "Caption", "", 74, 6, 104, 80, ui::text::Small, ui::color::Text),
+                  [] { return portfolio::Say(portfolio::Text::PortfolioButton); })
+        ->bold = true;
 
     ie::Node* listNode = ui::Group(root, "InvestList", kListX, kListY, kListW, kListBottom - kListY);
     listNode->SetWidget<ie::ScrollList>()->color = ie::Color{0, 0, 0, 0};
@@ -147,8 +161,16 @@ void BuildScene(ie::Node& root) {
 void Register(ie::Engine& engine) {
     RegisterPayerPrefab(engine);
     engine.RegisterScene("invest", BuildScene);
+    portfolio::RegisterPortfolioScene(engine);
 }
 
-void KeepPayers() { KeepPayerContainer(); }
+void KeepPayers() {
+    KeepPayerContainer();
+    portfolio::KeepSystem();
+}
+
+bool LoadAllContent(std::string* error) { return LoadContent(error) && portfolio::LoadContent(error); }
+
+void ResetStatics() { investSystem::ResetStatics(); }
 
 } // namespace city

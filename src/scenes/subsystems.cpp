@@ -36,7 +36,7 @@ constexpr Subsystem kSubsystems[] = {
     {"mining", &ResetMiningStatics, &LoadMiningContent, &RegisterMiningScene},
     {"shop", nullptr, &LoadShopContent, &RegisterShopScenes},
     {"freelancers", &freelancers::ResetStatics, &freelancers::LoadContent, &freelancers::Register},
-    {"invest", nullptr, &city::LoadContent, &city::Register},
+    {"invest", &city::ResetStatics, &city::LoadAllContent, &city::Register},
     {"disco", &disco::ResetStatics, &disco::LoadContent, &disco::Register},
 };
 

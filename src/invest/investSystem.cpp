@@ -1,0 +1,88 @@
+#include "invest/investSystem.h"
+
+#include "base/stored_keys.h"
+#include "base/wallet.h"
+#include "core/GameManager.h"
+#include "core/GunveSaat.h"
+#include "core/infoManager.h"
+#include "invest/portfolio_rules.h"
+#include "platform/engine.h"
+
+investSystem* investSystem::instance = nullptr;
+
+IE_STATE_DEFINE(investSystem, IE_INVESTSYSTEM_FIELDS, instance = nullptr;);
+
+namespace {
+#define IE_INVEST_CASH_(k) &investSystem::invest##k##cash
+#define IE_INVEST_BOOL_(k) &investSystem::invest##k##bool
+#define IE_INVEST_DAILY_(k) &investSystem::invest##k##Daily
+#define IE_INVEST_ALL_(M) M(1), M(2), M(3), M(4), M(5), M(6), M(7), M(8), M(9), M(10), M(11)
+int* const kCash[] = {IE_INVEST_ALL_(IE_INVEST_CASH_)};
+bool* const kBought[] = {IE_INVEST_ALL_(IE_INVEST_BOOL_)};
+int* const kDaily[] = {IE_INVEST_ALL_(IE_INVEST_DAILY_)};
+bool InRange(int k) { return k >= 1 && k <= portfolio::kCount; }
+} // namespace
+
+int* investSystem::Cash(int k) { return InRange(k) ? kCash[k - 1] : nullptr; }
+bool* investSystem::Bought(int k) { return InRange(k) ? kBought[k - 1] : nullptr; }
+int investSystem::DailyOf(int k) { return InRange(k) ? *kDaily[k - 1] : 0; }
+
+void investSystem::LoadOwned() {
+    namespace key = portfolio::key;
+    for (int k = 1; k <= portfolio::kCount; ++k) {
+        if (key::Owned(k).Get() != 1) continue;
+        *Bought(k) = true;
+        *Cash(k) = key::Sum(k).Get();
+    }
+}
+
+void investSystem::DayStart() {
+    namespace key = portfolio::key;
+    for (int k = 1; k <= portfolio::kCount; ++k) {
+        if (!*Bought(k)) continue;
+        int& sum = *Cash(k);
+        sum = portfolio::Accrued(sum, DailyOf(k), key::Multiplier(k).Get());
+        key::Sum(k).Set(sum);
+    }
+    PayValley();
+    keys::YeniPara.Set(GameManager::_Para);
+}
+
+void investSystem::PayValley() {
+    namespace key = portfolio::key;
+    for (int i = 0; i < portfolio::kValleyMax; ++i) {
+        if (key::ValleyBuilt(i).Get() != 1) continue;
+        const int D = key::ValleyDaily(i).Get();
+        wallet::EarnMoney(portfolio::SiliconPay(D, GameManager::MarketSliconUpgrade));
+        parainfo = portfolio::Accrued(parainfo, D, 1);
+        valleyPaid = true;
+    }
+    if (valleyPaid) infoManager::information(kit::Notice::InvestPayout);
+}
+
+void investSystem::Awake() { ie::KeepSingleInstance(this, instance); }
+
+void investSystem::Start() {
+    if (instance == this) LoadOwned();
+}
+
+void investSystem::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void investSystem::Update(float) {
+    if (instance != this || GunveSaat::Paused()) return;
+    const bool dayStart = GunveSaat::saat == 0.0f;
+    if (dayStart && armed_) DayStart();
+    armed_ = !dayStart;
+}
+
+namespace portfolio {
+
+investSystem* KeepSystem() {
+    ie::Engine& engine = ie::Engine::Current();
+    if (ie::Node* kept = engine.persistentRoot().FindChild(kSystemName)) return kept->GetBehaviour<investSystem>();
+    return engine.persistentRoot().CreateChild(kSystemName)->AddBehaviour<investSystem>();
+}
+
+} // namespace portfolio
