@@ -124,6 +124,7 @@ template <class Kind> struct Family {
     X(YapilanToplamOyun, Int, 0) /* GameManager::_Yapilan_Oyun */                             \
     X(SonAppid, Int, 0) /* GameManager::sonappid */                                           \
     X(AktifOyun, Int, 0)                                                                      \
+    X(Sonistenenbilgi, Int, 0) /* the game whose release panel was opened last */             \
     X(SecurityYuzde, Int, 0) /* GameManager::Securityyuzdesi */                               \
     X(OyunailkGirismi, Int, 0) /* 1 once the first start's set-up is done */                  \
     X(PlayerUniqueid, Int, 0)                                                                 \
@@ -261,6 +262,15 @@ template <class Kind> struct Family {
     X(Applicationicon, Text)      \
     X(GiderlerApp, Text)          \
     X(RealeseDateApp, Int)        \
+    X(AppHosgel, Int)             \
+    X(indirenlerApp, Money)       \
+    X(OnlinelarApp, Money)        \
+    X(ReviewsApp, Money)          \
+    X(GelirlerApp, Money)         \
+    X(ReklamGucuApp, Money)       \
+    X(StarsApp, Float)            \
+    X(BuyumeOrani, Int)           \
+    X(ReklamKacApp, Int)          \
     X(OfisSatinAlindimiNum, Int)  \
     X(OfisUpgradeKacNum, Int)     \
     X(OfisKazanclariNum, Money)   \
