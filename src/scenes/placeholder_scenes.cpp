@@ -42,8 +42,6 @@ struct Screen {
 // The list's length follows its rows, so a screen that gets built only loses its row.
 std::span<const Screen> Screens() {
     static const Screen screens[] = {
-        {"CreateGames", "joystick", "artist-palette", "hammer-and-wrench", {94, 72, 190, 255}, {168, 140, 240, 255},
-         Nav(NavText::TitleStudio), Nav(NavText::LineStudio), Backdrop::Plain},
         {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
          FromLang(LangId::GamesCreatedGamesTitle), Nav(NavText::LineGames), Backdrop::Plain},
         {"BlackMarket", "ninja", "locked", "coin", {28, 28, 44, 255}, {84, 70, 120, 255}, Nav(NavText::TitleBlackMarket),

@@ -15,6 +15,7 @@
 #include "mail/training_view.h"
 #include "mining/mining.h"
 #include "shop/shop.h"
+#include "studio/studio.h"
 #include "platform/engine.h"
 #include "scenes/boot_texts.h"
 #include "ui/LeftCanvasAreaStas.h"
@@ -75,6 +76,7 @@ void BuildSahneScene(ie::Node& root) {
     BuildTrainingPanel(root); // "Egitimler", the courses and the skills
     BuildJobBoard(root); // "JobBoard" with "ilanManager"; opened by "JobBoardButton"
     BuildJobBoardButton(root, 596, 1012); // the round "Jobs" button, bottom right of the office
+    studio::BuildOfficeParts(root); // "GameDeviconsSub", the round studio button above "Jobs"
     BuildShopOfficeButtons(root); // the round day-speed and mail-booster buttons, bottom left
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
@@ -87,7 +89,7 @@ void BuildSahneScene(ie::Node& root) {
     // The round office buttons and the finish pill lie under the dim layer: an open panel covers
     // them, not the other way round. The tutorial's bubbles lie over them, pointing at the bar.
     if (ie::Node* dim = root.FindChild("BackgroundAktif"))
-        for (const char* name : {"BtctoFull", "TimerButton", "BoosterButton", "GuideCreator"})
+        for (const char* name : {"BtctoFull", "TimerButton", "BoosterButton", "GameDeviconsSub", "GuideCreator"})
             if (ie::Node* n = root.FindChild(name)) n->SetSiblingIndex(dim->siblingIndex());
     // [slot: name entry]
     ie::Node* nameEntry = BuildNameEntry(root); // "SetNameUi"
@@ -99,4 +101,5 @@ void BuildSahneScene(ie::Node& root) {
     SoundManager::Create(root); // kept across scenes from the first office visit
     freelancers::KeepTickers(); // "OfisFreelancers": the freelancers' pay runs in every scene
     city::KeepPayers(); // the city investments pay at every day start, in every scene
+    studio::KeepSimulators(); // "AppSystems": every released game earns at each day start, in every scene
 }

@@ -13,6 +13,7 @@
 #include "mail/mail.h"
 #include "mining/mining.h"
 #include "shop/shop.h"
+#include "studio/studio.h"
 #include "ui/ui.h"
 #include "underworld/underworld.h"
 
@@ -38,6 +39,7 @@ constexpr Subsystem kSubsystems[] = {
     {"freelancers", &freelancers::ResetStatics, &freelancers::LoadContent, &freelancers::Register},
     {"invest", &city::ResetStatics, &city::LoadAllContent, &city::Register},
     {"disco", &disco::ResetStatics, &disco::LoadContent, &disco::Register},
+    {"studio", &studio::ResetStatics, &studio::LoadContent, &studio::Register},
 };
 
 } // namespace

@@ -1,0 +1,101 @@
+#include "studio/studio_content.h"
+
+#include <charconv>
+
+#include "base/Lang.h"
+#include "base/local_texts.h"
+#include "platform/content.h"
+
+namespace studio {
+
+namespace {
+
+Config g_config;
+
+constexpr int kMaxPrice = 100000000;
+constexpr const char* kIconPrefix = "App/icons/";
+constexpr const char* kUnknownIcon = "video-game";
+
+bool ReadOptions(ie::ContentFile& file, const char* field, bool priced, std::vector<Option>* out) {
+    for (const ie::ContentValue& row : file.Array(file.root(), field).elements()) {
+        Option o;
+        o.name = file.Text(row, "name");
+        o.icon = file.Text(row, "icon");
+        if (priced) o.price = file.Int(row, "price", 1, kMaxPrice);
+        const auto& texts = file.Array(row, "texts").elements();
+        if (file.ok() && texts.size() != o.texts.size()) file.Fail(row, "texts: expected four names");
+        for (size_t i = 0; file.ok() && i < texts.size(); ++i) {
+            if (texts[i].kind() != ie::ContentValue::Kind::String || texts[i].text().empty())
+                file.Fail(texts[i], "expected a name");
+            else
+                o.texts[i] = texts[i].text();
+        }
+        for (const Option& before : *out)
+            if (file.ok() && before.name == o.name) file.Fail(row, "name: each option needs a name of its own");
+        if (priced && file.ok() && !out->empty() && o.price <= out->back().price)
+            file.Fail(row, "price: each option must cost more than the one before");
+        out->push_back(std::move(o));
+    }
+    if (file.ok() && out->empty()) file.Fail(std::string(field) + ": expected at least one option");
+    return file.ok();
+}
+
+} // namespace
+
+const Config& Content() {
+    // A screen built before the start's check (a test, a tool) reads the file itself.
+    if (g_config.platforms.empty()) LoadContent(nullptr);
+    return g_config;
+}
+
+bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
+    ie::ContentFile file;
+    Config c;
+    if (file.LoadText(json, sourceName) && ReadOptions(file, "platforms", true, &c.platforms) &&
+        ReadOptions(file, "categories", true, &c.categories) && ReadOptions(file, "focuses", false, &c.focuses)) {
+        for (const ie::ContentValue& icon : file.Array(file.root(), "icons").elements()) {
+            if (icon.kind() != ie::ContentValue::Kind::String || icon.text().empty())
+                file.Fail(icon, "expected an icon name");
+            else
+                c.icons.push_back(icon.text());
+        }
+        if (file.ok() && c.icons.empty()) file.Fail("icons: expected at least one icon");
+        if (file.ok()) {
+            g_config = std::move(c);
+            return true;
+        }
+    }
+    if (error) *error = file.error();
+    return false;
+}
+
+bool LoadContent(std::string* error) {
+    std::string text;
+    if (!ie::LoadContentFile("studio.json", &text, error)) return false;
+    return LoadContentText(text, "studio.json", error);
+}
+
+std::string ShownName(const std::string& stored) {
+    const Config& c = Content();
+    const size_t column = LanguageColumn(Lang::Get().number());
+    for (const auto* list : {&c.platforms, &c.categories, &c.focuses})
+        for (const Option& o : *list)
+            if (o.name == stored) return o.texts[column];
+    return stored;
+}
+
+std::string IconSprite(const std::string& iconPath) {
+    const std::string prefix = kIconPrefix;
+    if (iconPath.compare(0, prefix.size(), prefix) != 0) return kUnknownIcon;
+    int k = 0;
+    const char* first = iconPath.data() + prefix.size();
+    const char* last = iconPath.data() + iconPath.size();
+    const auto [end, ec] = std::from_chars(first, last, k);
+    const std::vector<std::string>& icons = Content().icons;
+    if (ec != std::errc() || end != last || k < 1 || static_cast<size_t>(k) > icons.size()) return kUnknownIcon;
+    return icons[static_cast<size_t>(k - 1)];
+}
+
+std::string IconPath(int position) { return kIconPrefix + std::to_string(position + 1); }
+
+} // namespace studio

@@ -1,0 +1,246 @@
+// The studio's entry in the office and the five-page wizard, driven by taps and frames.
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "studio/FinalizeCheck.h"
+#include "studio/GameDeviconsSub.h"
+#include "studio/studio_fixture.h"
+
+namespace studio_test {
+namespace {
+
+class Studio : public StudioTest {};
+
+TEST_F(Studio, TheStudioButtonUnlocksInTheSameVisitAtLevel30) {
+    GameManager::_Level = 29;
+    OpenOffice();
+    EXPECT_FALSE(CanTap("StudioButton")) << "locked at level 29";
+    EXPECT_TRUE(Shown("LevelRequirement"));
+    EXPECT_FALSE(Shown("CreateGameButton"));
+
+    GameManager::_Level = 30; // reached while the office is open
+    Frames(1);
+    EXPECT_TRUE(CanTap("StudioButton"));
+    EXPECT_FALSE(Shown("LevelRequirement"));
+    Tap("StudioButton");
+    EXPECT_TRUE(Shown("CreateGameButton"));
+    EXPECT_TRUE(Shown("MyGamesButton"));
+    Tap("StudioButton");
+    EXPECT_FALSE(Shown("CreateGameButton")) << "a second press folds the sub-buttons away";
+}
+
+TEST_F(Studio, ThePortfolioStaysClosedUntilTheFirstRelease) {
+    OpenOffice();
+    Tap("StudioButton");
+    EXPECT_FALSE(CanTap("MyGamesButton"));
+    GameDeviconsSub* entry = Node("GameDeviconsSub")->GetBehaviour<GameDeviconsSub>();
+    entry->Portfolio();
+    Frames(1);
+    EXPECT_EQ(engine->sceneName(), "Sahne") << "no portfolio without a game";
+
+    StoreReleased(0, "Tiny Farm", 5000);
+    Commit();
+    Tap("StudioButton");
+    Tap("StudioButton");
+    EXPECT_TRUE(CanTap("MyGamesButton"));
+    EXPECT_EQ(LabelText("GameDeviconsSub/GameCount/Count"), "1");
+    Tap("MyGamesButton");
+    Frames(1);
+    EXPECT_EQ(engine->sceneName(), "Games");
+}
+
+TEST_F(Studio, NoNewGameWhileAnotherTaskRuns) {
+    OpenOffice();
+    Tap("StudioButton");
+    EXPECT_TRUE(CanTap("CreateGameButton"));
+    ASSERT_TRUE(activity::StartCourse("Design"));
+    Frames(1);
+    EXPECT_FALSE(CanTap("CreateGameButton"));
+}
+
+TEST_F(Studio, EveryPageWantsItsChoiceBeforeNext) {
+    OpenWizard();
+    struct Step {
+        const char* next;
+        std::function<void()> choose;
+    };
+    const Step steps[] = {
+        {"setPlatform", [&] { Tap("Platform0"); }},
+        {"setCategory", [&] { Tap("Category0"); }},
+        {"setType_name",
+         [&] {
+             engine->FindPath("NameField")->As<ie::InputField>()->SetText("   ");
+             Frames(1);
+             EXPECT_FALSE(CanTap("setType_name")) << "a name of spaces is no name";
+             engine->FindPath("NameField")->As<ie::InputField>()->SetText("Moon Rush");
+             Frames(1);
+             EXPECT_FALSE(CanTap("setType_name")) << "a name without an icon";
+             Tap("Icon1");
+         }},
+        {"setDikkat", [&] { Tap("Focus0"); }},
+    };
+    for (int page = 0; page < 4; ++page) {
+        const Step& s = steps[page];
+        ASSERT_EQ(wizard->page(), page);
+        EXPECT_FALSE(CanTap(s.next)) << s.next << " before a choice";
+        s.choose();
+        Frames(1);
+        ASSERT_TRUE(CanTap(s.next)) << s.next << " after the choice";
+        Tap(s.next);
+    }
+    EXPECT_EQ(wizard->page(), 4);
+    EXPECT_EQ(wizard->appname, "Moon Rush");
+    EXPECT_EQ(wizard->appicon, "App/icons/1") << "the first icon";
+    EXPECT_EQ(studio::IconSprite(wizard->appicon), studio::Content().icons.front());
+    Tap("PreviousButton");
+    EXPECT_EQ(wizard->page(), 3) << "one page back";
+}
+
+TEST_F(Studio, TheLastChoiceOnAPageCountsAndTheIconIsItsPositionPlusOne) {
+    OpenWizard();
+    Tap("Platform0");
+    Tap("Platform2");
+    EXPECT_EQ(wizard->appplatform, studio::Content().platforms[2].name);
+    EXPECT_EQ(wizard->PlatformMaliyet, studio::Content().platforms[2].price);
+    EXPECT_FALSE(engine->FindPath("Platform0/Check")->As<ie::Toggle>()->isOn);
+    EXPECT_TRUE(engine->FindPath("Platform2/Check")->As<ie::Toggle>()->isOn);
+    Tap("setPlatform");
+    wizard->Set_category(); // refused: no category yet
+    EXPECT_EQ(wizard->page(), 1);
+    Tap("Category0");
+    Tap("setCategory");
+    for (int k : {1, 5, 12}) {
+        Tap("Icon" + std::to_string(k));
+        EXPECT_EQ(wizard->appicon, "App/icons/" + std::to_string(k));
+    }
+}
+
+TEST_F(Studio, MoneyEqualToTheCostBuildsAndADollarShortDoesNot) {
+    const int cost = CheapestCost();
+    struct Case {
+        double money;
+        bool builds;
+    } cases[] = {{cost - 1.0, false}, {static_cast<double>(cost), true}};
+    for (const Case& c : cases) {
+        Fresh();
+        GameManager::_Para = c.money;
+        if (!c.builds) {
+            OpenWizard();
+            Tap("Platform0");
+            Tap("setPlatform"); // the platform alone is affordable
+            Tap("Category0");
+            EXPECT_FALSE(CanTap("setCategory")) << "the category page waits for the money";
+            // Reaching the summary another way still builds nothing without the money.
+            wizard->Maliyet = wizard->TotalCost();
+            wizard->appname = "Tiny Farm";
+            Frames(1);
+            EXPECT_FALSE(wizard->setfinalize->interactable);
+            wizard->Set_finalize();
+            Frames(1);
+            EXPECT_EQ(GameManager::_Para, c.money);
+            EXPECT_FALSE(GameManager::isAlindimi);
+            continue;
+        }
+        DesignGame("Tiny Farm", 0, 0, 0, 0);
+        ASSERT_EQ(wizard->page(), 4);
+        EXPECT_TRUE(CanTap("setfinalize"));
+        Tap("setfinalize");
+        Frames(1);
+        EXPECT_EQ(engine->sceneName(), "Sahne");
+        EXPECT_EQ(GameManager::_Para, 0.0);
+        EXPECT_EQ(EPP::GetInt("SonOyunMaliyeti"), cost);
+        EXPECT_TRUE(GameManager::isAlindimi);
+        EXPECT_TRUE(GameManager::OyunYapiliyor);
+        EXPECT_EQ(EPP::GetInt("OyunYapiliyor"), 1);
+        EXPECT_EQ(EPP::GetString("SonBaslik"), "Tiny Farm");
+        EXPECT_EQ(EPP::GetString("SonOyunicon"), "App/icons/1");
+        EXPECT_EQ(GameManager::appplatform, studio::Content().platforms[0].name);
+    }
+}
+
+TEST_F(Studio, TheSummaryShowsTwiceTheCostWhileTheBarNeeds1Point2Times) {
+    GameManager::_Para = 8000;
+    DesignGame("Tiny Farm", 0, 0, 0, 0);
+    const int cost = CheapestCost();
+    ASSERT_EQ(cost, 5000) << "the shipped cheapest game";
+    EXPECT_EQ(LabelText("AppName"), "Tiny Farm");
+    EXPECT_EQ(LabelText("Cost"), "Cost : 5000");
+    EXPECT_EQ(LabelText("Units"), "10000 Click Unit");
+    EXPECT_EQ(LabelText("AppKind"), "Phone/Puzzle");
+    EXPECT_EQ(engine->FindPath("IconTile/Icon")->As<ie::Image>()->sprite, studio::Content().icons.front());
+    Tap("setfinalize");
+    Frames(2);
+    ASSERT_EQ(engine->sceneName(), "Sahne");
+    Tap("WorkArea");
+    EXPECT_FLOAT_EQ(GameManager::current->isilerleme->maxValue, 6000.0f);
+}
+
+TEST_F(Studio, ARestartInTheMiddleOfDevelopmentResumesTheSameGame) {
+    DesignGame("Moon Rush", 1, 2, 3, 1);
+    Tap("setfinalize");
+    Frames(2);
+    for (int i = 0; i < 30; ++i) Tap("WorkArea");
+    const float progress = GameManager::current->isilerleme->value();
+    ASSERT_GT(progress, 0.0f);
+    Commit();
+
+    NewRun();
+    Boot();
+    Frames(30);
+    EXPECT_TRUE(GameManager::OyunYapiliyor);
+    EXPECT_EQ(GameManager::appname, "Moon Rush");
+    EXPECT_EQ(GameManager::appicon, "App/icons/4");
+    EXPECT_EQ(GameManager::appplatform, studio::Content().platforms[1].name);
+    EXPECT_FLOAT_EQ(GameManager::current->isilerleme->value(), progress);
+    TapUntilReleased();
+    EXPECT_EQ(EPP::GetString("ApplicationName0"), "Moon Rush");
+    EXPECT_EQ(EPP::GetString("Applicationicon0"), "App/icons/4");
+    EXPECT_EQ(EPP::GetString("GiderlerApp0"), std::to_string(studio::Content().platforms[1].price +
+                                                              studio::Content().categories[2].price));
+}
+
+TEST_F(Studio, AReleaseDuringTheVisitCelebratesAndCountsOnTheButton) {
+    GameManager::_Para = 8000;
+    DesignGame("Tiny Farm", 0, 0, 0, 0);
+    Tap("setfinalize");
+    Frames(2);
+    EXPECT_EQ(LabelText("GameDeviconsSub/GameCount/Count"), "0");
+    TapUntilReleased();
+    EXPECT_EQ(EPP::GetInt("SonAppid"), 1);
+    ASSERT_TRUE(Shown("Launch")) << "the launch card";
+    EXPECT_EQ(LabelText("Launch/Card/Name"), "Tiny Farm");
+    EXPECT_EQ(LabelText("GameDeviconsSub/GameCount/Count"), "1");
+    Wait(4);
+    EXPECT_FALSE(Shown("Launch")) << "the card goes by itself";
+}
+
+TEST(StudioContent, ABadFileNamesTheFieldAndTheShippedOneLoads) {
+    std::string error;
+    EXPECT_TRUE(studio::LoadContent(&error)) << error;
+    const std::string good = R"({"platforms":[{"name":"A","icon":"x","price":5,"texts":["a","b","c","d"]}],
+        "categories":[{"name":"B","icon":"y","price":7,"texts":["a","b","c","d"]}],
+        "focuses":[{"name":"C","icon":"z","texts":["a","b","c","d"]}], "icons":["q"]})";
+    ASSERT_TRUE(studio::LoadContentText(good, "studio.json", &error)) << error;
+    struct Case {
+        std::string from, to, field;
+    } cases[] = {
+        {R"("price":5)", R"("price":0)", "platforms[0].price"},
+        {R"("price":7)", R"("price":"7")", "categories[0].price"},
+        {R"(["a","b","c","d"]}], "icons")", R"(["a","b"]}], "icons")", "focuses[0]"},
+        {R"("icons":["q"])", R"("icons":[])", "icons"},
+        {R"("name":"B")", R"("name":"")", "categories[0].name"},
+    };
+    for (const Case& c : cases) {
+        std::string bad = good;
+        ASSERT_NE(bad.find(c.from), std::string::npos) << c.from;
+        bad.replace(bad.find(c.from), c.from.size(), c.to);
+        error.clear();
+        EXPECT_FALSE(studio::LoadContentText(bad, "studio.json", &error)) << c.to;
+        EXPECT_NE(error.find("studio.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+    ASSERT_TRUE(studio::LoadContent(&error)) << error; // the shipped options back for the other tests
+}
+
+} // namespace
+} // namespace studio_test
