@@ -22,6 +22,7 @@
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
 #include "ui/guides.h"
+#include "ui/themes.h"
 #include "ui/settings_view.h"
 #include "underworld/HackEffects.h"
 #include "underworld/hackUi.h"
@@ -58,6 +59,8 @@ void BuildSahneScene(ie::Node& root) {
     ui::BuildOfficeBackground(root); // "Background" of the country, "ParticleBackground"
     // [slot: office floor, worker, work area, work bar, top bar]
     GameManager* office = BuildOffice(root); // "Office": the worker, "WorkArea", the task bar, "GameManager"
+    ui::BuildThemeDecorations(*office->node()->parent()); // "ThemeCheck": the theme's decorations
+    ui::AttachCharacterChooser(*office->node()->parent()); // the worker is the chosen character
     BuildHackGlitch(*office->node()->parent()); // "HackGlitch" over the office floor
     freelancers::BuildRobot(root); // "RobotArea" beside the desk: the clicker machine in use
     BuildMusicBox(root, 34, 640); // the radio (settings)
@@ -80,6 +83,7 @@ void BuildSahneScene(ie::Node& root) {
     BuildShopOfficeButtons(root); // the round day-speed and mail-booster buttons, bottom left
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
+    ui::BuildThemePanel(root); // "ThemePanel", opened from the menu
     BuildOfficePanels(root); // "cancelsure"
     ui::BuildBalloonGuide(root); // "BalloonGuide", opened by the balloon's question mark
     WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"

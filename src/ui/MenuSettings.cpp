@@ -122,6 +122,14 @@ void MenuSettings::CloseReset() {
     if (resetCard) resetCard->SetActive(false);
 }
 
+void MenuSettings::Themes() {
+    SoundManager::Click();
+    if (language) language->expanded = false;
+    node()->SetActive(false);
+    if (ie::Node* panel = ie::Engine::Current().FindAny("ThemePanel")) panel->SetActive(true);
+    BackgroundAktif::Aktif = true;
+}
+
 void MenuSettings::Close() {
     SoundManager::Click();
     if (language) language->expanded = false;

@@ -45,6 +45,7 @@ public:
     void ReSahne();      ///< loads the office again
     void ResetGame();    ///< the reset button: for now a notice that it comes with travelling
     void CloseReset();
+    void Themes();       ///< opens the theme panel over the menu
     void Close();        ///< hides the panel and undims
 
     // Puts every static above back to its program-start value.

@@ -39,6 +39,7 @@ constexpr TextRow kTexts[] = {
     /* MusicIsOff */
     {"Music is switched off in the settings.", "Музыка выключена в настройках.", "Müzik ayarlardan kapalı.",
      "La música está desactivada en los ajustes."},
+    /* Themes */ {"Themes", "Темы", "Temalar", "Temas"},
 };
 static_assert(std::size(kTexts) == static_cast<size_t>(SettingsText::Count), "one row per settings text");
 
@@ -149,7 +150,11 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
                                        [menu] { menu->YeniOyunabak(); }, ui::color::Accent);
     kit::BindText(ui::ButtonLabel(*other->node), [] { return SettingsString(SettingsText::OtherGame); });
     rows.Skip(10);
-    ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", rows.Next(84),
+    const ui::Grid last{rows.Next(84), 2, 20};
+    ie::Button* themes = IconTextButton(*card, "ThemesButton", "artist-palette", last.Cell(0), [menu] { menu->Themes(); },
+                                        ui::color::Good);
+    kit::BindText(ui::ButtonLabel(*themes->node), [] { return SettingsString(SettingsText::Themes); });
+    ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", last.Cell(1),
                                        [menu] { menu->ResetGame(); }, ui::color::Bad);
     kit::BindText(ui::ButtonLabel(*reset->node), [] { return Lang::Get().ResetGameText(); });
 

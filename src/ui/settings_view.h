@@ -21,6 +21,7 @@ enum class SettingsText {
     NowPlaying,      ///< above the song title
     NextSong,        ///< the music panel's button
     MusicIsOff,      ///< the music panel with music switched off
+    Themes,          ///< the button to the theme panel
     Count
 };
 const std::string& SettingsString(SettingsText id);
