@@ -14,6 +14,8 @@
 #include "invest/city_texts.h"
 #include "invest/investPackages.h"
 #include "invest/investSystem.h"
+#include "invest/OfflineinvestEarningsOffer.h"
+#include "invest/offline_view.h"
 #include "invest/portfolio_content.h"
 #include "invest/portfolio_texts.h"
 #include "invest/portfolio_view.h"
@@ -162,6 +164,7 @@ void Register(ie::Engine& engine) {
     RegisterPayerPrefab(engine);
     engine.RegisterScene("invest", BuildScene);
     portfolio::RegisterPortfolioScene(engine);
+    offline::RegisterOfflinePrefabs(engine);
 }
 
 void KeepPayers() {
@@ -171,6 +174,9 @@ void KeepPayers() {
 
 bool LoadAllContent(std::string* error) { return LoadContent(error) && portfolio::LoadContent(error); }
 
-void ResetStatics() { investSystem::ResetStatics(); }
+void ResetStatics() {
+    investSystem::ResetStatics();
+    OfflineinvestEarningsOffer::ResetStatics();
+}
 
 } // namespace city

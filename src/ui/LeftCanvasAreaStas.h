@@ -80,12 +80,12 @@ public:
 
     // Creates the persistent display under parent unless one is kept already.
     static LeftCanvasAreaStas* Create(ie::Node& parent);
+    void RefreshTexts(); ///< name, day and level texts (a new scene, a new language, days that passed offline)
 
 private:
     bool NewScene();
     void ShowShopButton();
     void OnNewScene();
-    void RefreshTexts(); ///< name, day and level texts (a new scene, a new language)
     void ShowMoney(double money);
     void CountMoney(float dt); ///< one frame of a count-up in progress
     static constexpr float kCountSeconds = 0.8f;
