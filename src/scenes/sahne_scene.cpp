@@ -26,6 +26,7 @@
 #include "ui/settings_view.h"
 #include "underworld/HackEffects.h"
 #include "underworld/hackUi.h"
+#include "underworld/underworld.h"
 
 GuncellemeProblemiSil* AddFirstGenerationMove(ie::Node& parent, ie::Node* nameEntry) {
     ie::Node* card = ui::Modal(parent, "GuncellemeUi", 560, 380);
@@ -61,6 +62,7 @@ void BuildSahneScene(ie::Node& root) {
     GameManager* office = BuildOffice(root); // "Office": the worker, "WorkArea", the task bar, "GameManager"
     ui::BuildThemeDecorations(*office->node()->parent()); // "ThemeCheck": the theme's decorations
     ui::AttachCharacterChooser(*office->node()->parent()); // the worker is the chosen character
+    BuildOfficeItems(*office->node()->parent()); // the bought office items
     BuildHackGlitch(*office->node()->parent()); // "HackGlitch" over the office floor
     freelancers::BuildRobot(root); // "RobotArea" beside the desk: the clicker machine in use
     BuildMusicBox(root, 34, 640); // the radio (settings)
