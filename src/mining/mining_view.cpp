@@ -132,6 +132,26 @@ void BuildProgress(ie::Node& card, const ui::Rect& r, MiningLanguage& words) {
     bar->bar->maxValue = MiningManager::toplamazamani;
 }
 
+// Below the card: the way to the black market, where the mined BTC are spent.
+void BuildMarketDoor(ie::Node& root, const ui::Rect& r) {
+    ie::Button* door = ui::TextButton(root, "BlackMarketButton", "", r, [] {
+        SoundManager::Click();
+        ie::Engine::Current().LoadScene("BlackMarket");
+    }, ie::Color{26, 18, 48, 255});
+    door->outline = ie::Color{255, 64, 190, 255};
+    door->outlineWidth = 3;
+    ie::Label* title = ui::ButtonLabel(*door->node);
+    title->node->SetRect(112, 10, r.w - 130, 50);
+    title->align = ie::Align::Left;
+    title->color = ie::Color{255, 64, 190, 255};
+    title->bold = true;
+    kit::BindText(title, [] { return NavString(NavText::TitleBlackMarket); });
+    ui::Icon(*door->node, "Icon", "ninja", 24, (r.h - 76) / 2, 76, 76);
+    kit::BindText(ui::Text(*door->node, "Line", "", 112, 56, r.w - 130, 46, ui::text::Tiny, ie::Color{200, 190, 235, 255},
+                           ie::Align::Left),
+                  [] { return NavString(NavText::LineBlackMarket); });
+}
+
 } // namespace
 
 bool LoadMiningContentText(const std::string& json, const std::string& sourceName, std::string* error) {
@@ -179,6 +199,7 @@ void BuildMiningScene(ie::Node& root) {
     const ui::Rect body = rows.Next(580);
     ie::Node* machines = BuildMachinesPanel(*card.node, body, *lang);
     BuildUpgradePage(*card.node, body, *machines->GetBehaviour<MiningPacks>());
+    BuildMarketDoor(root, {cardRect.x, cardRect.y + cardRect.h + 14, cardRect.w, 112});
 }
 
 void RegisterMiningScene(ie::Engine& engine) { engine.RegisterScene("Mining", BuildMiningScene); }

@@ -44,8 +44,6 @@ std::span<const Screen> Screens() {
     static const Screen screens[] = {
         {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
          FromLang(LangId::GamesCreatedGamesTitle), Nav(NavText::LineGames), Backdrop::Plain},
-        {"BlackMarket", "ninja", "locked", "coin", {28, 28, 44, 255}, {84, 70, 120, 255}, Nav(NavText::TitleBlackMarket),
-         Nav(NavText::LineBlackMarket), Backdrop::Plain},
         {"Map", "world-map", "round-pushpin", "house", {0, 0, 0, 255}, {0, 0, 0, 255}, FromLang(LangId::CityMapText),
          Nav(NavText::LineMap), Backdrop::HereCountry},
         {"MapBaloon", "globe-showing-europe-africa", "balloon", "compass", {0, 0, 0, 255}, {0, 0, 0, 255},

@@ -12,7 +12,7 @@ class Engine;
 class Node;
 }
 
-// "CreateGames", "Games", "BlackMarket", "Map",
+// "CreateGames", "Games", "Map",
 // "MapBaloon", "BaloonReset", "StartOver".
 const std::vector<std::string>& PlaceholderSceneNames();
 

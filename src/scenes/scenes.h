@@ -2,8 +2,8 @@
 // kFirstScene.
 //
 // Built here: "Loading" (the boot) and "Sahne" (the office); the subsystems register their own
-// ("Hapishane", "Freelancers", "invest", "Mining", "eShop", "Coupons", "CreateGames"). Still
-// placeholders (placeholder_scenes.cpp): "Games", "BlackMarket", "Map", "MapBaloon",
+// ("Hapishane", "Freelancers", "invest", "Mining", "eShop", "Coupons", "CreateGames",
+// "BlackMarket"). Still placeholders (placeholder_scenes.cpp): "Games", "Map", "MapBaloon",
 // "BaloonReset", "StartOver"; the disco's scene is still to come.
 #pragma once
 

@@ -32,7 +32,7 @@ constexpr Subsystem kSubsystems[] = {
     {"core", &core::ResetStatics, &core::LoadContent, &core::Register},
     {"ui", &presentation::ResetStatics, nullptr, &presentation::Register},
     {"mail", &mail::ResetStatics, &mail::LoadContent, &mail::Register},
-    {"underworld", &underworld::ResetStatics, nullptr, nullptr},
+    {"underworld", &underworld::ResetStatics, &underworld::LoadContent, &underworld::Register},
     {"leaderboard", &leaderboard::ResetStatics, nullptr, &leaderboard::Register},
     {"mining", &ResetMiningStatics, &LoadMiningContent, &RegisterMiningScene},
     {"shop", nullptr, &LoadShopContent, &RegisterShopScenes},

@@ -1,0 +1,97 @@
+// content/blackmarket.json: the rows (positions 3 to 10 are the office items the market
+// places) and the base prices and texts of the three upgrades.
+#include "underworld/blackmarket_content.h"
+
+#include "platform/content.h"
+#include "underworld/BlackMarketitemShop.h"
+
+namespace {
+
+BlackMarketContent g_content;
+bool g_loaded = false;
+constexpr const char* kLanguages[] = {"en", "ru", "tr", "es"};
+constexpr const char* kUpgradeNames[] = {"mail", "llama", "silicon"};
+constexpr int kMaxPrice = 1000000;
+
+void ReadTexts(ie::ContentFile& file, const ie::ContentValue& row, const char* field, std::array<std::string, 4>& out) {
+    const ie::ContentValue& texts = file.Object(row, field);
+    for (size_t k = 0; k < 4 && file.ok(); ++k) out[k] = file.Text(texts, kLanguages[k]);
+}
+
+void ReadRow(ie::ContentFile& file, const ie::ContentValue& row, int position, BlackMarketRowContent& r) {
+    ReadTexts(file, row, "title", r.title);
+    ReadTexts(file, row, "subtitle", r.subtitle);
+    r.icon = file.Text(row, "icon");
+    r.price = file.Int(row, "price", 1, kMaxPrice);
+    r.item = file.Has(row, "item") && file.Bool(row, "item");
+    r.dontForget = file.Has(row, "dontForget") && file.Bool(row, "dontForget");
+    if (file.Has(row, "effects")) {
+        const ie::ContentValue& effects = file.Object(row, "effects");
+        for (const auto& [name, value] : effects.members()) {
+            const auto effect = effects::FromName(name);
+            // The clicker and spam-filter strengths belong to the shop's machines and programs.
+            if (!effect || effects::SetsRatherThanAdds(*effect)) {
+                file.Fail(effects, "unknown effect \"" + name + "\"");
+                return;
+            }
+            r.effects.emplace_back(*effect, file.Int(effects, name.c_str(), 1, 100000));
+        }
+    }
+    if (!file.ok()) return;
+    // A row must deliver something: an office item only where a position places one.
+    const bool places = BlackMarketitemShop::PlacesItem(position);
+    if (r.item != places)
+        file.Fail(row, places ? "positions 3 to 10 are office items: \"item\": true expected"
+                              : "only positions 3 to 10 place an office item");
+    else if (!r.item && r.effects.empty())
+        file.Fail(row, "a row that is no office item needs at least one effect");
+}
+
+} // namespace
+
+bool LoadBlackMarketContentText(const std::string& json, const std::string& sourceName, std::string* error) {
+    ie::ContentFile file;
+    if (file.LoadText(json, sourceName)) {
+        BlackMarketContent c;
+        int position = 0;
+        for (const ie::ContentValue& row : file.Array(file.root(), "rows").elements()) {
+            if (!file.ok()) break;
+            BlackMarketRowContent r;
+            ReadRow(file, row, position++, r);
+            c.rows.push_back(std::move(r));
+        }
+        if (file.ok() && c.rows.size() <= static_cast<size_t>(BlackMarketitemShop::kLastItemPosition))
+            file.Fail(file.Array(file.root(), "rows"), "at least 11 rows expected: positions 3 to 10 are the office items");
+        const ie::ContentValue& upgrades = file.ok() ? file.Object(file.root(), "upgrades") : file.root();
+        for (size_t i = 0; file.ok() && i < c.upgrades.size(); ++i) {
+            const ie::ContentValue& u = file.Object(upgrades, kUpgradeNames[i]);
+            if (!file.ok()) break;
+            ReadTexts(file, u, "title", c.upgrades[i].title);
+            ReadTexts(file, u, "subtitle", c.upgrades[i].subtitle);
+            c.upgrades[i].icon = file.Text(u, "icon");
+            c.upgrades[i].price = file.Int(u, "price", 1, kMaxPrice);
+        }
+        if (file.ok()) {
+            g_content = std::move(c);
+            g_loaded = true;
+            return true;
+        }
+    }
+    if (error) *error = file.error();
+    return false;
+}
+
+bool LoadBlackMarketContent(std::string* error) {
+    std::string text;
+    if (!ie::LoadContentFile("blackmarket.json", &text, error)) return false;
+    return LoadBlackMarketContentText(text, "blackmarket.json", error);
+}
+
+const BlackMarketContent& BlackMarketSettings() {
+    // A screen built without the start's check (a test) reads the file itself.
+    if (!g_loaded) {
+        std::string ignored;
+        LoadBlackMarketContent(&ignored);
+    }
+    return g_content;
+}

@@ -1,0 +1,13 @@
+// The black market's own words, in the four languages.
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class MarketText {
+    Title, Line, Upgrades, Goods, Level, PlaceAgain, Placed, GateTitle, GateLine, Enter, SureTitle, SureBody, Yes, No,
+    Count
+};
+
+const std::string& MarketWords(MarketText id); ///< in the player's language now
+std::function<std::string()> MarketWordsFn(MarketText id); ///< for a text binder
