@@ -162,6 +162,7 @@ void LoadingScriptStart::PlayerScript() {
     Player::SpamFilterSkill = keys::Sm4ilsF1lt3r.Get();
     Player::AutoClickerSkill = keys::ktoMachines.Get();
     itemSahneAyarlamasi::Machines = keys::itemMachines.Get();
+    itemSahneAyarlamasi::ReadOncePerRun(); // the office items, again after a reset
 
     if (keys::firststart.Get() == 0) { // health and mood start full
         keys::PlayerSaglik.Set(100);

@@ -259,7 +259,6 @@ void OfficeItemsDisplay::Goster() {
 }
 
 OfficeItemsDisplay* BuildOfficeItemsDisplay(ie::Node& office) {
-    itemSahneAyarlamasi::ReadOncePerRun();
     ie::Node* deskWood = office.FindChild("Desk");
     ie::Node* computer = office.FindChild("Computer");
     ie::Node* room = office.FindChild("Room");

@@ -39,6 +39,6 @@ public:
     static void Apply(int level, ItemRule rule, const std::vector<ie::Node*>& variants);
 };
 
-// Reads the item levels once per run and builds the items into office (the "Office" node),
-// drawn in their layers; all hidden until the display picks. (underworld.h's BuildOfficeItems.)
+// Builds the items into office (the "Office" node), drawn in their layers; all hidden until
+// the display picks. The levels come from the boot, which reads them once per run. (underworld.h's BuildOfficeItems.)
 OfficeItemsDisplay* BuildOfficeItemsDisplay(ie::Node& office);

@@ -17,6 +17,6 @@ void Register(ie::Engine& engine);     ///< the scene "BlackMarket"
 } // namespace underworld
 
 void BuildBlackMarketScene(ie::Node& root);
-// The bought office items in the office floor "Office" (read from the store once per run),
-// shown by their levels as the office starts (underworld/office_items.h).
+// The bought office items in the office floor "Office", shown by their levels as the
+// office starts (underworld/office_items.h).
 void BuildOfficeItems(ie::Node& office);
