@@ -55,6 +55,19 @@ Node* HitBelow(Node& n, const layout::Xf& parent, const RectF& clip, bool clippe
     return nullptr;
 }
 
+// The open drop-down list whose option row lies under p, the last drawn winning. Lists place
+// their rows from their node's own world rect, so the walk lays nothing out: a hit test runs
+// every frame a toast shows, over the whole tree.
+void OpenOptionBelow(const Node& n, Vec2 p, Dropdown** open, int* option) {
+    for (const auto& c : n.children()) {
+        if (!c->activeSelf() || c->destroyed()) continue;
+        if (const Widget* w = c->widget(); w && w->raycastTarget)
+            if (auto* dd = c->As<Dropdown>(); dd && dd->expanded)
+                if (int o = dd->OptionAt(p); o >= 0) *open = dd, *option = o;
+        OpenOptionBelow(*c, p, open, option);
+    }
+}
+
 Vec2 Centre(const Node& n) {
     RectF r = n.WorldRect();
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
@@ -90,14 +103,8 @@ Engine::Hit Engine::HitTestFull(Vec2 p) {
     // Open lists are drawn over everything, the last drawn on top.
     Dropdown* open = nullptr;
     int openOption = -1;
-    auto f = [&](Node& n, const RectF&, const layout::Xf&, const RectF&, bool, int) {
-        if (auto* dd = n.As<Dropdown>(); dd && dd->expanded) {
-            int o = dd->OptionAt(p);
-            if (o >= 0) { open = dd; openOption = o; }
-        }
-    };
     for (Node* root : {sceneRoot_, persistentRoot_})
-        VisitBelow(*root, layout::ContentXf(root), RectF{}, false, 0, f);
+        OpenOptionBelow(*root, p, &open, &openOption);
     if (open) {
         h.node = open->node;
         h.widget = open;
