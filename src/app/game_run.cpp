@@ -213,6 +213,9 @@ void GameRun::Frame(float dt, const InputFrame& input) {
     if (fakeClock_) fakeClock_->Advance(dt);
     SaveWarning::Ensure();
     engine_->Frame(dt, input);
+    // Headless frames run as fast as they can: each waits for its write, so what a script
+    // sees after a frame (a failed write's warning) does not depend on the disk's pace.
+    if (headless_) store_->WaitForWrites();
 }
 
 } // namespace ie::app

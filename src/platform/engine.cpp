@@ -561,7 +561,7 @@ void Engine::Frame(float dt, const InputFrame& input) {
 
     // 6. Store commit: this frame's writes as one transaction.
     if (services_.prefs) {
-        bool ok = services_.prefs->Commit();
+        bool ok = services_.prefs->CommitFrame();
         if (!ok && !im.commitFailing)
             std::fprintf(stderr, "engine: store commit failed in frame %llu\n", static_cast<unsigned long long>(frameCount_));
         im.commitFailing = !ok;

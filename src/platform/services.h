@@ -42,6 +42,10 @@ public:
     // Makes this frame's writes durable as one transaction. False when the write failed;
     // the writes stay pending, so a later commit still stores them.
     virtual bool Commit() = 0;
+    // The end of a frame: the same transaction as Commit(), which a store may write on a
+    // thread of its own so the frame never waits for the disk. False when the last write
+    // that finished failed.
+    virtual bool CommitFrame() { return Commit(); }
     // What the last commit ran into; None once one works again.
     virtual SaveFailure LastCommitFailure() const { return SaveFailure::None; }
     // Forgets the writes since the last commit (a simulated crash).

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <system_error>
 
 #include "platform/save_rows.h"
 
@@ -348,6 +351,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& givenPath, Ope
     if (!store->Prepare(&why)) return fail("Cannot open the save " + givenPath + " (" + why + ")");
     store->TakeBackup();
     store->StartCheckpoints();
+    try {
+        store->writerThread_ = std::thread([p = store.get()] { p->RunWriter(); });
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "save: writing on the game's own thread (%s)\n", e.what());
+    }
     return store;
 }
 
@@ -433,6 +441,7 @@ void SqliteStore::FinalizeStatements() {
 }
 
 SqliteStore::~SqliteStore() {
+    StopWriter();
     checkpointer_.reset(); // first, so that closing db_ checkpoints the rest and removes the log
     FinalizeStatements();
     if (db_) sqlite3_close_v2(db_);
@@ -506,20 +515,33 @@ void SqliteStore::ReconnectIfReadOnly() {
     std::fprintf(stderr, "save: cannot reopen %s for writing yet (%s)\n", path_.c_str(), why.c_str());
 }
 
-bool SqliteStore::Commit() {
+// ---- the writer ---------------------------------------------------------------------------
+
+void SqliteStore::HandOver() {
+    if (!table_.HasChanges()) return;
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        if (table_.ClearedSinceCommit()) {
+            handed_.rows.clear(); // the wipe takes what came before it
+            handed_.cleared = true;
+        }
+        table_.ForEachChanged([&](const std::string& key, const PrefsEntry& entry) { handed_.rows.emplace_back(key, entry); });
+    }
+    table_.MarkCommitted();
+}
+
+bool SqliteStore::Write(const Handed& changes) {
     ReconnectIfReadOnly();
-    if (!table_.HasChanges()) return true;
+    if (changes.Empty()) return true;
     if (!db_) { // lost while reopening; the changes wait for the next try
         failure_ = SaveFailure::CannotWrite;
         return false;
     }
-    const bool cleared = table_.ClearedSinceCommit();
     bool ok = Step(begin_);
-    if (ok && cleared) ok = writer_.DeleteAll();
-    if (ok) {
-        table_.ForEachChanged([&](const std::string& key, const PrefsEntry& entry) {
-            if (ok && !(cleared && entry.Empty())) ok = writer_.Write(key, entry); // a wipe took the row already
-        });
+    if (ok && changes.cleared) ok = writer_.DeleteAll();
+    for (const auto& [key, entry] : changes.rows) {
+        if (!ok) break;
+        ok = writer_.Write(key, entry);
     }
     if (ok) ok = Step(commit_);
     if (!ok) {
@@ -530,9 +552,89 @@ bool SqliteStore::Commit() {
     if (failure_ != SaveFailure::None) std::fprintf(stderr, "save: written again, nothing was lost\n");
     failure_ = SaveFailure::None;
     readOnlyTries_ = 0;
-    table_.MarkCommitted();
     CheckpointIfDue();
     return true;
+}
+
+// Called with writeMutex_ held and no write under way; lets it go while the disk is written.
+bool SqliteStore::WriteHandedNow() {
+    Handed changes;
+    std::swap(changes, handed_);
+    handed_.rows.swap(spare_); // a buffer with room, so a frame's hand-over seldom allocates
+    writing_ = true;
+    writeMutex_.unlock();
+    const bool ok = Write(changes);
+    writeMutex_.lock();
+    writing_ = false;
+    if (ok) {
+        changes.rows.clear();
+        spare_.swap(changes.rows);
+    } else if (!handed_.cleared) {
+        // Kept for the next try, before what was handed over meanwhile (a wipe would take it).
+        changes.rows.insert(changes.rows.end(), std::make_move_iterator(handed_.rows.begin()),
+                            std::make_move_iterator(handed_.rows.end()));
+        std::swap(changes, handed_);
+    }
+    lastWriteOk_ = ok;
+    writeDone_.notify_all();
+    writeWake_.notify_one();
+    return ok;
+}
+
+void SqliteStore::RunWriter() {
+    constexpr auto kRetryEvery = std::chrono::milliseconds(100); // a failed write, with nothing new
+    std::unique_lock<std::mutex> lock(writeMutex_);
+    auto due = [this] { return !writing_ && (stopWriter_ || answered_ != asked_); };
+    for (;;) {
+        if (handed_.Empty()) writeWake_.wait(lock, due);
+        else writeWake_.wait_for(lock, kRetryEvery, due);
+        if (writing_) continue; // the game is writing itself (Commit)
+        if (stopWriter_ && handed_.Empty()) break;
+        const uint64_t upTo = asked_;
+        WriteHandedNow();
+        answered_ = std::max(answered_, upTo);
+        writeDone_.notify_all();
+        if (stopWriter_) break; // the last changes were tried once
+    }
+}
+
+// Lets the writer finish what was handed over, then ends it.
+void SqliteStore::StopWriter() {
+    if (!writerThread_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        stopWriter_ = true;
+    }
+    writeWake_.notify_one();
+    writerThread_.join();
+}
+
+bool SqliteStore::CommitFrame() {
+    if (!writerThread_.joinable()) return Commit();
+    HandOver();
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        if (handed_.Empty()) return lastWriteOk_;
+        ++asked_;
+    }
+    writeWake_.notify_one();
+    return failure_ == SaveFailure::None;
+}
+
+void SqliteStore::WaitForWrites() {
+    std::unique_lock<std::mutex> lock(writeMutex_);
+    writeDone_.wait(lock, [this] { return !writing_ && answered_ == asked_; });
+}
+
+// Written on the caller's thread once a write under way is done: no wait for the writer to
+// wake up.
+bool SqliteStore::Commit() {
+    HandOver();
+    std::unique_lock<std::mutex> lock(writeMutex_);
+    writeDone_.wait(lock, [this] { return !writing_; });
+    const bool ok = WriteHandedNow();
+    answered_ = asked_; // all that was handed over has been tried
+    return ok;
 }
 
 } // namespace ie

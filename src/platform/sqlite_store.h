@@ -2,6 +2,12 @@
 // writes of a frame are kept as pending and written by Commit() in one transaction, so a
 // crash leaves the save exactly as it was at the end of some frame.
 //
+// The writes go to the disk on a writer thread: a frame hands its changes over and goes on
+// (CommitFrame), so no frame waits for the disk; Commit() hands over and waits for the
+// write. Each hand-over is one transaction, in order, so a crash still leaves the save as it
+// was at the end of some frame. A failed write keeps its changes for the next try, under
+// whatever came later.
+//
 // Commits never checkpoint: a thread with its own connection copies the log back into the
 // database once it passes kCheckpointPages, and a commit that finds the log past
 // kWalLimitPages (the thread fell behind) waits for it and checkpoints there, so the log
@@ -13,8 +19,15 @@
 // the checked database once per run at open.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/memory_store.h"
 #include "platform/save_lock.h"
@@ -44,7 +57,7 @@ public:
     // game holds the save, the folder is not writable...). A damaged save, or one from a
     // newer version, is not such a case: it is kept aside and the game goes on.
     static std::unique_ptr<SqliteStore> Open(const std::string& path, OpenReport* report, std::string* error);
-    ~SqliteStore() override; ///< writes still pending are dropped, as in a crash
+    ~SqliteStore() override; ///< what was handed over is written; changes not handed over are dropped, as in a crash
 
     int GetInt(const std::string& key, int defaultValue = 0) const override;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
@@ -61,6 +74,8 @@ public:
     // (disk full, a read-only file) nothing is lost from memory, LastCommitFailure names the
     // cause and the next commit tries again (a read-only save is reopened once writable).
     bool Commit() override;
+    bool CommitFrame() override;
+    void WaitForWrites(); ///< until what was handed over has been tried
     SaveFailure LastCommitFailure() const override { return failure_; }
     void DropUncommitted() override;
 
@@ -82,6 +97,19 @@ private:
     void ReconnectIfReadOnly();
     void FinalizeStatements();
 
+    // Changes handed to the writer, written in order so the last of a key wins: a wipe first
+    // when cleared, then the entries (an empty one is a deletion).
+    struct Handed {
+        bool cleared = false;
+        std::vector<std::pair<std::string, PrefsEntry>> rows;
+        bool Empty() const { return !cleared && rows.empty(); }
+    };
+    void HandOver();                     ///< the table's changes into handed_; the table is committed
+    bool Write(const Handed& changes);   ///< one transaction, on the writer's side
+    bool WriteHandedNow();               ///< takes handed_, writes it, keeps it when that failed
+    void RunWriter();
+    void StopWriter();
+
     std::string path_;
     std::unique_ptr<SaveLock> lock_;
     sqlite3* db_ = nullptr;
@@ -93,8 +121,18 @@ private:
     int walPages_ = 0; ///< pages in the log after the last commit
     PrefsTable table_;
     bool backupWritten_ = false;
-    SaveFailure failure_ = SaveFailure::None;
+    std::atomic<SaveFailure> failure_{SaveFailure::None};
     unsigned readOnlyTries_ = 0;
+
+    std::mutex writeMutex_;
+    std::condition_variable writeWake_, writeDone_;
+    Handed handed_;
+    std::vector<std::pair<std::string, PrefsEntry>> spare_; ///< the last written rows' buffer, emptied
+    uint64_t asked_ = 0, answered_ = 0; ///< writes asked for and made
+    bool lastWriteOk_ = true;
+    bool writing_ = false; ///< a write is under way (the writer's or the game's own)
+    bool stopWriter_ = false;
+    std::thread writerThread_; ///< not running: writes happen on the caller's thread
 };
 
 } // namespace ie

@@ -81,6 +81,43 @@ TEST(SaveFailure, FullDiskIsNamedAndTheFrameIsSavedOnceThereIsRoom) {
     EXPECT_EQ(rows["big"], "2:'" + std::string(300000, 'x') + "'");
 }
 
+// Frames handed to the writer while the disk is full: the game goes on at once, the cause is
+// named, and once there is room the kept frames and the later ones land, the last one winning.
+TEST(SaveFailure, FramesOnAFullDiskAreKeptUntilThereIsRoom) {
+    TempDir dir;
+    SmallDisk disk(dir.path());
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why() << ")";
+    const std::string path = dir.File("save.db");
+    auto s = OpenOk(path);
+    ASSERT_TRUE(s);
+    s->SetInt("money", 1);
+    ASSERT_TRUE(s->Commit());
+
+    disk.Fill();
+    s->SetString("big", std::string(300000, 'x')); // needs new pages
+    s->SetInt("money", 2);
+    s->CommitFrame();
+    s->WaitForWrites();
+    EXPECT_EQ(s->LastCommitFailure(), SaveFailure::DiskFull);
+    EXPECT_FALSE(s->CommitFrame()) << "the failure is told at the next frame";
+    s->SetInt("money", 3);
+    s->SetInt("later", 4);
+    s->CommitFrame();
+    s->WaitForWrites();
+    EXPECT_EQ(s->LastCommitFailure(), SaveFailure::DiskFull);
+
+    disk.Free();
+    s->SetInt("money", 5);
+    s->CommitFrame();
+    s->WaitForWrites();
+    EXPECT_EQ(s->LastCommitFailure(), SaveFailure::None);
+    s.reset();
+    auto rows = RawRows(path);
+    EXPECT_EQ(rows["money"], "0:5");
+    EXPECT_EQ(rows["later"], "0:4");
+    EXPECT_EQ(rows["big"], "2:'" + std::string(300000, 'x') + "'");
+}
+
 // The player's own save file made read-only. Root writes through file modes, so the child
 // that plays drops to an ordinary user first.
 TEST(SaveFailure, ReadOnlySaveIsNamedAndWrittenOnceItIsWritableAgain) {

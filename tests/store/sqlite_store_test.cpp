@@ -117,6 +117,45 @@ TEST(SqliteStore, DroppedFrameIsNotWrittenByTheNextCommit) {
     EXPECT_EQ(rows["c"], "0:3");
 }
 
+// Frames handed to the writer land in order, a wipe taking what came before it; what was
+// handed over is written before the store closes, what was not is dropped as in a crash.
+TEST(SqliteStore, FramesHandedToTheWriterLandInOrder) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    {
+        auto s = OpenOk(path);
+        s->SetInt("a", 1);
+        s->SetInt("gone", 1);
+        ASSERT_TRUE(s->CommitFrame());
+        for (int v = 2; v <= 50; ++v) {
+            s->SetInt("a", v);
+            s->CommitFrame();
+        }
+        s->DeleteKey("gone");
+        s->SetString("b", "x");
+        s->CommitFrame();
+        s->WaitForWrites();
+        auto rows = RawRows(path);
+        EXPECT_EQ(rows["a"], "0:50");
+        EXPECT_EQ(rows.count("gone"), 0u);
+        EXPECT_EQ(rows["b"], "2:'x'");
+
+        s->DeleteAll();
+        s->SetInt("c", 3);
+        s->SetInt("d", 4);
+        s->CommitFrame();
+        s->DeleteKey("d");
+        s->CommitFrame();
+        s->SetInt("never", 9); // not handed over
+    }
+    auto rows = RawRows(path);
+    EXPECT_EQ(rows.count("a"), 0u) << "the wipe went first";
+    EXPECT_EQ(rows.count("b"), 0u);
+    EXPECT_EQ(rows["c"], "0:3");
+    EXPECT_EQ(rows.count("d"), 0u) << "deleted in the later frame";
+    EXPECT_EQ(rows.count("never"), 0u);
+}
+
 TEST(SqliteStore, UsesWalAndCreatesTheFolder) {
     TempDir dir;
     const std::string path = dir.File("deep/er/save.db");
