@@ -17,6 +17,7 @@
 #include "shop/shop.h"
 #include "studio/studio.h"
 #include "platform/engine.h"
+#include "rewards/rewards.h"
 #include "scenes/boot_texts.h"
 #include "ui/LeftCanvasAreaStas.h"
 #include "ui/backgrounds.h"
@@ -76,7 +77,8 @@ void BuildSahneScene(ie::Node& root) {
     ui::BuildGuides(root); // "GuideCreator": the tutorial's bubbles over the bar
     ui::AddTapGuide(root); // the tap hint goes once the first work gave experience
     // [slot: dim layer]
-    ui::BuildDimLayer(root); // "BackgroundAktif"; "Email" moves above it; "EmailSagSol", "LlamaGiftPanel"
+    ui::BuildDimLayer(root); // "BackgroundAktif"; "Email" moves above it; "EmailSagSol"
+    rewards::BuildLlamaGift(root); // "LlamaGiftPanel"; the gift button's countdown
     // [slot: panels: "Egitimler" training, job board, "LeaderBoard", "Menu" settings, day speed, hack panel]
     BuildTrainingPanel(root); // "Egitimler", the courses and the skills
     BuildJobBoard(root); // "JobBoard" with "ilanManager"; opened by "JobBoardButton"

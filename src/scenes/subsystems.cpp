@@ -12,6 +12,7 @@
 #include "leaderboard/leaderboard.h"
 #include "mail/mail.h"
 #include "mining/mining.h"
+#include "rewards/rewards.h"
 #include "shop/shop.h"
 #include "studio/studio.h"
 #include "ui/ui.h"
@@ -40,6 +41,7 @@ constexpr Subsystem kSubsystems[] = {
     {"invest", &city::ResetStatics, &city::LoadAllContent, &city::Register},
     {"disco", &disco::ResetStatics, &disco::LoadContent, &disco::Register},
     {"studio", &studio::ResetStatics, &studio::LoadContent, &studio::Register},
+    {"rewards", &rewards::ResetStatics, &rewards::LoadContent, nullptr},
 };
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "platform/widgets.h"
 #include "ui/AcmaDahada.h"
 #include "ui/BottomButtons.h"
-#include "ui/CloseButton.h"
 #include "ui/TopAreaText.h"
 
 namespace {
@@ -255,22 +254,6 @@ ie::Node* BuildDimLayer(ie::Node& scene) {
     arrow("Sag", "right-arrow", W - kTabW, &BottomButtons::EmailSag);
     arrows->SetActive(false);
 
-    // The llama gift panel until the rewards arrive with their own.
-    constexpr float kW = 600, kH = 700;
-    ie::Node* panel = Panel(scene, "LlamaGiftPanel", (W - kW) / 2, 250, kW, kH);
-    Group(*panel, "Glow", CentredAcross(*panel, 40, 340, 340))->SetWidget<ie::Image>(ie::Color{255, 236, 196, 255}, 170);
-    ie::Node* llama = Icon(*panel, "Llama", "llama", CentredAcross(*panel, 70, 260, 260))->node;
-    llama->AddAnimator()->state = "bounce";
-    Icon(*panel, "Gift", "wrapped-gift", kW - 200, 250, 110, 110);
-    Icon(*panel, "Sparkles", "sparkles", 80, 60, 80, 80);
-    ie::Label* title = Text(*panel, "Title", NavString(NavText::LlamaTitle), 30, 400, kW - 60, 60, text::Title, color::Text);
-    title->bold = true;
-    title->wrap = false;
-    Text(*panel, "Text", NavString(NavText::LineLlama), 40, 470, kW - 80, 110, text::Body, color::TextMuted);
-    ie::Button* ok = TextButton(*panel, "OkButton", NavString(NavText::Ok), CentredAcross(*panel, kH - 110, 240, 80), {});
-    ok->node->AddBehaviour<CloseButton>(); // hides the panel like its corner button
-    AddCloseButton(*panel, true);
-    panel->SetActive(false);
     return layer;
 }
 

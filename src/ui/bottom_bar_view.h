@@ -1,9 +1,9 @@
-// The office's bottom bar, its dim layer, the inbox arrows and the llama gift panel, and
-// the navigation texts the shared table does not hold.
+// The office's bottom bar, its dim layer and the inbox arrows, and the navigation texts the
+// shared table does not hold. (The llama gift's panel is the rewards'.)
 //
 // Node names others use: "BottomButtons" (the bar; children 0..8 are the buttons),
 // "BackgroundAktif" (the dim layer, child "Overlay"), "EmailSagSol" (the inbox arrows,
-// children "Sol" and "Sag"), "LlamaGiftPanel", "InboxBadge" (the count on the mail button),
+// children "Sol" and "Sag"), "InboxBadge" (the count on the mail button),
 // "ShopNew" (the shop button's marker).
 #pragma once
 
