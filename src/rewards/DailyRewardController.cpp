@@ -7,7 +7,9 @@
 #include "platform/engine.h"
 #include "rewards/rewards_texts.h"
 
-IE_STATE_DEFINE(DailyRewardController, IE_DAILYREWARDCONTROLLER_FIELDS, Instance = nullptr;);
+IE_STATE_DEFINE(DailyRewardController, IE_DAILYREWARDCONTROLLER_FIELDS, Instance = nullptr;
+                rewardIntervalHours = kDefaultHours; rewardIntervalMinutes = 0; rewardIntervalSeconds = 0;
+                minRewardValue = kDefaultMinValue; maxRewardValue = kDefaultMaxValue;);
 
 DailyRewardController* DailyRewardController::Instance = nullptr;
 

@@ -8,20 +8,23 @@
 #include "platform/behaviour.h"
 #include "platform/services.h"
 
-// Set where the office is composed (content/rewards.json).
-#define IE_DAILYREWARDCONTROLLER_FIELDS(X)                                     \
-    X(bool, disable, false)              /* the gift button shows no state */  \
-    X(int, rewardIntervalHours, 6)       /* interval between gifts */          \
-    X(int, rewardIntervalMinutes, 0)                                           \
-    X(int, rewardIntervalSeconds, 0)                                           \
-    X(int, minRewardValue, 20)           /* the reward value's range, both ends included */ \
-    X(int, maxRewardValue, 50)
+#define IE_DAILYREWARDCONTROLLER_FIELDS(X) \
+    X(bool, disable, false) /* the gift button shows no state */
 
 class DailyRewardController : public ie::Behaviour {
 public:
     IE_STATE_FIELDS(IE_DAILYREWARDCONTROLLER_FIELDS)
 
     static DailyRewardController* Instance; ///< the live one; a second copy removes itself
+
+    // The interval and the reward range (both ends included): these construction values
+    // until the office is composed with content/rewards.json.
+    static constexpr int kDefaultHours = 6, kDefaultMinValue = 20, kDefaultMaxValue = 50;
+    static inline int rewardIntervalHours = kDefaultHours;
+    static inline int rewardIntervalMinutes = 0;
+    static inline int rewardIntervalSeconds = 0;
+    static inline int minRewardValue = kDefaultMinValue;
+    static inline int maxRewardValue = kDefaultMaxValue;
 
     void Awake() override;
     void OnDestroy() override;

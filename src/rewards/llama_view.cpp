@@ -97,7 +97,7 @@ ie::Node* BuildPanel(ie::Node& root) {
     c->burst = burst;
 
     c->_lama = ui::Bar(*panel, "_lama", 80, 440, kW - 160, 38, ui::color::Warn);
-    kit::BindText(ui::Text(*panel, "TapHint", "", 40, 486, kW - 80, 40, ui::text::Body, ui::color::Text),
+    kit::BindText(ui::Text(*panel, "LlamaTapHint", "", 40, 486, kW - 80, 40, ui::text::Body, ui::color::Text),
                   [] { return RewardWords(RewardText::TapLlama); })
         ->bold = true;
     kit::BindText(ui::Text(*panel, "Text", "", 40, 530, kW - 80, 100, ui::text::Small, ui::color::TextMuted),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/CouponShopUi.h"
+#include "base/GuideCreator.h"
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "platform/widgets.h"
@@ -20,11 +21,13 @@ namespace {
 
 class Llama : public PlayerTest {
 protected:
-    void BeforeEngine() override {
-        PlayerTest::BeforeEngine();
+    void SetUp() override {
+        PlayerTest::SetUp();
         EPP::SetInt("isimyazildimi", 1); // a returning player's save, for the restarts
         EPP::SetInt("OyunailkGirismi", 1);
         EPP::SetInt("EskiParaYeniPara", 1);
+        EPP::SetInt("GuideTaken4", 1); // past the tutorial: the whole bar is shown
+        GuideCreator::GuideBitti = 1;
     }
     void DueIn(int64_t seconds) {
         EPP::SetString("TAPRO_NEXT_DAILY_REWARD_TIME", std::to_string(clock.NowLocal().unixSeconds + seconds));
@@ -156,7 +159,7 @@ TEST_F(Llama, APayoutCannotBeClosedAndANewGiftWaitsAnHour) {
     EXPECT_FALSE(DailyRewardController::CanRewardNow()) << "the due time outlives a restart";
     Tap("BottomButtons/7");
     EXPECT_FALSE(Shown("LlamaGiftPanel"));
-    clock.Advance(3601);
+    DueIn(-1); // an hour went by
     Wait(1.1);
     Tap("BottomButtons/7");
     EXPECT_TRUE(Shown("LlamaGiftPanel"));
