@@ -4,6 +4,7 @@
 
 #include "base/CouponShopUi.h"
 #include "base/Lang.h"
+#include "base/market_upgrades.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
 #include "kit/SoundManager.h"
@@ -28,7 +29,8 @@ void EmailManagerSelf::Roll() {
 
 void EmailManagerSelf::Fill() {
     parasi = mail::JobUnits(Level, sanspayi);
-    parasiUpgile = mail::JobPay(parasi, CouponShopUi::MailEarningCouponYuzde);
+    // The coupon bonus, then the black market's mail upgrade on top, by the percentage it shows.
+    parasiUpgile = market::MailPay(mail::JobPay(parasi, CouponShopUi::MailEarningCouponYuzde));
     const mail::Sender& sender = mail::JobSender(gonderenmail);
     if (senderLabel) senderLabel->text = sender.address;
     if (avatar) avatar->sprite = sender.avatar;

@@ -76,6 +76,29 @@ TEST_F(JobMail, TheWorkedExamplesOnAPanel) {
     EXPECT_EQ(Part(m, 7)->text, "$618");
 }
 
+TEST_F(JobMail, TheMarketsMailUpgradeRaisesThePayByItsPercentage) {
+    SetCounts(1, 0, 0);
+    GameManager::_Level = 10;
+    OpenOffice();
+    EmailManagerSelf* m = First<EmailManagerSelf>();
+    m->sanspayi = 50; // 2500 units, $15.000 without bonuses
+    struct Case {
+        int coupon, market, pay;
+    };
+    for (const Case c : {Case{0, 10, 16500}, Case{0, 30, 19500}, Case{20, 10, 19800}, Case{0, 0, 15000}}) {
+        CouponShopUi::MailEarningCouponYuzde = c.coupon;
+        GameManager::MarketMailBirim = c.market;
+        m->Fill();
+        EXPECT_EQ(m->parasiUpgile, c.pay) << c.coupon << " % coupons, " << c.market << " % market";
+        EXPECT_EQ(Part(m, 7)->text, "$" + ExtensionMethod::formatStringWithDot(c.pay));
+    }
+    GameManager::MarketMailBirim = 10;
+    m->Fill();
+    Show(m);
+    ASSERT_TRUE(TapPart(m, 3));
+    EXPECT_EQ(EPP::GetInt("SonisParasi"), 16500) << "the job is paid what the mail showed";
+}
+
 TEST_F(JobMail, APanelKeepsItsLevelThroughALevelUp) {
     SetCounts(1, 0, 0);
     GameManager::_Level = 3;
