@@ -114,6 +114,20 @@ void BM_OfficeFrameLateGame(benchmark::State& state) {
         EncryptedPlayerPrefs::SetString("investKazanclariNum" + k, "98765432109876");
         EncryptedPlayerPrefs::SetInt("investMileStone" + k, 1100);
     }
+    // The eleven named investments at a high multiplier, their sums near the ceiling, and
+    // every valley building with the Silicon upgrade.
+    for (int k = 1; k <= 11; ++k) {
+        const std::string n = std::to_string(k);
+        EncryptedPlayerPrefs::SetInt("invest" + n + "bool", 1);
+        EncryptedPlayerPrefs::SetInt("invest" + n + "upgrade", 5000);
+        EncryptedPlayerPrefs::SetInt("invest" + n + "cashtopla", 2000000000);
+    }
+    EncryptedPlayerPrefs::SetInt("Upgrade1le", 1);
+    for (int i = 0; i < 13; ++i) {
+        EncryptedPlayerPrefs::SetInt("BuildCheck" + std::to_string(i), 1);
+        EncryptedPlayerPrefs::SetInt("GunlukSliconKazanc" + std::to_string(i), 40000000);
+    }
+    GameManager::MarketSliconUpgrade = 20;
     GameManager::AcilanToplamOfis = 15;
     GameManager::AcilanToplamYatirim = 28;
     o.Open();
@@ -168,6 +182,17 @@ struct DiskOffice : game_test::TestServices {
         P::SetInt("SpamMailSayisi", 4);
         P::SetInt("HackMailSayisi", 3);
         for (int i = 0; i < 5000; ++i) P::SetInt("OfisKazanclariNum" + std::to_string(i), i);
+        for (int k = 1; k <= 11; ++k) { // the named investments, bought and upgraded
+            P::SetInt("invest" + std::to_string(k) + "bool", 1);
+            P::SetInt("invest" + std::to_string(k) + "upgrade", 900);
+            P::SetInt("invest" + std::to_string(k) + "cashtopla", 123456789);
+        }
+        P::SetInt("Upgrade1le", 1);
+        for (int i = 0; i < 6; ++i) { // the valley's buildings
+            P::SetInt("BuildCheck" + std::to_string(i), 1);
+            P::SetInt("GunlukSliconKazanc" + std::to_string(i), 2100000);
+        }
+        P::SetInt("MarketSiliconUpgrade", 12);
         if (!disk->Commit()) std::abort();
         engine.reset();
         ResetAllGameState();

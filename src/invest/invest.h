@@ -1,6 +1,6 @@
 // What the game needs from the investments: content, the screens "invest" (city
-// investments) and "Portfolio" (the named investments), and the kept controllers that pay
-// at every day start in any scene.
+// investments), "Portfolio" (the named investments) and "Valley" (the valley buildings), the
+// kept controllers that pay at every day start in any scene, and the welcome-back offer.
 #pragma once
 
 #include <string>

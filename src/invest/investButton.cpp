@@ -39,7 +39,7 @@ void investButton::Start() {
     opensBubble = !Owned();
     if (opensBubble && _cashBubble) _cashBubble->text = Dollars(portfolio::PurchasePrice(investDailyKac));
     if (keys::Upgrade1le.Get() == 0) {
-        for (int k = portfolio::kCount; k >= 1; --k) key::Multiplier(k).Set(1);
+        for (int k = portfolio::kCount; k >= 1; --k) investSystem::SetMultiplier(k, 1);
         keys::Upgrade1le.Set(1);
     }
     if (upgradebuttonyazisi) upgradebuttonyazisi->text = portfolio::Say(portfolio::Text::Upgrade);
@@ -132,7 +132,7 @@ void investButton::Upgrade() {
         return;
     }
     UpgradeSayisi = U + 1;
-    key::Multiplier(investkac).Set(UpgradeSayisi);
+    investSystem::SetMultiplier(investkac, UpgradeSayisi);
     if (upgradeFiyat) upgradeFiyat->text = Dollars(portfolio::UpgradePrice(investDailyKac, UpgradeSayisi));
     if (upgradeyazisi) upgradeyazisi->text = portfolio::UpgradeLine(yerinismi, UpgradeSayisi + 1);
     Show(UpgEffect, true);

@@ -10,7 +10,7 @@
 
 investSystem* investSystem::instance = nullptr;
 
-IE_STATE_DEFINE(investSystem, IE_INVESTSYSTEM_FIELDS, instance = nullptr;);
+IE_STATE_DEFINE(investSystem, IE_INVESTSYSTEM_FIELDS, instance = nullptr; multipliers_.fill(0); valleyDaily_.fill(0););
 
 namespace {
 #define IE_INVEST_CASH_(k) &investSystem::invest##k##cash
@@ -30,10 +30,28 @@ int investSystem::DailyOf(int k) { return InRange(k) ? *kDaily[k - 1] : 0; }
 void investSystem::LoadOwned() {
     namespace key = portfolio::key;
     for (int k = 1; k <= portfolio::kCount; ++k) {
+        multipliers_[static_cast<size_t>(k)] = key::Multiplier(k).Get();
         if (key::Owned(k).Get() != 1) continue;
         *Bought(k) = true;
         *Cash(k) = key::Sum(k).Get();
     }
+    for (int i = 0; i < portfolio::kValleyMax; ++i)
+        valleyDaily_[static_cast<size_t>(i)] = key::ValleyBuilt(i).Get() == 1 ? key::ValleyDaily(i).Get() : 0;
+}
+
+int investSystem::MultiplierOf(int k) { return InRange(k) ? multipliers_[static_cast<size_t>(k)] : 0; }
+
+void investSystem::SetMultiplier(int k, int U) {
+    if (!InRange(k)) return;
+    portfolio::key::Multiplier(k).Set(U);
+    multipliers_[static_cast<size_t>(k)] = U;
+}
+
+void investSystem::AddValley(int i, int daily) {
+    if (i < 0 || i >= portfolio::kValleyMax) return;
+    portfolio::key::ValleyDaily(i).Set(daily);
+    portfolio::key::ValleyBuilt(i).Set(1);
+    valleyDaily_[static_cast<size_t>(i)] = daily;
 }
 
 void investSystem::DayStart() {
@@ -41,7 +59,7 @@ void investSystem::DayStart() {
     for (int k = 1; k <= portfolio::kCount; ++k) {
         if (!*Bought(k)) continue;
         int& sum = *Cash(k);
-        sum = portfolio::Accrued(sum, DailyOf(k), key::Multiplier(k).Get());
+        sum = portfolio::Accrued(sum, DailyOf(k), MultiplierOf(k));
         key::Sum(k).Set(sum);
     }
     PayValley();
@@ -49,14 +67,15 @@ void investSystem::DayStart() {
 }
 
 void investSystem::PayValley() {
-    namespace key = portfolio::key;
-    for (int i = 0; i < portfolio::kValleyMax; ++i) {
-        if (key::ValleyBuilt(i).Get() != 1) continue;
-        const int D = key::ValleyDaily(i).Get();
-        wallet::EarnMoney(portfolio::SiliconPay(D, GameManager::MarketSliconUpgrade));
-        parainfo = portfolio::Accrued(parainfo, D, 1);
+    int64_t paid = 0;
+    for (int D : valleyDaily_) {
+        if (D == 0) continue;
+        const int pay = portfolio::SiliconPay(D, GameManager::MarketSliconUpgrade);
+        paid += pay;
+        parainfo = portfolio::Accrued(parainfo, pay, 1); // the toast says what was paid, upgrade included
         valleyPaid = true;
     }
+    if (paid > 0) wallet::EarnMoney(static_cast<double>(paid));
     if (valleyPaid) infoManager::information(kit::Notice::InvestPayout);
 }
 

@@ -3,6 +3,8 @@
 // One kept controller for the whole session, so the day starts of every scene count.
 #pragma once
 
+#include <array>
+
 #include "base/state_table.h"
 #include "platform/behaviour.h"
 
@@ -39,9 +41,13 @@ public:
     static bool* Bought(int k);
     static int DailyOf(int k);
 
-    // Reads the bought flags, and the sums left uncollected before this start (so the first
-    // day start adds to them instead of starting over from 0).
+    // Reads the bought flags, the multipliers, the valley buildings and the sums left
+    // uncollected before this start (so the first day start adds to them instead of starting
+    // over from 0). The day start then works from memory: only its sums are written.
     static void LoadOwned();
+    static int MultiplierOf(int k);
+    static void SetMultiplier(int k, int U); ///< the key and the day start's copy
+    static void AddValley(int i, int daily); ///< a valley building bought: its keys and copy
     // One day start: the sums of the bought investments, then the valley buildings.
     static void DayStart();
     static void PayValley();
@@ -52,6 +58,8 @@ public:
     void OnDestroy() override;
 
 private:
+    static inline std::array<int, 12> multipliers_{}; ///< U by k, 1 to 11
+    static inline std::array<int, 13> valleyDaily_{}; ///< D of each bought valley building, 0 if none
     bool armed_ = true; ///< cleared at a day start until the day moves on: one accrual per day
 };
 

@@ -19,6 +19,7 @@
 #include "invest/portfolio_content.h"
 #include "invest/portfolio_texts.h"
 #include "invest/portfolio_view.h"
+#include "invest/valley_view.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
@@ -165,6 +166,7 @@ void Register(ie::Engine& engine) {
     engine.RegisterScene("invest", BuildScene);
     portfolio::RegisterPortfolioScene(engine);
     offline::RegisterOfflinePrefabs(engine);
+    portfolio::RegisterValleyScene(engine);
 }
 
 void KeepPayers() {

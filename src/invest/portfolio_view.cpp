@@ -184,13 +184,14 @@ public:
     void Update(float) override {
         int64_t daily = 0;
         for (int k = 1; k <= kCount; ++k) {
-            const bool owned = key::Owned(k).Get() == 1;
-            const int U = key::Multiplier(k).Get();
+            // From the day start's copies: no store reads in a frame.
+            const bool owned = *investSystem::Bought(k);
+            const int U = investSystem::MultiplierOf(k);
             if (owned) daily += int64_t{DailyOf(k)} * U;
             if (ie::Label* l = state[static_cast<size_t>(k - 1)])
                 l->text = owned ? Dollars(int64_t{DailyOf(k)} * U) + " " + Say(Text::ADay) + "  ·  x" + std::to_string(U)
                                 : Say(Text::ForSale) + "  " + Dollars(PurchasePrice(DailyOf(k)));
-            if (ie::Label* l = sums[static_cast<size_t>(k - 1)]) l->text = owned ? Dollars(key::Sum(k).Get()) : "";
+            if (ie::Label* l = sums[static_cast<size_t>(k - 1)]) l->text = owned ? Dollars(*investSystem::Cash(k)) : "";
         }
         if (income) income->text = Say(Text::DailyIncome) + ": " + Dollars(daily);
     }

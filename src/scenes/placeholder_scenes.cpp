@@ -109,7 +109,8 @@ constexpr Place kPlaces[] = {{"HomeButton", "house", LangId::HomeMap, "Sahne"},
                              {"ShopButton", "shopping-cart", LangId::ShopMap, "eShop"},
                              {"InvestButton", "bank", LangId::investMap, "invest"},
                              {"CouponsButton", "admission-tickets", LangId::CouponsMap, "Coupons"},
-                             {"ClubButton", "mirror-ball", LangId::ClubMap, "Disco"}};
+                             {"ClubButton", "mirror-ball", LangId::ClubMap, "Disco"},
+                             {"ValleyButton", "laptop", LangId::ValleyMap, "Valley"}};
 constexpr float kPlaceH = 150;
 
 // Up to four places share a row; more go in rows of three.

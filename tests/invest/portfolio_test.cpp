@@ -221,7 +221,7 @@ TEST_F(PortfolioScreen, BoughtInvestmentsAccrueAtEachDayStartInAnyScene) {
     EXPECT_EQ(investSystem::invest2cash, 0);
 
     // A day start while another scene shows counts too, with the stored multiplier.
-    EPP::SetInt("invest1upgrade", 4);
+    investSystem::SetMultiplier(1, 4);
     engine->LoadSceneNow("Mining");
     NextDay();
     EXPECT_EQ(investSystem::invest1cash, 1200 + 4800);
