@@ -1,0 +1,100 @@
+// The office items in the office: each level shows its variants, levels outside an item's
+// range leave it as the office was built, and the last choice between the market and the
+// shop is what the office shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/itemSahneAyarlamasi.h"
+#include "core/GameManager.h"
+#include "shop/SatinAlinanPaketler.h"
+#include "training/player_fixture.h"
+
+using player_test::EPP;
+using player_test::PlayerTest;
+
+namespace {
+
+class OfficeItems : public PlayerTest {
+protected:
+    // The variants of item that show, as their numbers ("Drone2" is 2).
+    std::vector<int> ShownVariants(const std::string& item, int count) {
+        std::vector<int> shown;
+        for (int k = 1; k <= count; ++k)
+            if (Shown(item + std::to_string(k))) shown.push_back(k);
+        return shown;
+    }
+};
+
+using I = itemSahneAyarlamasi;
+
+TEST_F(OfficeItems, EachLevelShowsItsVariants) {
+    struct Case {
+        const char* item;
+        int* level;
+        int count;
+        int value;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"PcKasa", &I::pckasasi, 6, 4, {4}},    {"PcKasa", &I::pckasasi, 6, 0, {1}},   {"PcKasa", &I::pckasasi, 6, 9, {1}},
+        {"Minivan", &I::minivan, 8, 7, {7}},    {"Minivan", &I::minivan, 8, 0, {1}},   {"Ekran", &I::ekran, 2, 2, {2}},
+        {"Ekran", &I::ekran, 2, 0, {1}},        {"Masa", &I::masa, 2, 2, {2}},         {"HackBox", &I::hackbox, 3, 3, {3}},
+        {"HackBox", &I::hackbox, 3, 0, {}},     {"Drone", &I::Drone, 4, 1, {1}},       {"Drone", &I::Drone, 4, 2, {1, 2}},
+        {"Drone", &I::Drone, 4, 3, {2, 3}},     {"Drone", &I::Drone, 4, 4, {3, 4}},    {"Drone", &I::Drone, 4, 0, {}},
+        {"Tatil", &I::tatil, 2, 1, {1}},        {"Tatil", &I::tatil, 2, 2, {2}},       {"Tatil", &I::tatil, 2, 3, {}},
+        {"Dolap", &I::buzdolabi, 3, 3, {3}},    {"Dolap", &I::buzdolabi, 3, 2, {2}},   {"Kulaklik", &I::kulaklik, 2, 2, {2}},
+        {"Uydu", &I::uydu, 2, 1, {1}},          {"Hosting", &I::hosting, 1, 1, {1}},   {"Fiber", &I::fiber, 1, 1, {1}},
+        {"UzayTema", &I::uzaytemasi, 1, 1, {1}}, {"UzayTema", &I::uzaytemasi, 1, 2, {}},
+    };
+    for (const Case& c : cases) {
+        *c.level = c.value;
+        Load("Sahne");
+        EXPECT_EQ(ShownVariants(c.item, c.count), c.shown) << c.item << " at level " << c.value;
+        *c.level = 0;
+    }
+}
+
+TEST_F(OfficeItems, TheNewDeskAndScreensTakeTheOldOnesPlace) {
+    Load("Sahne");
+    EXPECT_TRUE(Shown("Desk"));
+    EXPECT_TRUE(Shown("Computer"));
+    I::masa = 2;
+    I::ekran = 2;
+    Load("Sahne");
+    EXPECT_FALSE(Shown("Desk"));
+    EXPECT_FALSE(Shown("Computer"));
+    EXPECT_TRUE(Shown("Masa2"));
+    EXPECT_TRUE(Shown("Ekran2"));
+}
+
+TEST_F(OfficeItems, TheOfficeShowsTheLastDroneChosen) {
+    GameManager::_Crystal = 2000;
+    EPP::SetInt("BlackMarketAccess", 1);
+    Load("BlackMarket");
+    Tap("Row5/Buy"); // the market's drones: level 3
+    Load("Sahne");
+    EXPECT_EQ(ShownVariants("Drone", 4), (std::vector<int>{2, 3}));
+
+    SatinAlinanPaketler::ChooseItem(9); // the shop's first drone
+    Load("Sahne");
+    EXPECT_EQ(ShownVariants("Drone", 4), (std::vector<int>{1}));
+
+    Load("BlackMarket");
+    Tap("Row5/PlaceAgain");
+    Load("Sahne");
+    EXPECT_EQ(ShownVariants("Drone", 4), (std::vector<int>{2, 3}));
+}
+
+TEST_F(OfficeItems, TheBoughtBalloonShowsAfterARestart) {
+    EPP::SetInt("itemBalon", 1);
+    EPP::SetInt("itemUydu", 2);
+    Restart();
+    Frames(2);
+    EXPECT_EQ(I::balon, 1);
+    EXPECT_TRUE(Shown("Balloon"));
+    EXPECT_TRUE(Shown("Uydu2"));
+}
+
+} // namespace
