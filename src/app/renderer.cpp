@@ -167,23 +167,19 @@ void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particl
     pending_.clear();
 
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255); // the letterbox bars
-    SDL_RenderClear(r_);
-
     canvasClip_.on = true;
     canvasClip_.rect = SDL_Rect{static_cast<int>(std::lround(lb_.offsetX)), static_cast<int>(std::lround(lb_.offsetY)),
                                 static_cast<int>(std::lround(kCanvasWidth * lb_.scale)),
                                 static_cast<int>(std::lround(kCanvasHeight * lb_.scale))};
     SetClip(canvasClip_);
-    SetDrawColor(Color{240, 242, 247, 255});
-    SDL_RenderFillRect(r_, &canvasClip_.rect);
+    clearPending_ = true;
 
     ++frameNo_;
     picturesCopied_ = 0;
     capture_.on = false;
     visit([this](const ie::DrawItem& item) { Visit(item); });
     if (capture_.on) FinishCapture();
+    ClearScreen();
     FlushPending(-1);
     // Pictures of layers no longer drawn (another scene) go after a few seconds.
     std::erase_if(layers_, [this](const auto& kv) { return frameNo_ - kv.second.usedFrame > 300; });
@@ -199,8 +195,9 @@ void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particl
 // ---- still layers ---------------------------------------------------------------------
 //
 // A layer's subtree is gathered and fingerprinted (its geometry relative to the layer, so a
-// layer moved as a whole keeps its picture). A fingerprint seen twice in a row is drawn once
-// into a picture; while it holds, the picture's opaque parts are copied without blending.
+// layer moved as a whole, by whole pixels and within kPictureMargin, keeps its picture). A
+// fingerprint seen twice in a row is drawn once into a picture; while it holds, the
+// picture's opaque parts are copied without blending.
 // A picture with translucent pixels would not match drawing over what lies beneath, so such
 // a layer, and one that changes by itself (particles, a caret), is drawn directly.
 
@@ -276,7 +273,23 @@ void Renderer::Visit(const ie::DrawItem& item) {
         capture_.live = DrawsLive(item, particles_);
         return;
     }
+    ClearScreen();
     DrawOne(item);
+}
+
+// The letterbox bars black and the canvas its ground colour, before the first thing drawn,
+// unless that is a picture that covers the whole screen.
+void Renderer::ClearScreen() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    const Clip saved = current_;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    SetClip(canvasClip_);
+    SetDrawColor(Color{240, 242, 247, 255});
+    SDL_RenderFillRect(r_, &canvasClip_.rect);
+    SetClip(saved);
 }
 
 void Renderer::FinishCapture() {
@@ -295,8 +308,13 @@ void Renderer::FinishCapture() {
     hash.Add(lb_.scale);
     const uint64_t fingerprint = hash.value();
 
+    // A picture holds its layer out to a margin past the screen's edges: moved further than
+    // that, what came into view was never drawn. Moved by part of a pixel, its edges would
+    // round elsewhere than drawing there rounds them.
+    auto reaches = [](float d) { return std::fabs(d) <= kPictureMargin && std::fabs(d - std::round(d)) < 1e-3f; };
+    const bool near = reaches(origin.x - layer.origin.x) && reaches(origin.y - layer.origin.y);
     bool copy = false;
-    if (still && layer.picture && layer.hash == fingerprint) {
+    if (still && layer.picture && layer.hash == fingerprint && near) {
         copy = layer.copyable;
     } else if (still && layer.seen == fingerprint) {
         copy = DrawPicture(layer, origin);
@@ -306,10 +324,13 @@ void Renderer::FinishCapture() {
         layer.hash = 0;
     }
     if (copy) {
+        if (!CoversScreen(layer, origin, head)) ClearScreen();
+        clearPending_ = false;
         CopyPicture(layer, origin, head);
         ++picturesCopied_;
         return;
     }
+    ClearScreen();
     for (const ie::DrawItem& item : capture_.items) DrawOne(item);
 }
 
@@ -360,6 +381,9 @@ bool Renderer::DrawPicture(StillLayer& layer, Vec2 origin) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
     if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(r_)) return false;
+    const int m = static_cast<int>(kPictureMargin);
+    w += 2 * m;
+    h += 2 * m;
     if (!layer.picture || layer.w != w || layer.h != h) {
         layer.picture.reset(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
         layer.w = w;
@@ -373,13 +397,25 @@ bool Renderer::DrawPicture(StillLayer& layer, Vec2 origin) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
+    // Drawn m pixels right and down of the screen, and not cut at the canvas's edges: the
+    // copy is cut where the layer is then.
+    const Letterbox screenBox = lb_;
+    const Clip screenClip = canvasClip_;
+    lb_.offsetX += static_cast<float>(m);
+    lb_.offsetY += static_cast<float>(m);
+    canvasClip_.rect = SDL_Rect{0, 0, w, h};
+    const size_t parents = std::min(stack_.size(), static_cast<size_t>(std::max(0, capture_.head.depth)));
+    for (size_t i = 0; i < parents; ++i) stack_[i].tx += static_cast<float>(m), stack_[i].ty += static_cast<float>(m);
     toPicture_ = true;
     for (const ie::DrawItem& item : capture_.items) DrawOne(item);
     FlushPending(capture_.head.depth);
+    toPicture_ = false;
+    for (size_t i = 0; i < parents; ++i) stack_[i].tx -= static_cast<float>(m), stack_[i].ty -= static_cast<float>(m);
+    lb_ = screenBox;
+    canvasClip_ = screenClip;
     std::vector<Uint32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
     SDL_RenderSetClipRect(r_, nullptr);
     const bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
-    toPicture_ = false;
     SDL_SetRenderTarget(r_, screen);
     SetClip(saved);
     layer.origin = origin;
@@ -388,12 +424,32 @@ bool Renderer::DrawPicture(StillLayer& layer, Vec2 origin) {
     return layer.copyable;
 }
 
+// Where a part of the picture goes on the screen, the layer's head now at origin.
+SDL_Rect Renderer::PartOnScreen(const StillLayer& layer, const SDL_Rect& part, Vec2 origin) const {
+    const int m = static_cast<int>(kPictureMargin);
+    const int dx = static_cast<int>(std::lround(origin.x - layer.origin.x)) - m;
+    const int dy = static_cast<int>(std::lround(origin.y - layer.origin.y)) - m;
+    return SDL_Rect{part.x + dx, part.y + dy, part.w, part.h};
+}
+
+bool Renderer::CoversScreen(const StillLayer& layer, Vec2 origin, const ie::DrawItem& head) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    const SDL_Rect screen{0, 0, w, h};
+    const Clip clip = ClipFor(head);
+    if (!clip.on || !SDL_RectEquals(&clip.rect, &screen)) return false;
+    for (const SDL_Rect& part : layer.opaque) {
+        const SDL_Rect at = PartOnScreen(layer, part, origin);
+        SDL_Rect covered;
+        if (SDL_IntersectRect(&at, &screen, &covered) && SDL_RectEquals(&covered, &screen)) return true;
+    }
+    return false;
+}
+
 void Renderer::CopyPicture(const StillLayer& layer, Vec2 origin, const ie::DrawItem& head) {
     SetClip(ClipFor(head));
-    const int dx = static_cast<int>(std::lround(origin.x - layer.origin.x));
-    const int dy = static_cast<int>(std::lround(origin.y - layer.origin.y));
     for (const SDL_Rect& part : layer.opaque) {
-        SDL_Rect dst{part.x + dx, part.y + dy, part.w, part.h};
+        const SDL_Rect dst = PartOnScreen(layer, part, origin);
         SDL_RenderCopy(r_, layer.picture.get(), &part, &dst);
     }
 }

@@ -117,7 +117,7 @@ private:
     struct StillLayer {
         uint64_t hash = 0;          ///< fingerprint of the picture
         uint64_t seen = 0;          ///< fingerprint of the last frame it was drawn directly
-        TexturePtr picture;         ///< output-sized
+        TexturePtr picture;         ///< the output and kPictureMargin around it
         int w = 0, h = 0;
         Vec2 origin;                ///< the layer's output position when the picture was drawn
         bool copyable = false;      ///< only opaque and empty pixels: copied without blending
@@ -136,6 +136,10 @@ private:
     void FinishCapture();
     bool DrawPicture(StillLayer& layer, Vec2 origin);
     void CopyPicture(const StillLayer& layer, Vec2 origin, const ie::DrawItem& head);
+    bool CoversScreen(const StillLayer& layer, Vec2 origin, const ie::DrawItem& head) const;
+    SDL_Rect PartOnScreen(const StillLayer& layer, const SDL_Rect& part, Vec2 origin) const;
+    static constexpr float kPictureMargin = 32; ///< output pixels a picture holds past each edge
+    void ClearScreen();
     Xform ItemXform(const ie::DrawItem& item) const;
     void FillRect(const SDL_Rect& r, Color col);
     void DrawOne(const ie::DrawItem& item);
@@ -184,6 +188,7 @@ private:
     bool software_ = false;   ///< SDL's software renderer: large translucent fills go through solid tiles
     bool toPicture_ = false;  ///< drawing a still layer's picture
     bool stillLayers_ = true;
+    bool clearPending_ = false; ///< the screen is cleared before the first thing drawn on it
     std::unordered_map<const Node*, StillLayer> layers_;
     Capture capture_;
     uint64_t frameNo_ = 0;
