@@ -105,7 +105,8 @@ public:
             b->size = {rng_.Range(60.0f, 300.0f), rng_.Range(10.0f, 46.0f)};
             b->pos = {rng_.Range(-20.0f, w - 40.0f), rng_.Range(0.0f, h - 20.0f)};
         }
-        if (shake) shake->pos = {base_.x + rng_.Range(-9.0f, 9.0f), base_.y + rng_.Range(-4.0f, 4.0f)};
+        // Whole pixels: the office's kept pictures move along instead of being drawn again.
+        if (shake) shake->pos = {base_.x + std::round(rng_.Range(-9.0f, 9.0f)), base_.y + std::round(rng_.Range(-4.0f, 4.0f))};
     }
 
 private:
