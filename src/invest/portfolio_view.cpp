@@ -11,6 +11,7 @@
 #include "invest/investmentAssagiYukari.h"
 #include "invest/portfolio_content.h"
 #include "invest/portfolio_rules.h"
+#include "invest/portfolio_scenery.h"
 #include "invest/portfolio_texts.h"
 #include "invest/portfolio_view.h"
 #include "kit/SoundManager.h"
@@ -32,11 +33,6 @@ constexpr ie::Color kFacades[] = {{255, 224, 178, 255}, {206, 231, 255, 255}, {2
 
 int DailyOf(int k) { return investSystem::DailyOf(k); }
 std::string Dollars(int64_t v) { return "$" + ExtensionMethod::formatStringWithDot(v); }
-ie::Label* Bound(ie::Label* l, Text id) {
-    kit::BindText(l, [id] { return Say(id); });
-    return l;
-}
-
 // Where building k stands: four on each of the first two streets, three on the last.
 ui::Rect LotOf(int k) {
     const int street = (k - 1) / 4;
@@ -48,14 +44,7 @@ ui::Rect LotOf(int k) {
 
 void BuildCity(ie::Node& root) {
     const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
-    ie::Node* back = ui::Group(root, "Background", 0, 0, W, H);
-    constexpr int kBands = 10;
-    for (int i = 0; i < kBands; ++i) {
-        const auto t = static_cast<float>(i) / (kBands - 1);
-        const auto c = [t](float a, float b) { return static_cast<unsigned char>(a + (b - a) * t); };
-        ui::Group(*back, "Sky" + std::to_string(i), 0, 170 + 80.0f * i, W, 81)
-            ->SetWidget<ie::Image>(ie::Color{c(122, 196), c(180, 226), c(240, 250), 255});
-    }
+    ie::Node* back = SkyBackground(root, 10, 80, ie::Color{122, 180, 240, 255}, ie::Color{196, 226, 250, 255});
     // A far skyline behind the streets.
     const float towers[][2] = {{0, 150}, {70, 210}, {150, 120}, {230, 250}, {320, 170}, {400, 230}, {490, 140}, {570, 200}, {650, 160}};
     for (size_t i = 0; i < std::size(towers); ++i)

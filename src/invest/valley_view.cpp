@@ -9,6 +9,7 @@
 #include "invest/ValleyBuildingRow.h"
 #include "invest/portfolio_content.h"
 #include "invest/portfolio_rules.h"
+#include "invest/portfolio_scenery.h"
 #include "invest/portfolio_texts.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
@@ -22,21 +23,9 @@ namespace {
 
 constexpr float kRowH = 138, kRowGap = 12, kListTop = 420;
 
-ie::Label* Bound(ie::Label* l, Text id) {
-    kit::BindText(l, [id] { return Say(id); });
-    return l;
-}
-
 void BuildBackdrop(ie::Node& root) {
     const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
-    ie::Node* back = ui::Group(root, "Background", 0, 0, W, H);
-    constexpr int kBands = 8;
-    for (int i = 0; i < kBands; ++i) {
-        const auto t = static_cast<float>(i) / (kBands - 1);
-        const auto c = [t](float a, float b) { return static_cast<unsigned char>(a + (b - a) * t); };
-        ui::Group(*back, "Sky" + std::to_string(i), 0, 170 + 40.0f * i, W, 41)
-            ->SetWidget<ie::Image>(ie::Color{c(255, 255), c(196, 232), c(140, 200), 255});
-    }
+    ie::Node* back = SkyBackground(root, 8, 40, ie::Color{255, 196, 140, 255}, ie::Color{255, 232, 200, 255});
     ui::Icon(*back, "Sun", "sun", 520, 200, 120, 120);
     const ie::Color hills[] = {{120, 178, 110, 255}, {96, 156, 92, 255}};
     ui::Group(*back, "HillFar", -200, 380, 700, 400)->SetWidget<ie::Image>(hills[0], 200);

@@ -16,6 +16,7 @@
 #include "invest/portfolio_content.h"
 #include "invest/portfolio_rules.h"
 #include "invest/portfolio_view.h"
+#include "invest_fixture.h"
 #include "support/game_test.h"
 
 using game_test::EPP;
@@ -65,19 +66,8 @@ TEST(PortfolioContent, BadFilesNameTheFileAndField) {
 
 namespace {
 
-class PortfolioScreen : public game_test::GameFixture {
+class PortfolioScreen : public InvestFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(portfolio::LoadContent(&error)) << error;
-    }
-    void BeforeEngine() override { SeedReturningPlayer(); }
-    // The kept day clock ahead of the kept portfolio day, as the office makes them.
-    void KeepClockAndSystem() {
-        engine->persistentRoot().CreateChild("DayClock")->AddBehaviour<GunveSaat>();
-        portfolio::KeepSystem();
-    }
     void Open(const char* scene = portfolio::kPortfolioScene) {
         engine->LoadSceneNow(scene);
         if (!investSystem::instance) KeepClockAndSystem();
@@ -102,10 +92,6 @@ protected:
         EPP::SetInt("invest" + std::to_string(k) + "upgrade", U);
         EPP::SetInt("invest" + std::to_string(k) + "cashtopla", sum);
         EPP::SetInt("Upgrade1le", 1);
-    }
-    void NextDay() {
-        GunveSaat::saat = GunveSaat::maxSaat;
-        Wait(0.5);
     }
 };
 

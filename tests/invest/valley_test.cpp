@@ -11,29 +11,19 @@
 #include "invest/investSystem.h"
 #include "invest/portfolio_content.h"
 #include "invest/valley_view.h"
+#include "invest_fixture.h"
 #include "support/game_test.h"
 
 using game_test::EPP;
 
 namespace {
 
-class Valley : public game_test::GameFixture {
+class Valley : public InvestFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(portfolio::LoadContent(&error)) << error;
-    }
-    void BeforeEngine() override { SeedReturningPlayer(); }
     void Open(const char* scene = portfolio::kValleyScene) {
         engine->LoadSceneNow(scene);
-        engine->persistentRoot().CreateChild("DayClock")->AddBehaviour<GunveSaat>();
-        portfolio::KeepSystem();
+        KeepClockAndSystem();
         Frames(2);
-    }
-    void NextDay() {
-        GunveSaat::saat = GunveSaat::maxSaat;
-        Wait(0.5);
     }
     ValleyBuildingRow& Row(int i) { return *Node("Building" + std::to_string(i))->GetBehaviour<ValleyBuildingRow>(); }
 };
