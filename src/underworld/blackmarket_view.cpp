@@ -158,7 +158,7 @@ void BuildGoodsRow(ie::Node& list, const BlackMarketRowContent& c, int position,
     row->DontForget = c.dontForget;
     row->programNo = position;
     ui::Icon(*card, "Picture", c.icon, 12, 16, 76, 76);
-    ie::Label* title = Neon(ui::Text(*card, "Title", "", 96, 8, r.w - 104, 56, ui::text::Small, neon::Text, ie::Align::Left));
+    ie::Label* title = Neon(ui::Text(*card, "Title", "", 96, 8, r.w - (c.item ? 150 : 104), 56, ui::text::Small, neon::Text, ie::Align::Left));
     kit::BindText(title, Column(&c.title));
     kit::BindText(ui::Text(*card, "Subtitle", "", 96, 64, r.w - 104, 52, ui::text::Tiny, neon::Muted, ie::Align::Left),
                   Column(&c.subtitle));
@@ -175,7 +175,7 @@ void BuildGoodsRow(ie::Node& list, const BlackMarketRowContent& c, int position,
     row->priceLabel = Neon(ui::Text(*row->buyButton->node, "Price", std::to_string(c.price) + " BTC", 0, 34, r.w - 24, 42,
                                     ui::text::Body, neon::Text));
     row->priceLabel->wrap = false;
-    row->purchased = ui::Icon(*card, "Purchased", "check-mark-button", r.w - 50, -10, 50, 50)->node;
+    row->purchased = ui::Icon(*card, "Purchased", "check-mark-button", r.w - 50, 8, 42, 42)->node;
     if (c.item) {
         row->placeAgain = ui::TextButton(*card, "PlaceAgain", "", 12, r.h - 92, r.w - 24, 80, nullptr, ie::Color{30, 150, 110, 255},
                                          ui::text::Small);

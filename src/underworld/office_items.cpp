@@ -67,9 +67,9 @@ void PcCases(ie::Node& layer, OfficeItemsDisplay& d) {
 void Minivans(ie::Node& layer, OfficeItemsDisplay& d) {
     ie::Node* item = Item(layer, "Minivan");
     const char* icons[] = {"minibus", "oncoming-automobile", "sport-utility-vehicle", "pickup-truck", "delivery-truck",
-                           "racing-car", "police-car", "bus"};
+                           "racing-car", "minibus", "bus"};
     for (int k = 0; k < 8; ++k) {
-        ie::Node* v = Variant(*item, k + 1, 40, 408, 150, 110);
+        ie::Node* v = Variant(*item, k + 1, 66, 398, 150, 110);
         if (k == 6) Glow(*v, "Neon", 4, 70, 142, 34, ie::Color{255, 64, 190, 60}, 17); // the getaway van's underglow
         ui::Icon(*v, "Car", icons[k], 0, 0, 150, 110);
     }
@@ -101,7 +101,8 @@ void Desks(ie::Node& layer, OfficeItemsDisplay& d, ie::Node* wooden) {
     ie::Node* item = Item(layer, "Masa");
     ie::Node* one = Variant(*item, 1, 0, 0, 0, 0);
     ie::Node* two = Variant(*item, 2, 96, 626, 528, 220);
-    Box(*two, "Front", 20, 28, 488, 150, ie::Color{34, 30, 52, 255}, 10);
+    Box(*two, "Front", 20, 28, 488, 150, ie::Color{58, 52, 86, 255}, 10);
+    Box(*two, "Drawer", 340, 44, 150, 118, ie::Color{44, 40, 68, 255}, 8);
     Glow(*two, "Edge", 20, 170, 488, 8, ie::Color{255, 64, 190, 200}, 4, 1);
     Box(*two, "LegL", 40, 178, 16, 42, ie::Color{150, 156, 176, 255}, 4);
     Box(*two, "LegR", 472, 178, 16, 42, ie::Color{150, 156, 176, 255}, 4);
@@ -152,22 +153,23 @@ void Holidays(ie::Node& layer, OfficeItemsDisplay& d) {
     d.items.push_back({&I::tatil, ItemRule::AloneElseKeep, Children(*item)});
 }
 
-// Right of the desk: a fridge, a steel fridge or a glowing music box.
+// Right of the desk, under the cabinet: a mini fridge, a steel one or a glowing music box
+// (the round studio button sits below them).
 void Fridges(ie::Node& layer, OfficeItemsDisplay& d) {
     ie::Node* item = Item(layer, "Dolap");
     const ie::Color bodies[] = {{240, 244, 250, 255}, {170, 180, 196, 255}};
     for (int k = 0; k < 2; ++k) {
-        ie::Node* v = Variant(*item, k + 1, 630, 630, 84, 180);
-        Box(*v, "Body", 0, 0, 84, 180, bodies[k], 10);
-        Box(*v, "Split", 0, 62, 84, 4, ie::Color{0, 0, 0, 40});
-        Box(*v, "HandleTop", 66, 18, 6, 30, ie::Color{90, 96, 110, 255}, 3);
-        Box(*v, "HandleLow", 66, 80, 6, 50, ie::Color{90, 96, 110, 255}, 3);
-        if (k == 1) ui::Icon(*v, "Magnet", "ice", 14, 90, 40, 40);
+        ie::Node* v = Variant(*item, k + 1, 632, 596, 80, 112);
+        Box(*v, "Body", 0, 0, 80, 112, bodies[k], 10);
+        Box(*v, "Split", 0, 40, 80, 4, ie::Color{0, 0, 0, 40});
+        Box(*v, "HandleTop", 62, 12, 6, 20, ie::Color{90, 96, 110, 255}, 3);
+        Box(*v, "HandleLow", 62, 54, 6, 36, ie::Color{90, 96, 110, 255}, 3);
+        if (k == 1) ui::Icon(*v, "Magnet", "ice", 12, 56, 34, 34);
     }
-    ie::Node* juke = Variant(*item, 3, 630, 650, 84, 160);
-    Glow(*juke, "Body", 0, 0, 84, 160, ie::Color{90, 30, 120, 255}, 40, 4)->As<ie::Image>()->outline = ie::Color{255, 64, 190, 255};
-    Glow(*juke, "Window", 12, 20, 60, 50, ie::Color{255, 200, 80, 220}, 24, 2);
-    ui::Icon(*juke, "Notes", "musical-notes", 14, 84, 56, 56)->node->AddAnimator()->state = "pulse";
+    ie::Node* juke = Variant(*item, 3, 632, 596, 80, 112);
+    Glow(*juke, "Body", 0, 0, 80, 112, ie::Color{90, 30, 120, 255}, 30, 4)->As<ie::Image>()->outline = ie::Color{255, 64, 190, 255};
+    Glow(*juke, "Window", 12, 12, 56, 34, ie::Color{255, 200, 80, 220}, 17, 2);
+    ui::Icon(*juke, "Notes", "musical-notes", 18, 52, 44, 44)->node->AddAnimator()->state = "pulse";
     d.items.push_back({&I::buzdolabi, ItemRule::AloneElseKeep, Children(*item)});
 }
 
