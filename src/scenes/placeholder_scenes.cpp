@@ -42,8 +42,6 @@ struct Screen {
 // The list's length follows its rows, so a screen that gets built only loses its row.
 std::span<const Screen> Screens() {
     static const Screen screens[] = {
-        {"Games", "video-game", "bar-chart", "star", {70, 64, 170, 255}, {140, 128, 230, 255},
-         FromLang(LangId::GamesCreatedGamesTitle), Nav(NavText::LineGames), Backdrop::Plain},
         {"Map", "world-map", "round-pushpin", "house", {0, 0, 0, 255}, {0, 0, 0, 255}, FromLang(LangId::CityMapText),
          Nav(NavText::LineMap), Backdrop::HereCountry},
         {"MapBaloon", "globe-showing-europe-africa", "balloon", "compass", {0, 0, 0, 255}, {0, 0, 0, 255},
@@ -119,7 +117,6 @@ constexpr size_t PlaceRows() { return (std::size(kPlaces) + PlacesPerRow() - 1) 
 
 // How tall the screen's extra row is (0 when it has none).
 float ExtrasHeight(const std::string& name) {
-    if (name == "Games") return 84;
     if (name == "Map") return static_cast<float>(PlaceRows()) * kPlaceH + static_cast<float>(PlaceRows() - 1) * 18;
     if (name == "MapBaloon") return 144;
     if (name == "BaloonReset") return 64;
@@ -129,13 +126,7 @@ float ExtrasHeight(const std::string& name) {
 void Extras(ie::Node& card, const Screen& s, const Lang& lang, int langNo) {
     const std::string name = s.scene;
     const float y = kExtrasTop;
-    if (name == "Games") {
-        ui::TextButton(card, "NewGameButton", NavString(NavText::NewGame, langNo), 140, y, card.size.x - 280, 84, [] {
-            keys::Exp.Set(GameManager::_Exp);
-            keys::SaatKac.Set(GunveSaat::saat_int);
-            Go("CreateGames");
-        }, ui::color::Good);
-    } else if (name == "Map") {
+    if (name == "Map") {
         const size_t perRow = PlacesPerRow();
         const float bw = 136, gap = 18, x0 = (card.size.x - static_cast<float>(perRow) * bw - static_cast<float>(perRow - 1) * gap) / 2;
         for (size_t i = 0; i < std::size(kPlaces); ++i) {

@@ -3,7 +3,7 @@
 //
 // Built here: "Loading" (the boot) and "Sahne" (the office); the subsystems register their own
 // ("Hapishane", "Freelancers", "invest", "Mining", "eShop", "Coupons", "CreateGames",
-// "BlackMarket"). Still placeholders (placeholder_scenes.cpp): "Games", "Map", "MapBaloon",
+// "BlackMarket", "Games"). Still placeholders (placeholder_scenes.cpp): "Map", "MapBaloon",
 // "BaloonReset", "StartOver"; the disco's scene is still to come.
 #pragma once
 

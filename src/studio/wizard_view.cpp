@@ -17,6 +17,7 @@
 #include "studio/FinalizeCheck.h"
 #include "studio/appCreateDikkatToggle.h"
 #include "studio/studio_content.h"
+#include "studio/studio_look.h"
 #include "studio/studio_texts.h"
 #include "ui/bottom_bar_view.h"
 
@@ -25,25 +26,6 @@ namespace studio {
 namespace {
 
 constexpr float kPageTop = 420, kCardH = 640, kNextY = 1076;
-constexpr ie::Color kTop{94, 72, 190, 255}, kLow{168, 140, 240, 255};
-constexpr ie::Color kChosenFill{232, 240, 255, 255};
-
-ie::Color Mix(ie::Color a, ie::Color b, float t) {
-    auto m = [t](unsigned char x, unsigned char y) {
-        return static_cast<unsigned char>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t);
-    };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
-}
-
-void Backdrop(ie::Node& root) {
-    const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;
-    ie::Node* back = ui::Group(root, "Background", 0, 0, W, H);
-    constexpr int kBands = 8;
-    for (int i = 0; i < kBands; ++i)
-        ui::Group(*back, "Band" + std::to_string(i), 0, H * i / kBands, W, H / kBands + 1)
-            ->SetWidget<ie::Image>(Mix(kTop, kLow, static_cast<float>(i) / (kBands - 1)));
-    ui::Group(*back, "Glow", 470, 1000, 320, 320)->SetWidget<ie::Image>(ie::Color{255, 255, 255, 26}, 160);
-}
 
 std::string Money(int price) { return "$" + ExtensionMethod::formatStringWithDot(price); }
 
@@ -260,7 +242,7 @@ void BuildSteps(ie::Node& root, StepRow& s) {
 }
 
 void BuildScene(ie::Node& root) {
-    Backdrop(root);
+    StudioBackdrop(root);
     ui::Card head = ui::MakeCard(root, "Header", {10, ui::kContentTop, 700, 120});
     ui::Icon(*head.node, "Icon", "joystick", 18, 16, 88, 88);
     auto steps = std::make_shared<StepRow>();

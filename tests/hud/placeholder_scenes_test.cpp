@@ -15,7 +15,7 @@ namespace {
 class Placeholders : public HudTest {};
 
 TEST_F(Placeholders, EveryLaterScreenIsRegisteredAndLeadsBack) {
-    const std::vector<std::string> expected = {"Games", "Map", "MapBaloon", "BaloonReset", "StartOver"};
+    const std::vector<std::string> expected = {"Map", "MapBaloon", "BaloonReset", "StartOver"};
     EXPECT_EQ(PlaceholderSceneNames(), expected);
     for (const std::string& name : expected) {
         ASSERT_TRUE(engine->HasScene(name)) << name;
