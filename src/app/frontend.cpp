@@ -14,6 +14,7 @@
 #include "app/script_driver.h"
 #include "app/stop_signal.h"
 #include "platform/config.h"
+#include "rewards/rewards.h"
 
 namespace ie::app {
 
@@ -48,6 +49,13 @@ Overlay OverlayFor(GameRun& run, const std::string& notice) {
     if (IRewardedVideo* ads = run.services().ads) {
         o.videoShowing = ads->Showing();
         o.videoProgress = ads->Progress();
+        if (o.videoShowing) {
+            const rewards::VideoCardTexts card = rewards::VideoCardWords();
+            o.videoTitle = card.title;
+            o.videoSlides = card.lines;
+            o.videoHint = card.hint;
+            o.videoClose = card.close;
+        }
     }
     o.videoSeconds = run.videoSeconds();
     o.notice = notice;

@@ -240,6 +240,8 @@ uint64_t Renderer::Signature(const DrawVisitor& visit, const ParticleSystem* par
         h.Add(overlay.videoProgress);
         h.Add(overlay.videoSeconds);
         h.Add(time); // the play sign breathes
+        h.Add(std::string_view(overlay.videoTitle));
+        for (const std::string& line : overlay.videoSlides) h.Add(std::string_view(line));
     }
     h.Add(std::string_view(overlay.notice));
     return h.value();
@@ -862,19 +864,40 @@ void Renderer::DrawOverlay(const Overlay& o) {
     const Xform b = Base();
     const Color none{0, 0, 0, 0};
     if (o.videoShowing) {
-        // The rewarded "video": a screen with a play sign, a progress bar and the seconds left.
+        // The rewarded "video": a card about the game, its slides in turn, a progress bar
+        // and the seconds left.
+        static constexpr const char* kSlideIcons[3] = {"e-mail", "video-game", "balloon"};
+        const Color white{255, 255, 255, 255};
         DrawBox({0, 0, kCanvasWidth, kCanvasHeight}, b, Color{10, 10, 20, 235}, 0, none, 0);
-        DrawBox({80, 380, 560, 520}, b, Color{34, 36, 54, 255}, 32, Color{90, 96, 140, 255}, 3);
-        DrawBox({120, 420, 480, 290}, b, Color{58, 84, 150, 255}, 20, none, 0);
-        float wob = 1.0f + 0.08f * std::sin(time_ * 5.0f);
-        float s = 56 * wob;
-        DrawTriangle({360 - s * 0.6f, 565 - s}, {360 - s * 0.6f, 565 + s}, {360 + s, 565}, Color{255, 255, 255, 230}, b);
-        float p = std::clamp(o.videoProgress, 0.0f, 1.0f);
-        DrawBox({120, 740, 480, 26}, b, Color{80, 82, 104, 255}, 13, none, 0);
-        DrawBox({120, 740, 480, 26}, b, Color{250, 200, 60, 255}, 13, none, 0, p);
+        DrawBox({60, 250, 600, 730}, b, Color{34, 36, 54, 255}, 32, Color{90, 96, 140, 255}, 3);
+        if (!o.videoTitle.empty())
+            DrawText(o.videoTitle, {90, 272, 540, 70}, b, 44, Color{255, 214, 90, 255}, Align::Centre, VAlign::Middle, true,
+                     false, true);
+        DrawBox({100, 356, 520, 360}, b, Color{58, 84, 150, 255}, 20, none, 0);
+        const float p = std::clamp(o.videoProgress, 0.0f, 1.0f);
+        const int slide = std::min(2, static_cast<int>(p * 3.0f));
+        const std::string& line = o.videoSlides[static_cast<size_t>(slide)];
+        if (line.empty()) {
+            float wob = 1.0f + 0.08f * std::sin(time_ * 5.0f);
+            float s = 56 * wob;
+            DrawTriangle({360 - s * 0.6f, 536 - s}, {360 - s * 0.6f, 536 + s}, {360 + s, 536}, Color{255, 255, 255, 230}, b);
+        } else {
+            const float wob = 1.0f + 0.05f * std::sin(time_ * 4.0f);
+            const float s = 170 * wob;
+            DrawSprite(kSlideIcons[slide], {360 - s / 2, 458 - s / 2, s, s}, b, white, true);
+            DrawText(line, {130, 560, 460, 150}, b, 32, white, Align::Centre, VAlign::Middle, true, true, true);
+        }
+        DrawBox({100, 740, 520, 26}, b, Color{80, 82, 104, 255}, 13, none, 0);
+        DrawBox({100, 740, 520, 26}, b, Color{250, 200, 60, 255}, 13, none, 0, p);
         int left = static_cast<int>(std::ceil(std::max(0.0f, o.videoSeconds * (1.0f - p)) - 1e-3f));
-        DrawText(std::to_string(std::max(0, left)), {120, 785, 480, 90}, b, 60, Color{255, 255, 255, 255}, Align::Centre,
-                 VAlign::Middle, true, false, true);
+        DrawText(std::to_string(std::max(0, left)), {100, 776, 520, 70}, b, 52, white, Align::Centre, VAlign::Middle, true,
+                 false, true);
+        if (!o.videoHint.empty())
+            DrawText(o.videoHint, {90, 856, 540, 50}, b, 24, Color{200, 204, 230, 255}, Align::Centre, VAlign::Middle, false,
+                     false, true);
+        if (!o.videoClose.empty())
+            DrawText(o.videoClose, {90, 910, 540, 50}, b, 24, Color{150, 156, 190, 255}, Align::Centre,
+                     VAlign::Middle, false, false, true);
     }
     if (!o.notice.empty()) {
         DrawBox({30, 140, 660, 230}, b, Color{40, 44, 62, 242}, 24, Color{255, 200, 80, 255}, 3);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,10 @@ struct Overlay {
     bool videoShowing = false;
     float videoProgress = 0;  ///< 0 to 1
     float videoSeconds = 3;   ///< length of the video, for the countdown
+    // What the video card says about the game: a title, three slides shown in turn, the
+    // line under the bar and how to close it early. Empty texts are left out.
+    std::string videoTitle, videoHint, videoClose;
+    std::array<std::string, 3> videoSlides;
     std::string notice;       ///< shown in a panel at the top when not empty
 };
 

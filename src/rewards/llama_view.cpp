@@ -10,6 +10,8 @@
 #include "platform/engine.h"
 #include "rewards/DailyRewardController.h"
 #include "rewards/GiftBox.h"
+#include "rewards/RewardAdsManager.h"
+#include "rewards/RewardBonusesBar.h"
 #include "rewards/RewardUiController.h"
 #include "rewards/rewards.h"
 #include "rewards/rewards_texts.h"
@@ -185,6 +187,8 @@ const RewardsContent& Settings() { return g_content; }
 void ResetStatics() {
     DailyRewardController::ResetStatics();
     RewardUiController::ResetStatics();
+    RewardAdsManager::ResetStatics();
+    RewardBonusesBar::ResetStatics();
 }
 
 void BuildLlamaGift(ie::Node& root) {

@@ -7,6 +7,7 @@
 //   rewards::BuildVideoRewards(officeRoot);  // after the kept top bar exists
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace ie {
@@ -32,5 +33,19 @@ void ResetStatics();
 
 // The gift panel "LlamaGiftPanel" and the gift button's countdown on "BottomButtons/7".
 void BuildLlamaGift(ie::Node& root);
+
+// The kept manager "RewardAdsManager" (once a run) and, on the kept top bar
+// "TopCanvasStatic" when it has none yet, the reward button, the offer's panel and the
+// bonus badge. After the top bar was made.
+void BuildVideoRewards(ie::Node& root);
+
+// What the video card says about the game, in the language in use.
+struct VideoCardTexts {
+    std::string title;
+    std::array<std::string, 3> lines;
+    std::string hint;  ///< watch to the end
+    std::string close; ///< closing early gives nothing
+};
+VideoCardTexts VideoCardWords();
 
 } // namespace rewards

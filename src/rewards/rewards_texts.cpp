@@ -31,7 +31,8 @@ constexpr std::array<TextRow, static_cast<size_t>(RewardText::Count)> kTexts{{
      "Freelancer tut ve kendi oyunlarını yap.", "Contrata freelancers y crea tus propios juegos."},
     {"Travel the world by balloon!", "Путешествуйте по миру на воздушном шаре!", "Dünyayı balonla gez!",
      "¡Viaja por el mundo en globo!"},
-    {"Close", "Закрыть", "Kapat", "Cerrar"},
+    {"A tap stops the video, without a reward", "Нажатие остановит видео — без награды", "Dokunmak videoyu durdurur, ödül olmaz",
+     "Un toque detiene el vídeo, sin recompensa"},
     {"Watch to the end for your reward", "Досмотрите до конца, чтобы получить награду", "Ödül için sonuna kadar izle",
      "Mira hasta el final para tu recompensa"},
 }};

@@ -93,6 +93,7 @@ void BuildSahneScene(ie::Node& root) {
     WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"
     BuildLeaderboardPanel(root); // "LeaderBoard", opened by the bar's scores button
     BuildMiningOfficeParts(root); // the kept "TopCanvasStatic", "BtctoFull", the offline BTC offer
+    rewards::BuildVideoRewards(root); // "RewardAdsManager"; the reward button and bonus badge on the top bar
     city::BuildOfflineOffer(root); // "OfflineCollect": the welcome-back card of the offline earnings
     BuildShopOfficePanels(root); // "ShopTimePacks", "MailBoosterSatinAl", "BoosterTimer"
     // The round office buttons and the finish pill lie under the dim layer: an open panel covers
