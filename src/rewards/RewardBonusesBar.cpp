@@ -50,13 +50,16 @@ void RewardBonusesBar::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-// A new top bar starts without any bonus: none survives a restart or the jail.
+// A new top bar starts without any bonus: none survives a restart (the statics start at 1)
+// or the jail, which takes the bar down while a bonus may run.
 void RewardBonusesBar::Start() {
     // The offer's panel dims everything, the head-up display too: the bar draws last.
     if (ie::Node* top = node()->parent(); top && top->persistent()) top->SetAsLastSibling();
-    RewardBonuses::DoubleClickBonus = 1;
-    RewardBonuses::Freelancer40x = 1;
-    RewardBonuses::invests30x = 1;
+    if (clickbonusaldim || freelancerbonusaldim || investbonusaldim) {
+        RewardBonuses::DoubleClickBonus = 1;
+        RewardBonuses::Freelancer40x = 1;
+        RewardBonuses::invests30x = 1;
+    }
     clickbonusaldim = freelancerbonusaldim = investbonusaldim = false;
     investdays = 0;
     Show(_bonustimer, false);

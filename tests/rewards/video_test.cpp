@@ -164,6 +164,18 @@ TEST_F(Videos, TheTapBonusRunsFourMinutesOfRealTimeAcrossScenes) {
     EXPECT_LT(RewardAdsManager::_totalseconds, 0.1f) << "the count starts again";
 }
 
+TEST_F(Videos, ABonusEndsWithTheTopBarTheJailTakesDown) {
+    FirstOffer();
+    Watch(2);
+    ASSERT_EQ(RewardBonuses::DoubleClickBonus, 8);
+    engine->Destroy(Node("TopCanvasStatic")); // as the jail does
+    Frames(1);
+    Load("Sahne", 3);
+    EXPECT_EQ(RewardBonuses::DoubleClickBonus, 1);
+    EXPECT_FALSE(Shown("_bonustimer"));
+    EXPECT_NE(Node("RewardBar"), nullptr) << "the new top bar has its own offer parts";
+}
+
 TEST_F(Videos, WhileAFreelancerBonusRunsNoOfferIsShown) {
     GameManager::AcilanToplamOfis = 1;
     GameManager::AcilanToplamYatirim = 1;
