@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/arith.h"
 #include "base/stored_keys.h"
 #include "base/wallet.h"
 #include "core/GunveSaat.h"
@@ -59,7 +60,7 @@ ie::Routine OfflineinvestEarningsOffer::Cashle() {
         gecengun = report.days;
         offered = ToplamKazanc;
         daysPassed = gecengun;
-        GunveSaat::DailyGun += gecengun;
+        GunveSaat::DailyGun = WrapAdd(GunveSaat::DailyGun, gecengun);
         keys::KacinciGun.Set(GunveSaat::DailyGun);
         if (LeftCanvasAreaStas::instance) LeftCanvasAreaStas::instance->RefreshTexts(); // the day shown moves on now
         StampNow();

@@ -158,6 +158,19 @@ TEST_F(OfflineOffice, NoBusinessOffersNothingButTheDaysPass) {
     EXPECT_EQ(EPP::GetInt("KacinciGun"), 90);
 }
 
+TEST_F(OfflineOffice, SixtyOneSecondsAreOneDayOfA40sDayAndNoCycle) {
+    AwayFor(61);
+    Register(5000, 0, 300);
+    OpenOffice();
+    ASSERT_TRUE(CardShown());
+    EXPECT_EQ(Offer()->gecengun, 1);
+    EXPECT_EQ(Offer()->report.cycles, 0);
+    EXPECT_EQ(Offer()->ToplamKazanc, 5000);
+    EXPECT_EQ(Line("FreelancersLine", "Count"), "0 × 10 min");
+    EXPECT_EQ(Line("FreelancersLine", "Amount"), "$0");
+    EXPECT_EQ(GunveSaat::DailyGun, 1);
+}
+
 TEST_F(OfflineOffice, AMinuteOrLessOrNoSavedTimeOffersNothing) {
     for (int64_t away : {int64_t{60}, int64_t{-7200}, int64_t{0}}) {
         Fresh();
