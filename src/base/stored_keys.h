@@ -242,6 +242,7 @@ template <class Kind> struct Family {
     X(upgsayisiBTC, Int, 0) /* yield upgrades bought */                                       \
     X(MiningArticiSave, Int, 0) /* progress of the BTC bar */                                 \
     X(MiningToplamaZaman, Int, 0) /* seconds the BTC bar takes */                             \
+    X(MiningPaidDay, Int, -1) /* GunveSaat::DailyGun whose yield was paid */                  \
     /* Freelancers and coupons */                                                             \
     X(AcilanToplamFreelancerKilidi, Int, 0) /* freelancer groups shown */                     \
     X(CouponsFirstVisit, Int, 0) /* the coupon screen was seen */                             \
