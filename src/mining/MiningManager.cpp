@@ -51,10 +51,14 @@ void MiningManager::Update(float dt) {
     if (aktifmakine > 0) {
         Miningartici += dt;
         if (GunveSaat::saat < 1.0f && !topladimi) {
-            MiningTopla();
-            Miningartici = 0.0f;
+            // Once a day, also when the game restarts within the day's first second.
+            if (keys::MiningPaidDay.Get() != GunveSaat::DailyGun) {
+                MiningTopla();
+                keys::MiningPaidDay.Set(GunveSaat::DailyGun);
+                Miningartici = 0.0f;
+                keys::MiningArticiSave.Set(0);
+            }
             topladimi = true;
-            keys::MiningArticiSave.Set(0);
         }
         if (GunveSaat::saat > 1.0f) topladimi = false;
     }

@@ -210,4 +210,26 @@ TEST_F(Mining, ARestartKeepsMachinesBonusAndTheCountedSeconds) {
     EXPECT_NEAR(MiningManager::Miningartici, static_cast<float>(static_cast<int>(counted)), 0.05f) << "whole seconds kept";
 }
 
+TEST_F(Mining, ARestartWithinTheDaysFirstSecondDoesNotPayAgain) {
+    Own(1, 0);
+    EPP::SetInt("CRYSTAL", 5);
+    EPP::SetInt("SaatKac", 5);
+    GunveSaat::saat = 5;
+    Load("Sahne");
+    GunveSaat::saat = GunveSaat::maxSaat - 0.05f;
+    Wait(0.3); // the day starts and pays; still its first second
+    ASSERT_LT(GunveSaat::saat, 1.0f);
+    ASSERT_EQ(GameManager::_Crystal, 55);
+    for (int restart = 0; restart < 2; ++restart) {
+        EPP::SetInt("SaatKac", 0); // the clock's interval save came within the first second
+        Restart();
+        Frames(3);
+        ASSERT_LT(GunveSaat::saat, 1.0f) << "the restart is within the first second";
+        EXPECT_EQ(GameManager::_Crystal, 55) << "restart " << restart;
+        EXPECT_EQ(EPP::GetInt("CRYSTAL"), 55) << "restart " << restart;
+    }
+    PastNextDayStart();
+    EXPECT_EQ(GameManager::_Crystal, 105) << "the next day pays";
+}
+
 } // namespace
