@@ -193,6 +193,10 @@ struct DiskOffice : game_test::TestServices {
             P::SetInt("GunlukSliconKazanc" + std::to_string(i), 2100000);
         }
         P::SetInt("MarketSiliconUpgrade", 12);
+        P::SetInt("BlackMarketAccess", 1); // the market open, its office items bought and placed
+        for (int n = 3; n <= 10; ++n) P::SetInt("AlinanBlackEsyaNo" + std::to_string(n), 1);
+        for (const char* key : {"MarketMailUpgrade", "MarketLamaUpgrade"}) P::SetInt(key, 40);
+        bench_util::FurnishOffice();
         if (!disk->Commit()) std::abort();
         engine.reset();
         ResetAllGameState();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_util.h"
 #include "app/app_options.h"
 #include "app/frontend.h"
 #include "app/game_run.h"
@@ -83,6 +84,7 @@ struct Office : game_test::TestServices {
         // A named player: no name entry over the office.
         EncryptedPlayerPrefs::SetInt("isimyazildimi", 1);
         EncryptedPlayerPrefs::SetString("PlayerName", "Alex");
+        bench_util::FurnishOffice(); // a late game's office: every item placed
         RegisterGameScenes(*engine);
         engine->LoadSceneNow("Sahne");
         Frames(45);

@@ -6,7 +6,30 @@
 #include <string>
 #include <system_error>
 
+#include "base/EncryptedPlayerPrefs.h"
+#include "base/itemSahneAyarlamasi.h"
+
 namespace bench_util {
+
+// A late game's office: an item of every kind placed, in its richest variant, in the save and
+// in the levels the office shows.
+inline void FurnishOffice() {
+    using I = itemSahneAyarlamasi;
+    struct Placed {
+        int* level;
+        const char* key;
+        int value;
+    };
+    const Placed all[] = {{&I::pckasasi, "itemPcKasa", 6}, {&I::minivan, "itemMinivan", 7}, {&I::ekran, "itemEkran", 2},
+                          {&I::masa, "itemMasa", 2},       {&I::hackbox, "itemHackBox", 3}, {&I::Drone, "itemDrone", 4},
+                          {&I::tatil, "itemTatil", 2},     {&I::buzdolabi, "itemDolap", 3}, {&I::kulaklik, "itemKulaklik", 2},
+                          {&I::uydu, "itemUydu", 2},       {&I::hosting, "itemHosting", 1}, {&I::fiber, "itemFiber", 1},
+                          {&I::uzaytemasi, "itemUzayTema", 1}, {&I::balon, "itemBalon", 1}};
+    for (const Placed& p : all) {
+        *p.level = p.value;
+        EncryptedPlayerPrefs::SetInt(p.key, p.value);
+    }
+}
 
 // A save file in a fresh folder under the temp dir, removed with the folder at the end.
 class TempSave {
