@@ -1,6 +1,7 @@
 // The investment screen: the city's skyline of what is built, then the twenty-eight rows,
 // each locked until the one above is built.
 #include "invest/invest.h"
+#include "invest/maps.h"
 
 #include <functional>
 #include <string>
@@ -167,6 +168,7 @@ void Register(ie::Engine& engine) {
     portfolio::RegisterPortfolioScene(engine);
     offline::RegisterOfflinePrefabs(engine);
     portfolio::RegisterValleyScene(engine);
+    maps::RegisterMapScenes(engine);
 }
 
 void KeepPayers() {

@@ -42,10 +42,6 @@ struct Screen {
 // The list's length follows its rows, so a screen that gets built only loses its row.
 std::span<const Screen> Screens() {
     static const Screen screens[] = {
-        {"Map", "world-map", "round-pushpin", "house", {0, 0, 0, 255}, {0, 0, 0, 255}, FromLang(LangId::CityMapText),
-         Nav(NavText::LineMap), Backdrop::HereCountry},
-        {"MapBaloon", "globe-showing-europe-africa", "balloon", "compass", {0, 0, 0, 255}, {0, 0, 0, 255},
-         Nav(NavText::TitleWorldMap), FromLang(LangId::Balonguidetitle), Backdrop::HereCountry},
         {"BaloonReset", "balloon", "luggage", "passport-control", {0, 0, 0, 255}, {0, 0, 0, 255},
          Nav(NavText::TitleBalloonTrip), Nav(NavText::LineBalloonTrip), Backdrop::NextCountry},
         {"StartOver", "counterclockwise-arrows-button", "sunrise", "sparkles", {40, 70, 140, 255}, {120, 160, 230, 255},
@@ -96,55 +92,16 @@ void InfoChip(ie::Node& card, const char* name, const char* icon, const std::str
 
 constexpr float kExtrasTop = 610;
 
-// The places of the city that lead somewhere already.
-struct Place {
-    const char* node;
-    const char* icon;
-    LangId text;
-    const char* scene;
-};
-constexpr Place kPlaces[] = {{"HomeButton", "house", LangId::HomeMap, "Sahne"},
-                             {"ShopButton", "shopping-cart", LangId::ShopMap, "eShop"},
-                             {"InvestButton", "bank", LangId::investMap, "invest"},
-                             {"CouponsButton", "admission-tickets", LangId::CouponsMap, "Coupons"},
-                             {"ClubButton", "mirror-ball", LangId::ClubMap, "Disco"},
-                             {"ValleyButton", "laptop", LangId::ValleyMap, "Valley"}};
-constexpr float kPlaceH = 150;
-
-// Up to four places share a row; more go in rows of three.
-constexpr size_t PlacesPerRow() { return std::size(kPlaces) <= 4 ? std::size(kPlaces) : 3; }
-constexpr size_t PlaceRows() { return (std::size(kPlaces) + PlacesPerRow() - 1) / PlacesPerRow(); }
-
 // How tall the screen's extra row is (0 when it has none).
 float ExtrasHeight(const std::string& name) {
-    if (name == "Map") return static_cast<float>(PlaceRows()) * kPlaceH + static_cast<float>(PlaceRows() - 1) * 18;
-    if (name == "MapBaloon") return 144;
     if (name == "BaloonReset") return 64;
     return 0;
 }
 
-void Extras(ie::Node& card, const Screen& s, const Lang& lang, int langNo) {
+void Extras(ie::Node& card, const Screen& s, int langNo) {
     const std::string name = s.scene;
     const float y = kExtrasTop;
-    if (name == "Map") {
-        const size_t perRow = PlacesPerRow();
-        const float bw = 136, gap = 18, x0 = (card.size.x - static_cast<float>(perRow) * bw - static_cast<float>(perRow - 1) * gap) / 2;
-        for (size_t i = 0; i < std::size(kPlaces); ++i) {
-            const Place& p = kPlaces[i];
-            const char* scene = p.scene;
-            const float px = x0 + static_cast<float>(i % perRow) * (bw + gap);
-            const float py = y + static_cast<float>(i / perRow) * (kPlaceH + gap);
-            ie::Button* b = ui::IconButton(card, p.node, p.icon, lang[p.text], px, py, bw, kPlaceH, [scene] { Go(scene); },
-                                           ui::color::PanelAlt);
-            b->outline = ui::color::Outline;
-            b->outlineWidth = 2;
-        }
-    } else if (name == "MapBaloon") {
-        InfoChip(card, "HereChip", "round-pushpin",
-                 NavString(NavText::YouAreHere, langNo) + ": " + ui::CountryName(GameManager::_MapPlace, langNo), y);
-        InfoChip(card, "NextChip", "balloon",
-                 NavString(NavText::NextStop, langNo) + ": " + ui::CountryName(NextPlace(), langNo), y + 80);
-    } else if (name == "BaloonReset") {
+    if (name == "BaloonReset") {
         InfoChip(card, "NextChip", "balloon",
                  NavString(NavText::NextStop, langNo) + ": " + ui::CountryName(NextPlace(), langNo), y);
     }
@@ -204,7 +161,7 @@ void BuildPlaceholderScene(const std::string& name, ie::Node& root) {
     title->bold = true;
     title->wrap = false;
     ui::Text(*card, "Line", s.line(lang, langNo), 50, 460, kCardW - 100, 130, ui::text::Body, ui::color::TextMuted);
-    Extras(*card, s, lang, langNo);
+    Extras(*card, s, langNo);
 
     ie::Button* back = ui::TextButton(*card, "BackButton", NavString(NavText::Back, langNo), 110, cardH - 136,
                                       kCardW - 220, 96, [] { Go("Sahne"); });

@@ -12,8 +12,7 @@ class Engine;
 class Node;
 }
 
-// "CreateGames", "Games", "Map",
-// "MapBaloon", "BaloonReset", "StartOver".
+// "BaloonReset", "StartOver".
 const std::vector<std::string>& PlaceholderSceneNames();
 
 // Registers each of them that the engine does not know yet.

@@ -15,7 +15,7 @@ namespace {
 class Placeholders : public HudTest {};
 
 TEST_F(Placeholders, EveryLaterScreenIsRegisteredAndLeadsBack) {
-    const std::vector<std::string> expected = {"Map", "MapBaloon", "BaloonReset", "StartOver"};
+    const std::vector<std::string> expected = {"BaloonReset", "StartOver"};
     EXPECT_EQ(PlaceholderSceneNames(), expected);
     for (const std::string& name : expected) {
         ASSERT_TRUE(engine->HasScene(name)) << name;
@@ -62,10 +62,11 @@ TEST_F(Placeholders, WorldMapNamesWhereThePlayerIsAndGoesNext) {
     GameManager::_MapPlace = 9; // the route wraps after the tenth country
     engine->LoadSceneNow("MapBaloon");
     Frames(1);
-    ie::Node* here = engine->FindPath("HereChip/Text");
+    ie::Node* here = engine->FindPath("Pins/9");
     ie::Node* next = engine->FindPath("NextChip/Text");
     ASSERT_NE(here, nullptr);
-    EXPECT_NE(here->As<ie::Label>()->text.find("USA"), std::string::npos) << here->As<ie::Label>()->text;
+    EXPECT_EQ(engine->FindPath("Pins/9/Name/Text")->As<ie::Label>()->text, "USA");
+    EXPECT_TRUE(engine->FindPath("Pins/9/Here")->activeInHierarchy()) << "the balloon stands at the USA";
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next->As<ie::Label>()->text.find("Türkiye"), std::string::npos);
 }
