@@ -19,6 +19,7 @@
 #include "core/GunveSaat.h"
 #include "mail/Emailinbox.h"
 #include "platform/engine.h"
+#include "rewards/RewardBonusesBar.h"
 #include "platform/sqlite_store.h"
 #include "bench/bench_util.h"
 #include "scenes/scenes.h"
@@ -130,7 +131,11 @@ void BM_OfficeFrameLateGame(benchmark::State& state) {
     GameManager::MarketSliconUpgrade = 20;
     GameManager::AcilanToplamOfis = 15;
     GameManager::AcilanToplamYatirim = 28;
+    // The llama gift counting down its hour on the bar.
+    EncryptedPlayerPrefs::SetString("TAPRO_NEXT_DAILY_REWARD_TIME", std::to_string(o.clock.NowLocal().unixSeconds + 3000));
     o.Open();
+    // A tap bonus counting down on the top bar.
+    if (RewardBonusesBar* bonuses = RewardBonusesBar::instance) bonuses->ClickBonusAlindi();
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % 120 == 0) GunveSaat::saat = GunveSaat::maxSaat; // a day start now and then
