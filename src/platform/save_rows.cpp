@@ -180,6 +180,12 @@ int Load(sqlite3* db, PrefsTable* table, int* skipped) {
     return LoadRows(db, version, table, skipped, nullptr);
 }
 
+bool IsCurrent(sqlite3* db, int* rc) {
+    int version = 0;
+    *rc = UserVersion(db, &version);
+    return *rc == SQLITE_OK && version == kVersion;
+}
+
 int Migrate(sqlite3* db) {
     int version = 0;
     int rc = UserVersion(db, &version);

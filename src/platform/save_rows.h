@@ -27,6 +27,9 @@ std::string LayoutProblem(sqlite3* db, int version, int* rc);
 // hold are counted in *skipped and left alone on disk.
 int Load(sqlite3* db, PrefsTable* table, int* skipped);
 
+// Whether the save has the present layout (false, with *rc set, on a SQLite error).
+bool IsCurrent(sqlite3* db, int* rc);
+
 // A save of an older layout moved to the present one in one transaction: a crash or an
 // error on the way leaves it exactly as it was. Rows the store cannot hold move as they are.
 int Migrate(sqlite3* db);

@@ -176,16 +176,19 @@ std::string HeaderProblem(const std::string& path) {
     return "";
 }
 
+// An older layout moved over, once; all or nothing.
+Attempt MoveToPresentLayout(sqlite3* db) {
+    int rc = save_rows::Migrate(db);
+    return rc == SQLITE_OK ? Good() : FromCode(rc, db, "moving the save to the new layout");
+}
+
 // Opens an existing save for use: checks first, then WAL, then every row loaded.
 Attempt OpenSave(const std::string& path, Connection* conn, PrefsTable* table, int* skipped) {
     Attempt a = OpenConnection(path, SQLITE_OPEN_READWRITE, conn);
     if (a.outcome == Outcome::Ok) a = CheckDatabase(conn->db);
     if (a.outcome == Outcome::Ok) a = UseWal(conn->db);
-    if (a.outcome == Outcome::Ok) {
-        int rc = save_rows::Migrate(conn->db); // an older layout, once; all or nothing
-        if (rc != SQLITE_OK) a = FromCode(rc, conn->db, "moving the save to the new layout");
-    }
-    if (a.outcome == Outcome::Ok) a = LoadRows(conn->db, table, skipped);
+    if (a.outcome == Outcome::Ok && sqlite3_db_readonly(conn->db, "main") != 1) a = MoveToPresentLayout(conn->db);
+    if (a.outcome == Outcome::Ok) a = LoadRows(conn->db, table, skipped); // a read-only save is read as it is
     return a;
 }
 
@@ -348,6 +351,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& givenPath, Ope
     if (a.outcome != Outcome::Ok) return fail("Cannot open the save " + givenPath + " (" + a.why + ")");
 
     store->db_ = conn.Release();
+    int rc = SQLITE_OK;
+    store->oldLayout_ = !save_rows::IsCurrent(store->db_, &rc) && rc == SQLITE_OK;
+    // A read-only save of the older layout is moved once it can be written; until then the
+    // player is told the save cannot be written, and plays on.
+    if (store->oldLayout_) store->failure_ = SaveFailure::CannotWrite;
     if (!store->Prepare(&why)) return fail("Cannot open the save " + givenPath + " (" + why + ")");
     store->TakeBackup();
     store->StartCheckpoints();
@@ -374,7 +382,7 @@ bool SqliteStore::Prepare(std::string* error) {
             return false;
         }
     }
-    if (writer_.Prepare(db_) != SQLITE_OK) {
+    if (!oldLayout_ && writer_.Prepare(db_) != SQLITE_OK) {
         *error = std::string("statements: ") + sqlite3_errmsg(db_);
         return false;
     }
@@ -482,10 +490,11 @@ SaveFailure SqliteStore::NoteCommitFailure() {
 }
 
 // A save opened while it was read-only stays read-only for that connection: once the file
-// may be written again, a new connection is made. Tried about once a second, not every frame.
+// may be written again, a new connection is made: at the first write after that, then about
+// once a second while it fails.
 void SqliteStore::ReconnectIfReadOnly() {
     if (db_ && (failure_ != SaveFailure::CannotWrite || sqlite3_db_readonly(db_, "main") != 1)) return;
-    if (readOnlyTries_++ % 60 != 0 || access(path_.c_str(), W_OK) != 0) return;
+    if (access(path_.c_str(), W_OK) != 0 || readOnlyTries_++ % 60 != 0) return;
     checkpointer_.reset(); // its connection was opened read-only too
     FinalizeStatements();
     if (db_) sqlite3_close_v2(db_);
@@ -501,8 +510,10 @@ void SqliteStore::ReconnectIfReadOnly() {
     Connection fresh;
     Attempt a = OpenConnection(path_, SQLITE_OPEN_READWRITE, &fresh);
     if (a.outcome == Outcome::Ok) a = UseWal(fresh.db);
+    if (a.outcome == Outcome::Ok) a = MoveToPresentLayout(fresh.db);
     std::string why = a.why;
     if (a.outcome == Outcome::Ok) {
+        oldLayout_ = false;
         db_ = fresh.Release();
         if (Prepare(&why)) {
             StartCheckpoints();
@@ -533,7 +544,7 @@ void SqliteStore::HandOver() {
 bool SqliteStore::Write(const Handed& changes) {
     ReconnectIfReadOnly();
     if (changes.Empty()) return true;
-    if (!db_) { // lost while reopening; the changes wait for the next try
+    if (!db_ || oldLayout_) { // lost while reopening, or not moved yet; the changes wait for the next try
         failure_ = SaveFailure::CannotWrite;
         return false;
     }

@@ -122,6 +122,7 @@ private:
     PrefsTable table_;
     bool backupWritten_ = false;
     std::atomic<SaveFailure> failure_{SaveFailure::None};
+    bool oldLayout_ = false; ///< a read-only save of the older layout, moved once writable
     unsigned readOnlyTries_ = 0;
 
     std::mutex writeMutex_;

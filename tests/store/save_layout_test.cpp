@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -262,4 +263,48 @@ TEST(SaveLayout, MigrationKilledAtAnyWriteKeepsEveryValue) {
         ASSERT_EQ(ViewOf(*s), expected) << "killed before write " << writes;
     }
     EXPECT_TRUE(sawOldLayout && sawNewLayout) << "the kills must land both before and after the move's commit";
+}
+
+// A first-layout save the game may not write: it opens with its values and the player is
+// told it cannot be written; once it can, it is moved over and the game's writes land.
+// Root writes through file modes, so the child plays as an ordinary user.
+TEST(SaveLayout, ReadOnlyFirstLayoutSaveOpensAndMovesOnceWritable) {
+    TempDir dir;
+    const std::string path = CopyFixture(dir);
+    const PlainView before = FixtureView();
+    const uid_t player = geteuid() == 0 ? 65534 : geteuid();
+    ASSERT_EQ(chown(path.c_str(), player, player), 0);
+    ASSERT_EQ(chown(dir.path().c_str(), player, player), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+
+    // The child's steps; its exit code is the first step that went wrong (0: all held).
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(player) != 0 || setuid(player) != 0)) _exit(10);
+        ie::OpenReport report;
+        std::string error;
+        auto s = SqliteStore::Open(path, &report, &error);
+        if (!s) _exit(11);
+        if (report.recovered) _exit(12);
+        if (ViewOf(*s) != before) _exit(13);
+        if (s->LastCommitFailure() != ie::SaveFailure::CannotWrite) _exit(14); // told at once
+        s->SetInt("Fresh", 7);
+        if (s->Commit()) _exit(15);
+        if (chmod(path.c_str(), 0644) != 0) _exit(16);
+        if (!s->Commit()) _exit(17); // reopened, moved and written at this try
+        if (s->LastCommitFailure() != ie::SaveFailure::None) _exit(18);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the step of that number failed";
+    EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(SqliteStore::kSchemaVersion));
+    auto s = OpenOk(path);
+    ASSERT_TRUE(s);
+    PlainView after = before;
+    after["Fresh"] = ViewOf(*s).at("Fresh");
+    EXPECT_EQ(ViewOf(*s), after) << "every old value, and the new one";
+    EXPECT_EQ(s->GetInt("Fresh"), 7);
 }
