@@ -66,5 +66,9 @@ void BlackMarketUpgrade::Upgradeit() {
     row.level->Set(WrapAdd(SuankiUpg, 1));
     row.percent->Set(WrapAdd(_birim, row.step));
     GuncelVeri();
+    if (sparkle) {
+        sparkle->SetActive(false); // again from the start on a quick second purchase
+        sparkle->SetActive(true);
+    }
     SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kUpgrade));
 }

@@ -18,6 +18,7 @@ public:
     ie::Label* nowLabel = nullptr;   ///< "Now : %" and the percentage
     ie::Label* levelLabel = nullptr;
     ie::Button* buyButton = nullptr;
+    ie::Node* sparkle = nullptr;     ///< shown for a moment after a purchase
 
     // base + (level x base) div divisor, in 32-bit arithmetic.
     static int Price(int base, int level, int divisor);

@@ -7,6 +7,7 @@
 #include "base/Lang.h"
 #include "base/local_texts.h"
 #include "base/stored_keys.h"
+#include "core/FalseSecondsLater.h"
 #include "kit/SoundManager.h"
 #include "kit/layout.h"
 #include "kit/text_binder.h"
@@ -146,6 +147,11 @@ void BuildUpgradeRow(ie::Node& list, MarketUpgrade kind, const ui::Rect& r) {
     kit::BindText(action, [] { return Lang::Get().UpgradeText(); });
     up->priceLabel = Neon(ui::Text(*button, "Price", "", 0, r.h - 28 - 50, 186, 40, ui::text::Body, neon::Text));
     up->priceLabel->wrap = false;
+    ie::Node* sparkle = ui::Icon(*row, "Sparkle", "sparkles", 60, 4, 64, 64)->node;
+    sparkle->AddAnimator()->state = "pulse";
+    sparkle->AddBehaviour<FalseSecondsLater>()->seconds = 1.0f;
+    sparkle->SetActive(false);
+    up->sparkle = sparkle;
 }
 
 void BuildGoodsRow(ie::Node& list, const BlackMarketRowContent& c, int position, const ui::Rect& r) {
