@@ -27,7 +27,6 @@ int64_t RewardUiController::GiftMoney(int value, int level, int upgradePercent) 
 std::string RewardUiController::MoneyLabel(int64_t money) { return ExtensionMethod::shortPriceText(money); }
 
 void RewardUiController::Start() {
-    started_ = true;
     if (sunburst) sunburst->SetActive(true);
     if (_lama) {
         _lama->minValue = 0.0f;
@@ -67,7 +66,9 @@ void RewardUiController::lamaclicker() {
 
 // The bar and the llama swell a little with each tap and settle 0.1 s later.
 ie::Routine RewardUiController::Bounce() {
-    const double end = ie::RoutineTimeNow() + 0.1;
+    if (hearts && hearts->particles()) hearts->particles()->Play();
+    lastTapAt_ = ie::RoutineTimeNow();
+    const double end = lastTapAt_ + 0.1;
     while (ie::RoutineTimeNow() < end) {
         for (ie::Node* n : {_lama ? _lama->node : nullptr, llama}) {
             if (!n) continue;
@@ -77,6 +78,9 @@ ie::Routine RewardUiController::Bounce() {
     }
     for (ie::Node* n : {_lama ? _lama->node : nullptr, llama})
         if (n) n->scale = 1.0f;
+    co_await ie::Wait(0.3f);
+    // The hearts stop once the taps do.
+    if (hearts && hearts->particles() && ie::RoutineTimeNow() - lastTapAt_ >= 0.39) hearts->particles()->Stop();
 }
 
 void RewardUiController::Update(float dt) {

@@ -33,6 +33,7 @@ public:
 
     ie::Slider* _lama = nullptr;      ///< the tap bar
     ie::Node* llama = nullptr;        ///< the llama, squashed by each tap
+    ie::Node* hearts = nullptr;       ///< hearts that rise from the llama while it is tapped
     ie::Node* animatedGiftBox = nullptr;
     ie::Node* sunburst = nullptr;
     ie::Node* burst = nullptr;        ///< the confetti when the box bursts
@@ -60,6 +61,7 @@ private:
     ie::Routine Bounce();
     void ShowWon(bool on);
     float Cosmetic(float lo, float hi);
-    bool started_ = false;
+
     uint32_t cosmetic_ = 12345;
+    double lastTapAt_ = 0.0;
 };

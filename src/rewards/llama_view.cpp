@@ -83,6 +83,14 @@ ie::Node* BuildPanel(ie::Node& root) {
     llama->SetWidget<ie::Button>(kClear)->onClick = [c] { c->lamaclicker(); };
     Animated(ui::Icon(*llama, "Figure", "llama", 0, 0, 260, 260)->node, "bounce", 0.7f);
     c->llama = llama;
+    ie::Node* hearts = ui::Group(*panel, "Hearts", 230, 230, 140, 100);
+    ie::ParticleEmitter* rise = hearts->AddParticles();
+    rise->sprite = "red-heart";
+    rise->rate = 6;
+    rise->lifetime = 0.9f;
+    rise->velocity = {0, -180};
+    rise->spread = 90;
+    c->hearts = hearts;
     ie::Node* box = Animated(ui::Icon(*panel, "animatedGiftBox", "wrapped-gift", 440, 300, 110, 110)->node, "pulse", 1.4f);
     c->animatedGiftBox = box;
     ie::Node* burst = ui::Group(*panel, "Burst", 120, 120, 360, 300);
