@@ -30,6 +30,35 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The office open on a memory store, the way a returning player sees it.
+// Fifty released games with grown figures, ads and ratings, as a long studio career leaves them.
+constexpr int kReleasedGames = 50;
+void SeedReleasedGames() {
+    using P = EncryptedPlayerPrefs;
+    for (int n = 0; n < kReleasedGames; ++n) {
+        const std::string k = std::to_string(n);
+        P::SetString("ApplicationName" + k, "Game " + k);
+        P::SetString("ApplicationType" + k, "Game");
+        P::SetString("Applicationicon" + k, "App/icons/" + std::to_string(n % 12 + 1));
+        P::SetString("ApplicationPlatform" + k, "Console");
+        P::SetString("ApplicationCategory" + k, "Strategy");
+        P::SetString("ApplicationDikkat" + k, "Story");
+        P::SetInt("RealeseDateApp" + k, n);
+        P::SetInt("AppHosgel" + k, 1);
+        P::SetInt("BuyumeOrani" + k, n % 9 + 1);
+        P::SetString("GiderlerApp" + k, "12345678");
+        P::SetString("indirenlerApp" + k, "98765432.5");
+        P::SetString("OnlinelarApp" + k, "449000.25");
+        P::SetString("ReviewsApp" + k, "1234567.75");
+        P::SetString("GelirlerApp" + k, "987654321098.5");
+        P::SetString("ReklamGucuApp" + k, "4500000");
+        P::SetFloat("StarsApp" + k, 4.2f);
+        P::SetInt("ReklamKacApp" + k, 40);
+    }
+    P::SetInt("SonAppid", kReleasedGames);
+    P::SetInt("YapilanToplamOyun", kReleasedGames);
+    P::SetInt("AktifOyun", kReleasedGames);
+}
+
 struct Office : game_test::TestServices {
     std::unique_ptr<ie::Engine> engine;
 
@@ -133,6 +162,8 @@ void BM_OfficeFrameLateGame(benchmark::State& state) {
     GameManager::AcilanToplamYatirim = 28;
     // The llama gift counting down its hour on the bar.
     EncryptedPlayerPrefs::SetString("TAPRO_NEXT_DAILY_REWARD_TIME", std::to_string(o.clock.NowLocal().unixSeconds + 3000));
+    SeedReleasedGames();
+    GameManager::sonappid = GameManager::_Yapilan_Oyun = GameManager::AktifOyun = kReleasedGames;
     o.Open();
     // A tap bonus counting down on the top bar.
     if (RewardBonusesBar* bonuses = RewardBonusesBar::instance) bonuses->ClickBonusAlindi();
@@ -143,6 +174,7 @@ void BM_OfficeFrameLateGame(benchmark::State& state) {
     }
     state.counters["tickers"] = static_cast<double>(o.engine->FindAny("OfisFreelancers")->childCount() - 1);
     state.counters["payers"] = static_cast<double>(o.engine->FindAny("YatirimKazanc")->childCount() - 1);
+    state.counters["games"] = static_cast<double>(o.engine->FindAny("AppSystems")->childCount());
 }
 BENCHMARK(BM_OfficeFrameLateGame);
 
@@ -202,6 +234,7 @@ struct DiskOffice : game_test::TestServices {
         for (int n = 3; n <= 10; ++n) P::SetInt("AlinanBlackEsyaNo" + std::to_string(n), 1);
         for (const char* key : {"MarketMailUpgrade", "MarketLamaUpgrade"}) P::SetInt(key, 40);
         bench_util::FurnishOffice();
+        SeedReleasedGames();
         if (!disk->Commit()) std::abort();
         engine.reset();
         ResetAllGameState();
@@ -253,6 +286,8 @@ void BM_OfficeFrame(benchmark::State& state) {
         }
     }
     if (o.engine->sceneName() != "Sahne" || Emailinbox::inbox < 15) std::abort(); // still the heavy office
+    ie::Node* games = o.engine->FindAny("AppSystems");
+    if (!games || games->childCount() != kReleasedGames) std::abort(); // every game earning
     double sum = 0;
     for (double u : us) sum += u;
     std::vector<double> sorted = us;

@@ -26,14 +26,21 @@ namespace {
 int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
 
 // Labels change only when their text does, so a day that changes nothing shown redraws nothing.
+int g_labelChanges = 0;
+
 void Put(ie::Label* l, const std::string& text) {
-    if (l && l->text != text) l->text = text;
+    if (!l || l->text == text) return;
+    l->text = text;
+    ++g_labelChanges;
 }
 
 } // namespace
 
+int AppOneListed::LabelChanges() { return g_labelChanges; }
+
 void AppOneListed::Start() {
     appid = node()->siblingIndex();
+    refreshDue_ = false; // the start's own load is fresh
     if (starBar) starBar->maxValue = 5;
     Refresh();
 }
@@ -92,7 +99,13 @@ void AppOneListed::FillFigures() {
 void AppOneListed::ShowPrice() { Put(reklamfiyat, "$ " + ShortScaleString::parseDouble(ReklamFiyati, 3, 1000000)); }
 
 void AppOneListed::Update(float dt) {
-    if (GunveSaat::saat == 0.0f) Refresh(); // a new day: the simulators have grown the figures
+    // Once the day's steps are done (within its first 2 s), the grown figures show.
+    if (GunveSaat::saat < 2.0f) {
+        refreshDue_ = true;
+    } else if (refreshDue_ && !GunveSaat::Paused()) {
+        refreshDue_ = false;
+        Refresh();
+    }
     if (!_optimizationbutton) return;
     const bool affordable = ReklamFiyati < G::_Para;
     _optimizationbutton->interactable = affordable;

@@ -38,10 +38,12 @@ public:
     void Refresh();  ///< the record, the rating, then the figures a moment later
     bool BuyAd();    ///< false (notification 7, nothing bought) unless the money is above the price
     void OpenRelease(); ///< the release panel for this game
+    static int LabelChanges(); ///< label texts the entries changed so far (tests, benchmarks)
 
 private:
     ie::Routine FigureLoad();
     void LoadFigures();
     void FillFigures();
     void ShowPrice();
+    bool refreshDue_ = false; ///< a new day began and its figures are not shown yet
 };

@@ -12,6 +12,10 @@ using G = GameManagerState;
 
 namespace {
 int Draw(int a, int b) { return ie::services().random ? ie::services().random->Range(a, b) : a; }
+
+constexpr int kTurns = 30;           // games share the frames of the day's start in this many turns
+constexpr float kTurnSeconds = 0.05f;
+float StepDelay(int game) { return static_cast<float>(game % kTurns) * kTurnSeconds; }
 } // namespace
 
 void AppSystem::Start() {
@@ -66,8 +70,11 @@ studio::Reach AppSystem::Reach() const { return {BuyumeOrani, G::Fan, keys::Star
 void AppSystem::Update(float) {
     if (GunveSaat::Paused()) return; // the clock stands still (jail, travel): no day passes
     const float saat = GunveSaat::saat;
-    if (saat == 0.0f) Load();
-    if (saat < 2.0f && !kapatici) {
+    // Each game takes its turn within the day's first 1.5 s, so fifty games do not all read
+    // and write their figures in the same frame.
+    if (saat < 2.0f && !kapatici && saat >= StepDelay(appid)) {
+        if (!loadedToday_) Load(); // once a day: the downloads grown since then stay in memory
+        loadedToday_ = true;
         // While the downloads stay at 1 or less this repeats every frame of the day's first seconds.
         randomize = Draw(5, 499);
         const int r2 = Draw(1, 9);
@@ -83,5 +90,8 @@ void AppSystem::Update(float) {
             kapatici = true;
         }
     }
-    if (saat > 3.0f && kapatici) kapatici = false;
+    if (saat > 3.0f) {
+        kapatici = false;
+        loadedToday_ = false;
+    }
 }

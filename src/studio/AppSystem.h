@@ -29,4 +29,5 @@ private:
     studio::Figures Figures() const;
     void Take(const studio::Figures& f);
     studio::Reach Reach() const;
+    bool loadedToday_ = false; ///< the figures were read at today's step
 };

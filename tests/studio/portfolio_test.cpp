@@ -107,6 +107,17 @@ protected:
         GunveSaat::saat = 0.0f;
         Frames(1);
     }
+    // A whole day's start: late in the day, the start, its first 2 s, and the figure load.
+    void NewDay() {
+        GunveSaat::saat = 50.0f;
+        Frames(1);
+        DayStart();
+        for (float t = 0.05f; t < 2.5f; t += 0.05f) {
+            GunveSaat::saat = t; // the clock's place, whether or not one runs in this test
+            Frames(1);
+        }
+        Wait(0.5);
+    }
 };
 
 TEST_F(Portfolio, AReleasedGameGetsItsSimulatorAtOnceAndGrowsFromItsFirstDay) {
@@ -284,6 +295,29 @@ TEST_F(Portfolio, TheReleasePanelShowsTheTappedGame) {
     Frames(1);
     EXPECT_FALSE(Shown("AppPromotion"));
     EXPECT_TRUE(Shown("CreatedApp"));
+}
+
+TEST_F(Portfolio, ANewDayRedrawsOnlyWhatChanged) {
+    for (int n = 0; n < 3; ++n) {
+        StoreReleased(n, "Game " + std::to_string(n), 5000);
+        EPP::SetInt("AppHosgel" + std::to_string(n), 1);
+        EPP::SetInt("BuyumeOrani" + std::to_string(n), 4);
+        WriteMoney("indirenlerApp" + std::to_string(n), 40);
+    }
+    GunveSaat::saat = 50;
+    OpenGames(); // the simulators are not running: nothing grows
+    const int quiet = AppOneListed::LabelChanges();
+    NewDay();
+    EXPECT_EQ(Entry(0)->refreshes, 2) << "the new day was loaded";
+    EXPECT_EQ(AppOneListed::LabelChanges(), quiet) << "no label text set again for figures that stayed";
+
+    OpenOffice(); // now the games earn, wherever the player is
+    LoadScene("Games", 1);
+    Wait(0.5);
+    const std::string before = LabelText("CreatedApp/0/Income/Value");
+    NewDay();
+    EXPECT_NE(LabelText("CreatedApp/0/Income/Value"), before) << "the day's income shows";
+    EXPECT_EQ(LabelText("CreatedApp/0/Income/Value"), "$" + studio::FigureText(ReadMoney("GelirlerApp0")));
 }
 
 TEST_F(Portfolio, ARestartAfterThreeReleasesShowsTheSameGames) {
