@@ -168,6 +168,25 @@ TEST_F(Disco, LeavingRightAfterATapKeepsTheMoneySpentAfterARestart) {
     EXPECT_DOUBLE_EQ(GameManager::_Para, 800);
 }
 
+TEST_F(Disco, TheClubPlaysItsOwnMusicAndHandsTheOfficeSongBack) {
+    struct Case {
+        int musicOff;
+        bool playing;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        Fresh();
+        EPP::SetInt("Music", c.musicOff);
+        Open(1000);
+        EXPECT_EQ(audio.CurrentPath(ie::AudioChannel::Music), "music/disco") << c.musicOff;
+        EXPECT_EQ(audio.IsPlaying(ie::AudioChannel::Music), c.playing) << "the music switch holds: " << c.musicOff;
+        const std::string office = "music/sahnemusic";
+        Tap("ExitButton");
+        Frames(2);
+        EXPECT_EQ(audio.CurrentPath(ie::AudioChannel::Music), office) << c.musicOff;
+        EXPECT_EQ(audio.IsPlaying(ie::AudioChannel::Music), c.playing) << c.musicOff;
+    }
+}
+
 TEST_F(Disco, TheIntroductionShowsTwoPagesOnce) {
     GameManager::_Para = 100;
     Load("Disco", 2);
