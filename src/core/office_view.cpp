@@ -135,22 +135,8 @@ public:
     }
 };
 
-ie::ParticleEmitter* Emitter(ie::Node& n, const char* sprite, float rate, float life, ie::Vec2 vel, float spread) {
-    ie::ParticleEmitter* p = n.AddParticles();
-    p->sprite = sprite;
-    p->rate = rate;
-    p->lifetime = life;
-    p->velocity = vel;
-    p->spread = spread;
-    return p;
-}
-
-ie::Node* Animated(ie::Node* n, const char* clip, float speed = 1.0f) {
-    ie::Animator* a = n->AddAnimator();
-    a->state = clip;
-    a->speed = speed;
-    return n;
-}
+using ui::Animated;
+using ui::Emitter;
 
 constexpr ie::Color kWall{226, 234, 246, 255};
 constexpr ie::Color kWallLow{208, 220, 238, 255};

@@ -31,22 +31,8 @@ constexpr ie::Color kNeon{255, 64, 180, 255};
 constexpr ie::Color kStage{52, 26, 80, 255};
 constexpr ie::Color kStageEdge{255, 196, 64, 255};
 
-ie::Node* Animated(ie::Node* n, const char* clip, float speed = 1.0f) {
-    ie::Animator* a = n->AddAnimator();
-    a->state = clip;
-    a->speed = speed;
-    return n;
-}
-
-ie::ParticleEmitter* Emitter(ie::Node& n, const char* sprite, float rate, float life, ie::Vec2 vel, float spread) {
-    ie::ParticleEmitter* p = n.AddParticles();
-    p->sprite = sprite;
-    p->rate = rate;
-    p->lifetime = life;
-    p->velocity = vel;
-    p->spread = spread;
-    return p;
-}
+using ui::Animated;
+using ui::Emitter;
 
 ie::Label* Bound(ie::Label* l, DiscoText id) {
     return kit::BindText(l, [id] { return DiscoWords(id); });

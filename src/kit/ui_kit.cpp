@@ -105,6 +105,23 @@ Card MakeCard(ie::Node& parent, const std::string& name, const Rect& r, ie::Colo
     return {n, Inset(Local(*n), pad)};
 }
 
+ie::Node* Animated(ie::Node* n, const char* clip, float speed) {
+    ie::Animator* a = n->AddAnimator();
+    a->state = clip;
+    a->speed = speed;
+    return n;
+}
+
+ie::ParticleEmitter* Emitter(ie::Node& n, const char* sprite, float rate, float life, ie::Vec2 vel, float spread) {
+    ie::ParticleEmitter* p = n.AddParticles();
+    p->sprite = sprite;
+    p->rate = rate;
+    p->lifetime = life;
+    p->velocity = vel;
+    p->spread = spread;
+    return p;
+}
+
 ie::Node* StarRow(ie::Node& parent, float x, float y, float size) {
     const float step = size + 2;
     ie::Node* stars = Group(parent, "Stars", x, y, 4 * step, size);

@@ -102,6 +102,13 @@ ie::Node* Modal(ie::Node& parent, const std::string& name, float w, float h);
 ie::Label* PanelHeader(ie::Node& card, const std::string& sprite, float w, const std::string& closeName,
                        std::function<void()> onClose, float iconSize = 60);
 
+// Movement the renderer plays on a node ("pulse", "bounce", "work", "shake") at a speed.
+ie::Node* Animated(ie::Node* n, const char* clip, float speed = 1.0f);
+
+// A particle emitter on a node, stopped until played: sprite, particles a second, their
+// lifetime, velocity and random spread (design pixels a second).
+ie::ParticleEmitter* Emitter(ie::Node& n, const char* sprite, float rate, float life, ie::Vec2 vel, float spread);
+
 // The label inside a TextButton (its child "Text").
 ie::Label* ButtonLabel(ie::Node& button);
 

@@ -32,12 +32,7 @@ public:
     void Update(float dt) override { node()->rotation = std::fmod(node()->rotation + 12.0f * dt, 360.0f); }
 };
 
-ie::Node* Animated(ie::Node* n, const char* clip, float speed = 1.0f) {
-    ie::Animator* a = n->AddAnimator();
-    a->state = clip;
-    a->speed = speed;
-    return n;
-}
+using ui::Animated;
 
 void Rays(ie::Node& panel, RewardUiController& c, float cx, float cy, float r) {
     ie::Node* sun = ui::Group(panel, "sunburst", cx - r, cy - r, 2 * r, 2 * r);
@@ -84,25 +79,14 @@ ie::Node* BuildPanel(ie::Node& root) {
     Animated(ui::Icon(*llama, "Figure", "llama", 0, 0, 260, 260)->node, "bounce", 0.7f);
     c->llama = llama;
     ie::Node* hearts = ui::Group(*panel, "Hearts", 230, 230, 140, 100);
-    ie::ParticleEmitter* rise = hearts->AddParticles();
-    rise->sprite = "red-heart";
-    rise->rate = 6;
-    rise->lifetime = 0.9f;
-    rise->velocity = {0, -180};
-    rise->spread = 90;
+    ui::Emitter(*hearts, "red-heart", 6, 0.9f, {0, -180}, 90);
     c->hearts = hearts;
     ie::Node* box = Animated(ui::Icon(*panel, "animatedGiftBox", "wrapped-gift", 440, 300, 110, 110)->node, "pulse", 1.4f);
     c->animatedGiftBox = box;
     ie::Node* burst = ui::Group(*panel, "Burst", 120, 120, 360, 300);
     ui::Icon(*burst, "PopperL", "party-popper", 0, 150, 110, 110);
     ui::Icon(*burst, "PopperR", "confetti-ball", 250, 150, 110, 110);
-    ie::ParticleEmitter* confetti = burst->AddParticles();
-    confetti->sprite = "sparkles";
-    confetti->rate = 24;
-    confetti->lifetime = 1.2f;
-    confetti->velocity = {0, -200};
-    confetti->spread = 260;
-    confetti->Play();
+    ui::Emitter(*burst, "sparkles", 24, 1.2f, {0, -200}, 260)->Play();
     burst->SetActive(false);
     c->burst = burst;
 
