@@ -56,8 +56,9 @@ void BlackMarketUpgrade::GuncelVeri() {
 }
 
 void BlackMarketUpgrade::Upgradeit() {
-    // A balance equal to the price is enough here.
-    if (!wallet::SpendBtc(SuankiFiyat)) {
+    // A balance equal to the price is enough here. A price wrapped below 1 by an absurd level
+    // would pay the player: refused like a shortage.
+    if (SuankiFiyat < 1 || !wallet::SpendBtc(SuankiFiyat)) {
         infoManager::information(kit::Notice::NeedMoney);
         SoundManager::RandomizeSfx(SoundManager::Clip(ie::assets::kProblem));
         return;

@@ -158,6 +158,15 @@ TEST_F(BlackMarket, AnUpgradeShortOfBtcChangesNothing) {
     EXPECT_EQ(EPP::GetInt("MarketLamaUpgrade"), 0);
     EXPECT_EQ(GameManager::MarketLamaBirim, 0);
     EXPECT_EQ(infoManager::infoNum, 7);
+
+    // A level so high that the 32-bit price wraps below zero never pays the player.
+    EPP::SetInt("MarketLamaUpgrade", 1000000000);
+    Load("BlackMarket");
+    auto* up = Node("LlamaUpgrade")->GetBehaviour<BlackMarketUpgrade>();
+    ASSERT_LT(up->SuankiFiyat, 1);
+    Tap("LlamaUpgrade/Upgrade");
+    EXPECT_EQ(GameManager::_Crystal, 49);
+    EXPECT_EQ(EPP::GetInt("MarketLamaUpgrade"), 1000000000);
 }
 
 TEST_F(BlackMarket, TheShopsDroneWinsUntilTheMarketsIsPlacedAgain) {
