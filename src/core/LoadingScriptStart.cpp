@@ -6,6 +6,7 @@
 #include "base/CouponShopUi.h"
 #include "base/EmailinboxState.h"
 #include "base/GuideCreator.h"
+#include "base/OfflineinvestEarnings.h"
 #include "base/Player.h"
 #include "base/VideoRewardManager.h"
 #include "base/arith.h"
@@ -20,6 +21,7 @@
 
 void LoadingScriptStart::Start() {
     if (ie::IDevice* device = ie::services().device) device->KeepScreenAwake(true);
+    OfflineinvestEarnings::PreviousRunSaved(); // the time away is measured from the last run's stamp
     StartRoutine(LoadingNow());
 }
 

@@ -33,9 +33,7 @@ void OfflineinvestEarningsOffer::Start() {
     ShowPanel(false);
     if (OfflineinvestEarnings::acildi) return;
     OfflineinvestEarnings::acildi = true;
-    // Read before this run's clock stamps the time again (its first frame comes after
-    // every start of that frame).
-    startTime = ie::ParseDateTime(keys::timesaved.Get());
+    startTime = OfflineinvestEarnings::PreviousRunSaved();
     StartRoutine(Cashle());
 }
 

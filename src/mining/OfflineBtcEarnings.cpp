@@ -1,5 +1,6 @@
 #include "mining/OfflineBtcEarnings.h"
 
+#include "base/OfflineinvestEarnings.h"
 #include "base/arith.h"
 #include "base/stored_keys.h"
 #include "base/wallet.h"
@@ -36,6 +37,7 @@ void OfflineBtcEarnings::Start() {
     if (_collectarea) _collectarea->SetActive(false);
     if (acildi) return; // once per run
     acildi = true;
+    OfflineinvestEarnings::PreviousRunSaved(); // now, before this run's clock stamps the time
     MiningManager::aktifmakine = keys::MiningMachine.Get();
     MiningManager::upgliler = keys::MakineXi.Get();
     const ie::INetwork* network = ie::services().network;
@@ -72,7 +74,7 @@ void OfflineBtcEarnings::Cashle() {
         ie::Engine::Current().Destroy(node());
         return;
     }
-    hesaplama = Offer(OfflineEarningsBtc, ie::ParseDateTime(keys::timesaved.Get()), _phptimeConverted);
+    hesaplama = Offer(OfflineEarningsBtc, OfflineinvestEarnings::PreviousRunSaved(), _phptimeConverted);
     if (_parasi) _parasi->text = ExtensionMethod::formatStringWithDot(hesaplama) + " btc";
     if (_collectarea) _collectarea->SetActive(hesaplama > 0);
 }

@@ -12,6 +12,8 @@
 #include "mining/OfflineBtcEarnings.h"
 #include "mining/UpgradeBtc.h"
 #include "platform/datetime.h"
+#include "platform/http_fake.h"
+#include "platform/network.h"
 #include "training/player_fixture.h"
 
 using player_test::EPP;
@@ -170,6 +172,43 @@ TEST_F(Finish, ThePriceFollowsTheTaskAndTheLevel) {
         int level, price;
     } cases[] = {{999, false, 1, 39}, {999, false, 7, 19}, {999, true, 1, 9}, {24, false, 6, 0}, {25, false, 6, 1}};
     for (const Case& c : cases) EXPECT_EQ(BtctoFull::Price(c.remaining, c.app, c.level), c.price) << c.remaining << " " << c.level;
+}
+
+// A returning player whose game was last seen 2 h 30 min ago, in the middle of a day, with the
+// time service answering.
+class MiningAway : public Mining {
+protected:
+    void BeforeEngine() override {
+        Mining::BeforeEngine();
+        config.Set("timeService.host", "time.test");
+        http.RespondOk("https://time.test/", ie::FormatIsoUtc(ie::DateTime{clock.NowUtc().unixSeconds, 0}));
+    }
+    ie::Services MakeServices() override {
+        ie::Services s = Mining::MakeServices();
+        s.http = &http;
+        s.network = &network;
+        return s;
+    }
+    ie::FakeHttp http;
+    ie::FakeNetwork network{true};
+};
+
+TEST_F(MiningAway, TheOfficeOffersTheBtcOfTheTimeAwayAfterTheClockStampedTheTime) {
+    Own(3, 20); // 180 BTC a day
+    EPP::SetString("timesaved", ie::FormatIsoUtc(ie::DateTime{clock.NowUtc().unixSeconds - 9000, 0}));
+    EPP::SetInt("SaatKac", 5); // past the day's first stamp: the clock stamps on its first frame
+    GunveSaat::saat = 5;
+    Load("Sahne");
+    Wait(2.0);
+    ASSERT_NE(EPP::GetString("timesaved"), ie::FormatIsoUtc(ie::DateTime{clock.NowUtc().unixSeconds - 9000, 0}))
+        << "the clock stamped this run's time before the offer was decided";
+    auto* offer = Node("OfflineBtc")->GetBehaviour<OfflineBtcEarnings>();
+    EXPECT_EQ(offer->hesaplama, (180 / 22) * 10);
+    EXPECT_TRUE(offer->_collectarea->activeSelf());
+    EXPECT_EQ(offer->_parasi->text, "80 btc");
+    Tap("CollectBtc");
+    EXPECT_EQ(GameManager::_Crystal, 80);
+    EXPECT_EQ(EPP::GetInt("CRYSTAL"), 80);
 }
 
 TEST(OfflineBtcOffer, TheMinutesPartOfTheGapDecidesTheOffer) {
