@@ -24,7 +24,10 @@ ie::Routine YatirimKazancTek::MaxTimerGet() {
 }
 
 void YatirimKazancTek::Update(float) {
-    if (maxready && GunveSaat::saat == 0.0f) {
+    // The clock can stand at a day start for many frames (a scene where it does not run):
+    // one payment per day counter, however long it stands.
+    if (maxready && GunveSaat::saat == 0.0f && paidDay != GunveSaat::DailyGun) {
+        paidDay = GunveSaat::DailyGun;
         StartRoutine(Odul());
         maxready = false;
     }

@@ -18,6 +18,7 @@ public:
     float waitforsec = 0;   ///< pause before it arms again
     bool maxready = false;  ///< armed for the next day start
     double TotalKazanc = 0; ///< the payout in progress before the coupon percent
+    int paidDay = -1;       ///< GunveSaat::DailyGun of its last payment
     int payouts = 0;        ///< days paid since it started
     double lastPaid = 0;
 

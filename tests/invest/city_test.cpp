@@ -165,6 +165,30 @@ TEST_F(CityScreen, ABuiltInvestmentPaysOncePerDayInAnyScene) {
     EXPECT_TRUE(Row(1)->_payFloat->activeSelf()) << "the row shows its day's pay";
 }
 
+TEST_F(CityScreen, AClockStandingAtADayStartPaysOnce) {
+    StoreBuilt(1, 1, 1000);
+    StoreBuilt(14, 1, 500); // a late row, armed a second after it pays
+    GameManager::AcilanToplamYatirim = 14;
+    GameManager::_Para = 0;
+    engine->LoadSceneNow("Freelancers");
+    KeepClockAndPayers();
+    Wait(2.5);
+    GunveSaat::saat = GunveSaat::maxSaat + 0.001f;
+    Frames(1); // the day starts in this frame
+    ASSERT_EQ(GunveSaat::saat, 0.0f);
+    engine->LoadSceneNow("StartOver"); // the clock does not run here: the day start stands
+    Wait(5);
+    ASSERT_EQ(GunveSaat::saat, 0.0f);
+    EXPECT_DOUBLE_EQ(GameManager::_Para, 1500);
+    EXPECT_EQ(city::PayerOf(1)->payouts, 1);
+    EXPECT_EQ(city::PayerOf(14)->payouts, 1);
+    engine->LoadSceneNow("Freelancers");
+    Wait(1);
+    EXPECT_DOUBLE_EQ(GameManager::_Para, 1500) << "the same day start, now running";
+    NextDay();
+    EXPECT_DOUBLE_EQ(GameManager::_Para, 3000) << "the next day pays";
+}
+
 TEST_F(CityScreen, ARowWithoutAStoredEarningPaysNothing) {
     EPP::SetInt("investSatinAlindimiNum1", 1);
     GameManager::AcilanToplamYatirim = 1;
