@@ -61,6 +61,7 @@ TEST_F(BootSequence, FreshInstall) {
     const std::map<std::string, std::string> changed = {
         {"GameManager._Para", "1000"}, {"GameManager.sonappid", "0"}, {"GameManager.OyunailkGirismi", "true"},
         {"Emailinbox.isSayisi", "3"},  {"Emailinbox.inbox", "3"},  {"itemSahneAyarlamasi.baslangic", "true"},
+        {"OfflineinvestEarnings.previousTimesavedRead", "true"}, // no saved time on a fresh install
     };
     for (const auto& [name, start] : before) {
         auto it = changed.find(name);
