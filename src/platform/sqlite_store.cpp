@@ -528,32 +528,29 @@ void SqliteStore::ReconnectIfReadOnly() {
 
 // ---- the writer ---------------------------------------------------------------------------
 
-void SqliteStore::HandOver() {
+// Called with writeMutex_ held.
+void SqliteStore::HandOverLocked() {
     if (!table_.HasChanges()) return;
-    {
-        std::lock_guard<std::mutex> lock(writeMutex_);
-        if (table_.ClearedSinceCommit()) {
-            handed_.rows.clear(); // the wipe takes what came before it
-            handed_.cleared = true;
-        }
-        table_.ForEachChanged([&](const std::string& key, const PrefsEntry& entry) { handed_.rows.emplace_back(key, entry); });
+    if (table_.ClearedSinceCommit()) {
+        handed_.rows.clear(); // the wipe takes what came before it
+        handed_.cleared = true;
     }
+    table_.ForEachChanged([&](const std::string& key, const PrefsEntry& entry) { handed_.rows.emplace_back(key, entry); });
     table_.MarkCommitted();
 }
 
-bool SqliteStore::Write(const Handed& changes) {
+template <class Rows> bool SqliteStore::WriteRows(bool cleared, bool any, const Rows& forEachRow) {
     ReconnectIfReadOnly();
-    if (changes.Empty()) return true;
+    if (!any) return true;
     if (!db_ || oldLayout_) { // lost while reopening, or not moved yet; the changes wait for the next try
         failure_ = SaveFailure::CannotWrite;
         return false;
     }
     bool ok = Step(begin_);
-    if (ok && changes.cleared) ok = writer_.DeleteAll();
-    for (const auto& [key, entry] : changes.rows) {
-        if (!ok) break;
-        ok = writer_.Write(key, entry);
-    }
+    if (ok && cleared) ok = writer_.DeleteAll();
+    forEachRow([&](const std::string& key, const PrefsEntry& entry) {
+        if (ok) ok = writer_.Write(key, entry);
+    });
     if (ok) ok = Step(commit_);
     if (!ok) {
         failure_ = NoteCommitFailure(); // before the rollback, which clears the error
@@ -565,6 +562,12 @@ bool SqliteStore::Write(const Handed& changes) {
     readOnlyTries_ = 0;
     CheckpointIfDue();
     return true;
+}
+
+bool SqliteStore::Write(const Handed& changes) {
+    return WriteRows(changes.cleared, !changes.Empty(), [&](const auto& f) {
+        for (const auto& [key, entry] : changes.rows) f(key, entry);
+    });
 }
 
 // Called with writeMutex_ held and no write under way; lets it go while the disk is written.
@@ -622,9 +625,9 @@ void SqliteStore::StopWriter() {
 
 bool SqliteStore::CommitFrame() {
     if (!writerThread_.joinable()) return Commit();
-    HandOver();
     {
         std::lock_guard<std::mutex> lock(writeMutex_);
+        HandOverLocked();
         if (handed_.Empty()) return lastWriteOk_;
         ++asked_;
     }
@@ -638,13 +641,28 @@ void SqliteStore::WaitForWrites() {
 }
 
 // Written on the caller's thread once a write under way is done: no wait for the writer to
-// wake up.
+// wake up. With nothing else waiting, straight from the table, which keeps its changes when
+// the write fails.
 bool SqliteStore::Commit() {
-    HandOver();
     std::unique_lock<std::mutex> lock(writeMutex_);
     writeDone_.wait(lock, [this] { return !writing_; });
-    const bool ok = WriteHandedNow();
-    answered_ = asked_; // all that was handed over has been tried
+    if (!handed_.Empty()) {
+        HandOverLocked();
+        const bool ok = WriteHandedNow();
+        answered_ = asked_; // all that was handed over has been tried
+        return ok;
+    }
+    writing_ = true;
+    lock.unlock();
+    const bool ok = WriteRows(table_.ClearedSinceCommit(), table_.HasChanges(),
+                              [this](const auto& f) { table_.ForEachChanged(f); });
+    if (ok) table_.MarkCommitted();
+    lock.lock();
+    writing_ = false;
+    lastWriteOk_ = ok;
+    answered_ = asked_;
+    writeDone_.notify_all();
+    writeWake_.notify_one();
     return ok;
 }
 

@@ -104,8 +104,9 @@ private:
         std::vector<std::pair<std::string, PrefsEntry>> rows;
         bool Empty() const { return !cleared && rows.empty(); }
     };
-    void HandOver();                     ///< the table's changes into handed_; the table is committed
-    bool Write(const Handed& changes);   ///< one transaction, on the writer's side
+    void HandOverLocked();               ///< the table's changes into handed_; the table is committed
+    template <class Rows> bool WriteRows(bool cleared, bool any, const Rows& forEachRow); ///< one transaction
+    bool Write(const Handed& changes);
     bool WriteHandedNow();               ///< takes handed_, writes it, keeps it when that failed
     void RunWriter();
     void StopWriter();
