@@ -37,7 +37,7 @@ void Burst(ie::Node& parent, const char* name, const char* sprite, const ui::Rec
 
 void BuildLaunch(ie::Node& root) {
     root.SetRect(0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
-    constexpr float kW = 520, kH = 420, kTop = 380;
+    constexpr float kW = 520, kH = 420, kTop = 540; // under the toast of the release
     Burst(root, "Confetti", "confetti-ball", {60, kTop - 30, 600, 80}, 22, {0, 260}, 420);
     Burst(root, "Sparkles", "sparkles", {60, kTop - 40, 600, kH + 80}, 26, {0, -90}, 260);
     ie::Node* card = ui::Panel(root, "Card", (ie::kCanvasWidth - kW) / 2, kTop, kW, kH, ui::color::Panel, 44);
