@@ -39,8 +39,9 @@ void BuildScene(ie::Node& root) {
         SoundManager::Click();
         ie::Engine::Current().LoadScene("CreateGames");
     }, ui::color::Good, ui::text::Body);
-    kit::BindText(ui::ButtonLabel(*create->node), [] { return Say(Text::NewGame); });
-    create->interactable = !activity::Running() && GameManagerState::_Level >= GameDeviconsSub::kLevel;
+    const bool locked = GameManagerState::_Level < GameDeviconsSub::kLevel;
+    kit::BindText(ui::ButtonLabel(*create->node), [locked] { return Say(locked ? Text::LevelNeeded : Text::NewGame); });
+    create->interactable = !activity::Running() && !locked;
 
     ie::Node* listNode = ui::Group(root, "CreatedApp", 0, kListTop, ie::kCanvasWidth, kListBottom - kListTop);
     auto* list = listNode->SetWidget<ie::ScrollList>();
@@ -55,12 +56,7 @@ void BuildScene(ie::Node& root) {
                   [] { return Say(Text::NoGamesYet); });
     choose->empty = empty;
 
-    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 80}, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    }, ui::color::AccentDark);
-    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
-    back->node->tag = "close"; // Escape goes back to the office
+    BackToOfficeButton(root);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "kit/SoundManager.h"
+#include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
+#include "ui/bottom_bar_view.h"
 
 namespace studio {
 
@@ -28,6 +31,15 @@ void StudioBackdrop(ie::Node& root) {
         ui::Group(*back, "Band" + std::to_string(i), 0, H * i / kBands, W, H / kBands + 1)
             ->SetWidget<ie::Image>(Mix(kTop, kLow, static_cast<float>(i) / (kBands - 1)));
     ui::Group(*back, "Glow", 470, 1000, 320, 320)->SetWidget<ie::Image>(ie::Color{255, 255, 255, 26}, 160);
+}
+
+void BackToOfficeButton(ie::Node& root) {
+    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 80}, [] {
+        SoundManager::Click();
+        ie::Engine::Current().LoadScene("Sahne");
+    }, ui::color::AccentDark);
+    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
+    back->node->tag = "close"; // Escape goes back to the office
 }
 
 } // namespace studio

@@ -1,4 +1,5 @@
-// The studio screens' shared look: the violet backdrop behind the wizard and the portfolio.
+// The studio screens' shared look: the violet backdrop behind the wizard and the portfolio,
+// and their way back to the office.
 #pragma once
 
 namespace ie {
@@ -7,4 +8,5 @@ class Node;
 
 namespace studio {
 void StudioBackdrop(ie::Node& root);
+void BackToOfficeButton(ie::Node& root); ///< "BackButton" at the foot of the screen (Escape too)
 }

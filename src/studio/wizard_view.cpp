@@ -268,12 +268,7 @@ void BuildScene(ie::Node& root) {
     kit::Binder(*head.node).Watch([steps] { steps->Show(steps->page); }, false);
     steps->Show(0);
 
-    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 80}, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    }, ui::color::AccentDark);
-    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
-    back->node->tag = "close"; // Escape goes back to the office
+    BackToOfficeButton(root);
 }
 
 } // namespace
