@@ -12,6 +12,7 @@ constexpr TextRow kWords[] = {
     {"Goods", "Товары", "Mallar", "Mercancía"},
     {"Level", "Уровень", "Seviye", "Nivel"},
     {"PLACE AGAIN", "ПОСТАВИТЬ", "YENİDEN KOY", "COLOCAR"},
+    {"For your office", "Для вашего офиса", "Ofisin için", "Para tu oficina"},
     {"In your office", "В вашем офисе", "Ofisinde", "En tu oficina"},
     {"The back door", "Чёрный ход", "Arka kapı", "La puerta trasera"},
     {"A market that sells what the shop never will: skills, protection, more mail and gear for your office.",

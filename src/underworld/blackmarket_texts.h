@@ -5,7 +5,7 @@
 #include <string>
 
 enum class MarketText {
-    Title, Line, Upgrades, Goods, Level, PlaceAgain, Placed, GateTitle, GateLine, Enter, SureTitle, SureBody, Yes, No,
+    Title, Line, Upgrades, Goods, Level, PlaceAgain, ForOffice, Placed, GateTitle, GateLine, Enter, SureTitle, SureBody, Yes, No,
     Count
 };
 

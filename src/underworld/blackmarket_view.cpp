@@ -170,7 +170,7 @@ void BuildGoodsRow(ie::Node& list, const BlackMarketRowContent& c, int position,
                   Column(&c.subtitle));
     const EffectList* effects = &c.effects;
     ie::Label* unit = Neon(ui::Text(*card, "Unit", "", 14, 116, r.w - 28, 46, ui::text::Tiny, neon::Lime, ie::Align::Left));
-    if (c.item) kit::BindText(unit, MarketWordsFn(MarketText::Placed));
+    if (c.item) kit::BindText(unit, MarketWordsFn(MarketText::ForOffice));
     else kit::BindText(unit, [effects] { return effects::Describe(*effects); });
 
     row->buyButton = ui::TextButton(*card, "Buy", "", 12, r.h - 92, r.w - 24, 80, nullptr, ie::Color{255, 64, 190, 255});
@@ -181,7 +181,16 @@ void BuildGoodsRow(ie::Node& list, const BlackMarketRowContent& c, int position,
     row->priceLabel = Neon(ui::Text(*row->buyButton->node, "Price", std::to_string(c.price) + " BTC", 0, 34, r.w - 24, 42,
                                     ui::text::Body, neon::Text));
     row->priceLabel->wrap = false;
-    row->purchased = ui::Icon(*card, "Purchased", "check-mark-button", r.w - 50, 8, 42, 42)->node;
+    // Bought: a check mark, and an office item says it stands in the office.
+    ie::Node* marker = ui::Group(*card, "Purchased", ui::Local(*card));
+    ui::Icon(*marker, "Check", "check-mark-button", r.w - 50, 8, 42, 42);
+    if (c.item) {
+        ie::Node* owned = ui::Panel(*marker, "Owned", 8, 112, r.w - 16, 52, neon::Row, 8);
+        owned->As<ie::Image>()->outlineWidth = 0;
+        Neon(kit::BindText(ui::Text(*owned, "Text", "", 6, 0, r.w - 28, 52, ui::text::Tiny, neon::Lime, ie::Align::Left),
+                           MarketWordsFn(MarketText::Placed)));
+    }
+    row->purchased = marker;
     if (c.item) {
         row->placeAgain = ui::TextButton(*card, "PlaceAgain", "", 12, r.h - 92, r.w - 24, 80, nullptr, ie::Color{30, 150, 110, 255},
                                          ui::text::Small);
