@@ -19,14 +19,8 @@ void SoundManagerDisco::SetMusicVolume(float volume) {
     SoundManager::SetMusicVolume(volume);
 }
 
-void SoundManagerDisco::Awake() {
-    // One club music at a time; a second copy goes at once.
-    if (instance && instance != this) {
-        ie::Engine::Current().Destroy(node());
-        return;
-    }
-    instance = this;
-}
+// One club music at a time; a second copy goes at once.
+void SoundManagerDisco::Awake() { ie::KeepFirstInstance(this, instance); }
 
 void SoundManagerDisco::Start() {
     if (instance != this) return;

@@ -209,4 +209,15 @@ template <class T> bool KeepSingleInstance(T* self, T*& instance) {
     return true;
 }
 
+// Keeps the first instance of a controller of a scene: a later copy destroys its own node.
+// Returns true when this behaviour is the one kept.
+template <class T> bool KeepFirstInstance(T* self, T*& instance) {
+    if (instance && instance != self) {
+        Engine::Current().Destroy(self->node());
+        return false;
+    }
+    instance = self;
+    return true;
+}
+
 } // namespace ie

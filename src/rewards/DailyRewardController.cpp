@@ -22,13 +22,7 @@ ie::DateTime NowLocal() {
 
 } // namespace
 
-void DailyRewardController::Awake() {
-    if (Instance && Instance != this) {
-        ie::Engine::Current().Destroy(node());
-        return;
-    }
-    Instance = this;
-}
+void DailyRewardController::Awake() { ie::KeepFirstInstance(this, Instance); }
 
 void DailyRewardController::OnDestroy() {
     if (Instance == this) Instance = nullptr;

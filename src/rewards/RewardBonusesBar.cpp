@@ -38,13 +38,7 @@ std::string RewardBonusesBar::FreelancerLabel(int64_t elapsed) {
 
 std::string RewardBonusesBar::InvestLabel(int daysLeft) { return std::to_string(daysLeft) + " " + Lang::Get().Daystext(); }
 
-void RewardBonusesBar::Awake() {
-    if (instance && instance != this) {
-        ie::Engine::Current().Destroy(node());
-        return;
-    }
-    instance = this;
-}
+void RewardBonusesBar::Awake() { ie::KeepFirstInstance(this, instance); }
 
 void RewardBonusesBar::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -124,6 +124,28 @@ TEST_F(Videos, ACardClosedEarlyGrantsNothing) {
     EXPECT_FLOAT_EQ(RewardAdsManager::timerGet, RewardAdsManager::kAfterLater);
 }
 
+TEST_F(Videos, WatchWithoutAVideoShowsNothingUntilTheOfferIsDeclined) {
+    GameManager::_Crystal = 0;
+    FirstOffer();
+    ads.SetFailLoads(true);
+    ads.Load("rewarded-local"); // the loaded video is lost
+    Wait(1.0);
+    ASSERT_FALSE(ads.IsLoaded());
+    Tap("_RewardTopButon");
+    Tap("_rewardget");
+    EXPECT_FALSE(ads.Showing());
+    EXPECT_FALSE(CanTap("_rewardget")) << "the watch button waits";
+    EXPECT_TRUE(ShownAt("_rewardget/Waiting"));
+    Tap("_maybelater");
+    EXPECT_FALSE(Shown("RewardPanel"));
+    EXPECT_EQ(GameManager::_Crystal, 0);
+    VideoRewardManager::RewardNum = 1;
+    ads.SetFailLoads(false);
+    Wait(RewardAdsManager::kAfterLater + 2.0);
+    Tap("_RewardTopButon");
+    EXPECT_TRUE(CanTap("_rewardget")) << "a new offer can be watched";
+}
+
 TEST_F(Videos, DoubleMoneyDoublesADebtToo) {
     struct Case {
         double before, after;
