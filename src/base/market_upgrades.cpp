@@ -1,5 +1,6 @@
 #include "base/market_upgrades.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/GameManagerState.h"
@@ -19,7 +20,9 @@ int64_t LlamaGiftMoney(int64_t money, int32_t percent) {
 int64_t LlamaGiftMoney(int64_t money) { return LlamaGiftMoney(money, GameManagerState::MarketLamaBirim); }
 
 int32_t SiliconPay(int32_t dailyEarning, int32_t level) {
-    return WrapAdd(dailyEarning, WrapMul(WrapDiv(dailyEarning, 33), level));
+    // Held at the 32-bit range: a day's pay that wrapped would take money away.
+    const int64_t pay = int64_t{dailyEarning} + int64_t{WrapDiv(dailyEarning, 33)} * level;
+    return static_cast<int32_t>(std::clamp<int64_t>(pay, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 int32_t SiliconPay(int32_t dailyEarning) { return SiliconPay(dailyEarning, GameManagerState::MarketSliconUpgrade); }
 

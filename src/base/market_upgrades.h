@@ -20,7 +20,7 @@ int32_t MailPay(int32_t pay); ///< at GameManager::MarketMailBirim
 int64_t LlamaGiftMoney(int64_t money, int32_t percent);
 int64_t LlamaGiftMoney(int64_t money); ///< at GameManager::MarketLamaBirim
 
-// K + (K div 33) x level, in 32-bit arithmetic that wraps.
+// K + (K div 33) x level, held at the 32-bit range rather than wrapping.
 int32_t SiliconPay(int32_t dailyEarning, int32_t level);
 int32_t SiliconPay(int32_t dailyEarning); ///< at GameManager::MarketSliconUpgrade
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/market_upgrades.h"
+
 namespace portfolio {
 
 namespace {
@@ -14,6 +16,6 @@ int Daily(int k) { return k >= 1 && k <= kCount ? kDaily[k - 1] : 0; }
 
 int Accrued(int sum, int D, int U) { return Ceiling(int64_t{sum} + int64_t{D} * U); }
 
-int SiliconPay(int D, int siliconLevel) { return Ceiling(int64_t{D} + int64_t{D / 33} * siliconLevel); }
+int SiliconPay(int D, int siliconLevel) { return market::SiliconPay(D, siliconLevel); }
 
 } // namespace portfolio

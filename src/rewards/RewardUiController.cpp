@@ -4,6 +4,7 @@
 
 #include "base/Lang.h"
 #include "base/arith.h"
+#include "base/market_upgrades.h"
 #include "base/wallet.h"
 #include "core/ExtensionMethod.h"
 #include "core/GameManager.h"
@@ -20,8 +21,7 @@
 IE_STATE_DEFINE(RewardUiController, IE_REWARDUICONTROLLER_FIELDS);
 
 int64_t RewardUiController::GiftMoney(int value, int level, int upgradePercent) {
-    const int64_t base = int64_t{value} * level;
-    return base + base * upgradePercent / 100;
+    return market::LlamaGiftMoney(int64_t{value} * level, upgradePercent);
 }
 
 std::string RewardUiController::MoneyLabel(int64_t money) { return ExtensionMethod::shortPriceText(money); }

@@ -21,7 +21,8 @@ TEST_F(MarketUpgrades, SiliconLevelRaisesABuildingsDay) {
     };
     const Case cases[] = {
         {100, 0, 100}, {100, 1, 103}, {100, 2, 106}, {32, 5, 32}, {33, 5, 38}, {1000, 10, 1300},
-        {std::numeric_limits<int32_t>::max(), 40, 455526831}, // wraps as 32-bit arithmetic does
+        {std::numeric_limits<int32_t>::max(), 40, std::numeric_limits<int32_t>::max()}, // held, not wrapped
+        {std::numeric_limits<int32_t>::min(), 40, std::numeric_limits<int32_t>::min()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(market::SiliconPay(c.daily, c.level), c.pays) << c.daily << " at level " << c.level;
