@@ -31,6 +31,7 @@ public:
     ie::Button* _optimizationbutton = nullptr; ///< the ad button
     ie::Label* reklamfiyat = nullptr;          ///< its price
     ie::Label* upgkac = nullptr;               ///< the number of ads
+    ie::Label* spent = nullptr;                ///< "-$X" rising from the button after a purchase
 
     void Start() override;
     void Update(float dt) override;
@@ -42,6 +43,7 @@ public:
 
 private:
     ie::Routine FigureLoad();
+    ie::Routine ShowSpent(double price);
     void LoadFigures();
     void FillFigures();
     void ShowPrice();

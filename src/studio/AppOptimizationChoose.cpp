@@ -90,6 +90,11 @@ void BuildEntry(ie::Node& root) {
                   [] { return studio::Say(studio::Text::Ads) + ":"; });
     e->upgkac = ui::Text(*count, "Count", "0", 94, 0, 52, 22, ui::text::Tiny, ui::color::TextOnDark, ie::Align::Left);
     e->upgkac->bold = true;
+    ie::Node* spent = ui::Panel(root, "Spent", 516, 40, 150, 40, ui::color::Panel, 20);
+    spent->As<ie::Image>()->outline = ui::color::Bad;
+    e->spent = ui::Text(*spent, "Text", "", 4, 0, 142, 40, ui::text::Body, ui::color::Bad);
+    e->spent->bold = true;
+    spent->SetActive(false);
 }
 
 } // namespace
