@@ -12,6 +12,7 @@
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
 #include "kit/notice.h"
+#include "kit/text_binder.h"
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
@@ -35,9 +36,9 @@ void RewardUiController::Start() {
     }
     lamaclickpoint = 0.0f;
     ShowWon(false);
-    const Lang& lang = Lang::Get();
-    if (_youwon) _youwon->text = lang.LamaOduluYouWon();
-    if (_birsaatsonra) _birsaatsonra->text = lang.Lamabirsaatsonra();
+    // The game's own words, following the language.
+    if (_youwon) kit::BindText(_youwon, [] { return Lang::Get().LamaOduluYouWon(); });
+    if (_birsaatsonra) kit::BindText(_birsaatsonra, [] { return Lang::Get().Lamabirsaatsonra(); });
 }
 
 void RewardUiController::OnEnable() {

@@ -6,6 +6,7 @@
 
 #include "base/CouponShopUi.h"
 #include "base/GuideCreator.h"
+#include "base/Lang.h"
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "platform/widgets.h"
@@ -121,6 +122,21 @@ TEST_F(Llama, TheGiftPaysTheValueTimesTheLevelAndTheRaisedGrants) {
 
         EXPECT_TRUE(RewardUiController::lamacheck) << "the bar stays full";
     }
+}
+
+TEST_F(Llama, TheWinCardFollowsTheLanguage) {
+    Load("Sahne");
+    Tap("BottomButtons/7");
+    TapUntilPayout(10);
+    Wait(1.0);
+    const std::string english = LabelText("LlamaGiftPanel/Won/_youwon");
+    EXPECT_EQ(english, "YOU WON!!");
+    EXPECT_EQ(LabelText("LlamaGiftPanel/Won/_birsaatsonra"), "Next Lama is 1 hour later.");
+    EPP::SetInt("Dilimiz", 4);
+    Lang::Get();
+    Frames(2);
+    EXPECT_NE(LabelText("LlamaGiftPanel/Won/_youwon"), english);
+    EXPECT_EQ(LabelText("LlamaGiftPanel/Won/_youwon"), Lang::Get().LamaOduluYouWon());
 }
 
 TEST_F(Llama, TheMoneyLabelShortensMillions) {
