@@ -595,13 +595,32 @@ bool SqliteStore::WriteHandedNow() {
     return ok;
 }
 
+// Frames hand their changes over without waking the writer (a wake-up costs a frame more than
+// the hand-over): it looks every few milliseconds while the game plays, and sleeps until woken
+// once nothing came for a second.
 void SqliteStore::RunWriter() {
+    constexpr auto kLookEvery = std::chrono::milliseconds(4);
+    constexpr int kLooksBeforeSleep = 250;
     constexpr auto kRetryEvery = std::chrono::milliseconds(100); // a failed write, with nothing new
     std::unique_lock<std::mutex> lock(writeMutex_);
     auto due = [this] { return !writing_ && (stopWriter_ || answered_ != asked_); };
+    int idleLooks = 0;
     for (;;) {
-        if (handed_.Empty()) writeWake_.wait(lock, due);
-        else writeWake_.wait_for(lock, kRetryEvery, due);
+        if (!due()) {
+            if (!handed_.Empty()) {
+                writeWake_.wait_for(lock, kRetryEvery, due);
+            } else if (idleLooks < kLooksBeforeSleep) {
+                if (!writeWake_.wait_for(lock, kLookEvery, due)) {
+                    ++idleLooks;
+                    continue;
+                }
+            } else {
+                asleep_ = true;
+                writeWake_.wait(lock, due);
+                asleep_ = false;
+            }
+        }
+        idleLooks = 0;
         if (writing_) continue; // the game is writing itself (Commit)
         if (stopWriter_ && handed_.Empty()) break;
         const uint64_t upTo = asked_;
@@ -625,18 +644,21 @@ void SqliteStore::StopWriter() {
 
 bool SqliteStore::CommitFrame() {
     if (!writerThread_.joinable()) return Commit();
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(writeMutex_);
         HandOverLocked();
         if (handed_.Empty()) return lastWriteOk_;
         ++asked_;
+        wake = asleep_;
     }
-    writeWake_.notify_one();
+    if (wake) writeWake_.notify_one();
     return failure_ == SaveFailure::None;
 }
 
 void SqliteStore::WaitForWrites() {
     std::unique_lock<std::mutex> lock(writeMutex_);
+    writeWake_.notify_one();
     writeDone_.wait(lock, [this] { return !writing_ && answered_ == asked_; });
 }
 

@@ -3,8 +3,8 @@
 // crash leaves the save exactly as it was at the end of some frame.
 //
 // The writes go to the disk on a writer thread: a frame hands its changes over and goes on
-// (CommitFrame), so no frame waits for the disk; Commit() hands over and waits for the
-// write. Each hand-over is one transaction, in order, so a crash still leaves the save as it
+// (CommitFrame), so no frame waits for the disk, and the writer finds them within a few
+// milliseconds; Commit() writes at once and returns when it is done. Each hand-over is one transaction, in order, so a crash still leaves the save as it
 // was at the end of some frame. A failed write keeps its changes for the next try, under
 // whatever came later.
 //
@@ -134,6 +134,7 @@ private:
     bool lastWriteOk_ = true;
     bool writing_ = false; ///< a write is under way (the writer's or the game's own)
     bool stopWriter_ = false;
+    bool asleep_ = false; ///< the writer waits to be woken, not looking by itself
     std::thread writerThread_; ///< not running: writes happen on the caller's thread
 };
 

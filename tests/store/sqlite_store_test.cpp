@@ -1,10 +1,12 @@
 // The SQLite save: what reaches the disk and when, the lock, damaged files and the backup.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "platform/sqlite_store.h"
 #include "store/store_test_util.h"
@@ -154,6 +156,28 @@ TEST(SqliteStore, FramesHandedToTheWriterLandInOrder) {
     EXPECT_EQ(rows["c"], "0:3");
     EXPECT_EQ(rows.count("d"), 0u) << "deleted in the later frame";
     EXPECT_EQ(rows.count("never"), 0u);
+}
+
+// Nobody waits for a frame's write: the writer finds it by itself, also after it fell asleep
+// for want of work.
+TEST(SqliteStore, FramesHandedOverReachTheDiskWithoutAWait) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    auto s = OpenOk(path);
+    auto landed = [&](const std::string& want) {
+        for (int i = 0; i < 500; ++i) {
+            if (RawRows(path)["a"] == want) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    s->SetInt("a", 1);
+    s->CommitFrame();
+    EXPECT_TRUE(landed("0:1")) << "while the game plays";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // nothing to write: the writer sleeps
+    s->SetInt("a", 2);
+    s->CommitFrame();
+    EXPECT_TRUE(landed("0:2")) << "after a quiet while";
 }
 
 TEST(SqliteStore, UsesWalAndCreatesTheFolder) {
