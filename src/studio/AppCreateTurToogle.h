@@ -11,7 +11,13 @@ public:
     bool category = false;          ///< a category option
     std::string PlatformOrCategory; ///< the name stored with the game
     int Maliyeti = 0;               ///< price
+    ie::Label* priceLabel = nullptr; ///< red while the game would cost more than the money
+
+    void Update(float dt) override;
 
 protected:
     void Apply(CreateApplication& wizard) override;
+
+private:
+    const CreateApplication* wizard_ = nullptr; ///< found once: the wizard of the same scene
 };

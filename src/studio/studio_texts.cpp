@@ -28,7 +28,7 @@ constexpr TextRow kTexts[] = {
     {"Games released", "Выпущено игр", "Yayınlanan oyun", "Juegos publicados"},
     {"Ads", "Реклама", "Reklam", "Anuncios"},
     {"Rating", "Рейтинг", "Puan", "Valoración"},
-    {"Tap the desk in the office to build it", "Стучите по столу в офисе, чтобы сделать её",
+    {"Tap the desk in the office to build it", "Нажимайте на стол в офисе, чтобы сделать её",
      "Ofiste masaya dokunarak geliştir", "Toca el escritorio en la oficina para crearlo"},
     {"No games yet: make your first one!", "Игр пока нет: создайте первую!", "Henüz oyun yok: ilkini yap!",
      "Aún no hay juegos: ¡crea el primero!"},

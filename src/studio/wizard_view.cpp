@@ -65,6 +65,7 @@ void PricedRow(ie::Node& list, const Option& o, int index, bool platform, const 
         ie::Label* p = ui::Text(card, "Price", Money(o.price), r.w - 260, 0, 190, r.h, ui::text::Heading, ui::color::Money,
                                 ie::Align::Right);
         p->bold = true;
+        opt->priceLabel = p;
         card.FindChild("Check")->SetRect(r.w - 56, (r.h - 40) / 2, 40, 40);
     } else {
         ui::Icon(card, "Icon", o.icon, 16, 14, 70, 70);
@@ -74,6 +75,7 @@ void PricedRow(ie::Node& list, const Option& o, int index, bool platform, const 
         ie::Label* p = ui::Text(card, "Price", Money(o.price), 100, 40, r.w - 114, 40, ui::text::Body, ui::color::Money,
                                 ie::Align::Right);
         p->bold = true;
+        opt->priceLabel = p;
     }
 }
 
@@ -170,10 +172,12 @@ void BuildSummaryPage(CreateApplication& w, ie::Node& page) {
     ui::Icon(*costChip, "Icon", "money-bag", 12, 14, 52, 52);
     check->costLabel = ui::Text(*costChip, "Cost", "", 70, 0, 222, 80, ui::text::Body, ui::color::Money, ie::Align::Left);
     check->costLabel->bold = true;
+    check->costLabel->wrap = false; // one line, smaller when long
     ie::Node* unitChip = ui::Panel(*card, "UnitChip", 360, 404, 300, 80, ui::color::PanelAlt, 20);
     ui::Icon(*unitChip, "Icon", "high-voltage", 12, 14, 52, 52);
     check->unitLabel = ui::Text(*unitChip, "Units", "", 70, 0, 222, 80, ui::text::Body, ui::color::Accent, ie::Align::Left);
     check->unitLabel->bold = true;
+    check->unitLabel->wrap = false;
     ui::Icon(*card, "HintIcon", "laptop", 40, 516, 70, 70);
     kit::BindText(ui::Text(*card, "Hint", "", 124, 506, 540, 90, ui::text::Body, ui::color::Text, ie::Align::Left),
                   [] { return Say(Text::TapToBuild); });

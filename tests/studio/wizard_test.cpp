@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "studio/FinalizeCheck.h"
 #include "studio/GameDeviconsSub.h"
+#include "kit/ui_kit.h"
 #include "studio/studio_fixture.h"
 
 namespace studio_test {
@@ -113,6 +114,25 @@ TEST_F(Studio, TheLastChoiceOnAPageCountsAndTheIconIsItsPositionPlusOne) {
         Tap("Icon" + std::to_string(k));
         EXPECT_EQ(wizard->appicon, "App/icons/" + std::to_string(k));
     }
+}
+
+// Whether the price at a path shows red.
+bool Red(ie::Engine& e, const char* path) {
+    const ie::Color c = e.FindPath(path)->As<ie::Label>()->color;
+    return c.r == ui::color::Bad.r && c.g == ui::color::Bad.g && c.b == ui::color::Bad.b;
+}
+
+TEST_F(Studio, PricesTheMoneyCannotPayForShowInRed) {
+    GameManager::_Para = 8000;
+    OpenWizard();
+    Frames(1);
+    EXPECT_FALSE(Red(*engine, "Platform0/Price"));
+    EXPECT_TRUE(Red(*engine, "Platform4/Price"));
+    Tap("Platform1"); // 4,500: a 6,000 category no longer fits in 8,000
+    Tap("setPlatform");
+    Frames(1);
+    EXPECT_FALSE(Red(*engine, "Category0/Price"));
+    EXPECT_TRUE(Red(*engine, "Category1/Price"));
 }
 
 TEST_F(Studio, MoneyEqualToTheCostBuildsAndADollarShortDoesNot) {
