@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/game_reset.h"
+#include "base/save_wipe.h"
 #include "base/stored_keys.h"
 #include "base/wallet.h"
 #include "core/GameManager.h"
@@ -13,14 +13,9 @@
 #include "platform/engine.h"
 
 void StartOverWipe() {
-    if (ie::Engine* engine = ie::Engine::CurrentOrNull()) {
-        std::vector<ie::Node*> kept;
-        for (auto& c : engine->persistentRoot().children()) kept.push_back(c.get());
-        for (ie::Node* n : kept) engine->Destroy(n);
-    }
-    if (ie::IPrefsStore* prefs = ie::services().prefs) prefs->DeleteAll();
-    ResetAllGameState();
-    GameManager::_Crystal = 0; // nothing is kept, not even BTC
+    save_wipe::RemoveKeptObjects();
+    // Nothing is kept, not even BTC.
+    save_wipe::WipeAndWriteBack({});
 }
 
 std::string DeadManager::DaysText(int days, int language) {
