@@ -7,6 +7,7 @@
 #include "kit/SoundManager.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
+#include "ui/GoLevel.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
 #include "ui/guides.h"
@@ -130,8 +131,8 @@ void BuildCityMap(ie::Node& root) {
     t->bold = true;
     t->wrap = false;
 
-    ie::Button* back = ui::TextButton(root, "BackButton", NavString(NavText::Back), 110, kBottom + 20, W - 220, 96,
-                                      [] { Go("Sahne"); });
+    ie::Button* back = ui::TextButton(root, "BackButton", NavString(NavText::Back), 110, kBottom + 20, W - 220, 96, {});
+    back->node->AddBehaviour<GoLevel>()->LevelName = "Sahne";
     back->outline = ui::color::AccentDark;
     back->outlineWidth = 3;
     back->node->tag = "close"; // Escape goes back to the office

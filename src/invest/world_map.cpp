@@ -11,6 +11,7 @@
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 #include "ui/ArkaplanAyarla.h"
+#include "ui/GoLevel.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
 
@@ -170,10 +171,8 @@ void BuildWorldMap(ie::Node& root) {
     c->bold = true;
     c->wrap = false;
 
-    ie::Button* back = ui::TextButton(root, "BackButton", NavString(NavText::Back), 140, 1176, W - 280, 88, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
+    ie::Button* back = ui::TextButton(root, "BackButton", NavString(NavText::Back), 140, 1176, W - 280, 88, {});
+    back->node->AddBehaviour<GoLevel>()->LevelName = "Sahne";
     back->outline = ui::color::AccentDark;
     back->outlineWidth = 3;
     back->node->tag = "close";

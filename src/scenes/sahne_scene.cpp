@@ -22,6 +22,7 @@
 #include "ui/LeftCanvasAreaStas.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
+#include "travel/travel.h"
 #include "ui/guides.h"
 #include "ui/themes.h"
 #include "ui/settings_view.h"
@@ -88,6 +89,7 @@ void BuildSahneScene(ie::Node& root) {
     BuildDaySpeedPanel(root); // "DaySpeedPanel"
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
     ui::BuildThemePanel(root); // "ThemePanel", opened from the menu
+    travel::BuildResetConfirm(root); // "areusure", the full restart's confirmation, opened from the menu
     BuildOfficePanels(root); // "cancelsure"
     ui::BuildBalloonGuide(root); // "BalloonGuide", opened by the balloon's question mark
     WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"

@@ -4,12 +4,10 @@
 #include "scenes/gameover_scene.h"
 #include "scenes/jail_scene.h"
 #include "scenes/loading_scene.h"
-#include "scenes/placeholder_scenes.h"
 #include "scenes/sahne_scene.h"
 #include "scenes/subsystems.h"
 
 void RegisterGameScenes(ie::Engine& engine) {
-    RegisterPlaceholderScenes(engine); // first, so the real screens registered below replace them
     RegisterSubsystemParts(engine); // each subsystem's prefabs and scenes (scenes/subsystems.cpp)
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Sahne", BuildSahneScene);

@@ -15,6 +15,7 @@
 #include "rewards/rewards.h"
 #include "shop/shop.h"
 #include "studio/studio.h"
+#include "travel/travel.h"
 #include "ui/ui.h"
 #include "underworld/underworld.h"
 
@@ -42,6 +43,7 @@ constexpr Subsystem kSubsystems[] = {
     {"disco", &disco::ResetStatics, &disco::LoadContent, &disco::Register},
     {"studio", &studio::ResetStatics, &studio::LoadContent, &studio::Register},
     {"rewards", &rewards::ResetStatics, &rewards::LoadContent, nullptr},
+    {"travel", nullptr, &travel::LoadContent, &travel::Register},
 };
 
 } // namespace

@@ -64,7 +64,6 @@ void MenuSettings::Sync() {
     const bool toasts = keys::infover.Get() == 0;
     if (infos) infos->SetIsOn(toasts, false);
     infoManager::info_on = toasts;
-    if (resetCard) resetCard->SetActive(false);
 }
 
 void MenuSettings::Update(float) { Languager(); }
@@ -114,12 +113,11 @@ void MenuSettings::ReSahne() { ie::Engine::Current().LoadScene("Sahne"); }
 
 void MenuSettings::ResetGame() {
     SoundManager::Click();
-    if (resetCard) resetCard->SetActive(true);
-}
-
-void MenuSettings::CloseReset() {
-    SoundManager::Click();
-    if (resetCard) resetCard->SetActive(false);
+    if (language) language->expanded = false;
+    ie::Node* confirm = ie::Engine::Current().FindAny("areusure");
+    if (!confirm) return;
+    node()->SetActive(false);
+    confirm->SetActive(true);
 }
 
 void MenuSettings::Themes() {

@@ -28,7 +28,6 @@ public:
     ie::Toggle* infos = nullptr;
     ie::Toggle* videos = nullptr;
     ie::Dropdown* language = nullptr;
-    ie::Node* resetCard = nullptr; ///< the notice behind the reset button
 
     void Start() override;    ///< attaches the toggle handlers
     void OnEnable() override; ///< each opening: controls show the stored settings
@@ -43,8 +42,7 @@ public:
     void RateUs();       ///< the store page of this game
     void YeniOyunabak(); ///< the store page of the maker's other game
     void ReSahne();      ///< loads the office again
-    void ResetGame();    ///< the reset button: for now a notice that it comes with travelling
-    void CloseReset();
+    void ResetGame();    ///< the reset button: the full restart's confirmation ("areusure") over the menu
     void Themes();       ///< opens the theme panel over the menu
     void Close();        ///< hides the panel and undims
 

@@ -23,12 +23,6 @@ constexpr TextRow kTexts[] = {
     /* Title */ {"Settings", "Настройки", "Ayarlar", "Ajustes"},
     /* Videos */ {"Reward Videos", "Видео с наградой", "Ödüllü Videolar", "Vídeos con premio"},
     /* OtherGame */ {"Play Quorvel", "Играть в Quorvel", "Quorvel'i Oyna", "Jugar a Quorvel"},
-    /* ResetNotice */
-    {"Starting over arrives with the balloon travel update. Until then your progress is safe.",
-     "Начать заново можно будет после обновления с путешествиями на воздушном шаре. А пока ваш прогресс в безопасности.",
-     "Baştan başlamak, balon yolculuğu güncellemesiyle gelecek. O zamana kadar ilerlemen güvende.",
-     "Empezar de cero llegará con la actualización de los viajes en globo. Hasta entonces, tu progreso está a salvo."},
-    /* Understood */ {"Got it", "Понятно", "Anladım", "Entendido"},
     /* NameTitle */ {"What's your name?", "Как вас зовут?", "Adın ne?", "¿Cómo te llamas?"},
     /* NamePlaceholder */ {"Your name", "Ваше имя", "Adın", "Tu nombre"},
     /* NameHint */ {"At least 3 characters", "Не менее 3 символов", "En az 3 karakter", "Al menos 3 caracteres"},
@@ -158,17 +152,6 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
                                        [menu] { menu->ResetGame(); }, ui::color::Bad);
     kit::BindText(ui::ButtonLabel(*reset->node), [] { return Lang::Get().ResetGameText(); });
 
-    // Until travelling exists the reset only explains when it comes.
-    ie::Node* notice = ui::Modal(*layer, "ResetCard", 560, 470);
-    menu->resetCard = notice->parent();
-    ui::Icon(*notice, "Icon", "balloon", ui::CentredAcross(*notice, 26, 110, 110));
-    LangLabel(*notice, "Title", LangId::ResetGameText, 30, 146, 500, 56, ui::text::Heading)->bold = true;
-    OwnLabel(*notice, "Text", SettingsText::ResetNotice, 30, 206, 500, 150, ui::text::Body, ui::color::TextMuted);
-    ie::Button* ok = ui::TextButton(*notice, "ResetOk", "", ui::CentredAcross(*notice, 374, 260, 72),
-                                    [menu] { menu->CloseReset(); });
-    kit::BindText(ui::ButtonLabel(*ok->node), [] { return SettingsString(SettingsText::Understood); });
-    ok->node->tag = "close"; // Escape dismisses the notice
-    menu->resetCard->SetActive(false);
 
     layer->SetActive(false);
     return layer;

@@ -11,8 +11,6 @@ enum class SettingsText {
     Title,           ///< the panel's title
     Videos,          ///< the rewarded-video switch
     OtherGame,       ///< the button to the maker's other game
-    ResetNotice,     ///< the reset button's notice until travelling exists
-    Understood,      ///< closes that notice
     NameTitle,       ///< the name entry's question
     NamePlaceholder, ///< the empty name field
     NameHint,        ///< the length rule

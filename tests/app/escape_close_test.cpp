@@ -83,15 +83,14 @@ TEST_F(EscapeClose, TheScreensOfTheBarGoBackToTheOffice) {
     }
 }
 
-TEST_F(EscapeClose, TheResetNoticeClosesBeforeTheSettings) {
+TEST_F(EscapeClose, TheResetQuestionClosesAndKeepsTheGame) {
     Office();
     Run("tap MenuGear\ntap Menu/Card/ResetGame\n");
-    ASSERT_TRUE(Shown("ResetCard"));
+    ASSERT_TRUE(Shown("areusure"));
+    EXPECT_FALSE(Shown("Menu")) << "the question stands alone";
     Escape();
-    EXPECT_FALSE(Shown("ResetCard"));
-    EXPECT_TRUE(Shown("Menu"));
-    Escape();
-    EXPECT_FALSE(Shown("Menu"));
+    EXPECT_FALSE(Shown("areusure"));
+    Run("wait 3\nexpect-scene Sahne\nexpect-pref PlayerName Alex\n");
 }
 
 TEST_F(EscapeClose, TheCancelQuestionKeepsTheTask) {

@@ -1,51 +1,18 @@
-// The screens registered ahead of their parts: each one is finished-looking, leads back to
-// the office and gives way to a real screen registered under its name.
+// The screens the bar and the balloon lead to, and the navigation texts.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "hud/hud_fixture.h"
 #include "kit/ui_kit.h"
-#include "scenes/placeholder_scenes.h"
 #include "ui/bottom_bar_view.h"
 
 namespace hud_test {
 namespace {
 
-class Placeholders : public HudTest {};
+class NavScreens : public HudTest {};
 
-TEST_F(Placeholders, EveryLaterScreenIsRegisteredAndLeadsBack) {
-    const std::vector<std::string> expected = {"BaloonReset", "StartOver"};
-    EXPECT_EQ(PlaceholderSceneNames(), expected);
-    for (const std::string& name : expected) {
-        ASSERT_TRUE(engine->HasScene(name)) << name;
-        engine->LoadSceneNow(name);
-        Frames(1);
-        ASSERT_EQ(engine->sceneName(), name);
-        // A title and a line, both filled, inside the canvas and below the head-up display.
-        for (const char* part : {"Title", "Line"}) {
-            ie::Node* n = engine->sceneRoot().FindDescendant(part);
-            ASSERT_NE(n, nullptr) << name << " " << part;
-            EXPECT_FALSE(n->As<ie::Label>()->text.empty()) << name << " " << part;
-        }
-        ie::RectF card = engine->sceneRoot().FindChild("Card")->WorldRect();
-        EXPECT_GE(card.y, ui::kHudHeight) << name;
-        EXPECT_LE(card.y + card.h, 1280) << name;
-        Tap("BackButton");
-        Frames(1);
-        EXPECT_EQ(engine->sceneName(), "Sahne") << "back from " << name;
-    }
-}
-
-TEST_F(Placeholders, ARealScreenReplacesItsPlaceholder) {
-    bool built = false;
-    engine->RegisterScene("Mining", [&built](ie::Node&) { built = true; });
-    RegisterPlaceholderScenes(*engine); // registering again keeps the real one
-    engine->LoadSceneNow("Mining");
-    EXPECT_TRUE(built);
-}
-
-TEST_F(Placeholders, CityMapLeadsToTheShopAndTheInvestments) {
+TEST_F(NavScreens, CityMapLeadsToTheShopAndTheInvestments) {
     engine->LoadSceneNow("Map");
     Frames(1);
     Tap("InvestButton");
@@ -58,7 +25,7 @@ TEST_F(Placeholders, CityMapLeadsToTheShopAndTheInvestments) {
     EXPECT_EQ(engine->sceneName(), "eShop");
 }
 
-TEST_F(Placeholders, WorldMapNamesWhereThePlayerIsAndGoesNext) {
+TEST_F(NavScreens, WorldMapNamesWhereThePlayerIsAndGoesNext) {
     GameManager::_MapPlace = 9; // the route wraps after the tenth country
     engine->LoadSceneNow("MapBaloon");
     Frames(1);

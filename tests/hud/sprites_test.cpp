@@ -7,7 +7,6 @@
 #include <string>
 
 #include "hud/hud_fixture.h"
-#include "scenes/placeholder_scenes.h"
 
 namespace hud_test {
 namespace {
@@ -21,8 +20,7 @@ void Collect(const ie::Node& node, std::set<std::string>* out) {
 }
 
 TEST_F(Sprites, EveryPictureOfEveryScreenIsAnExtractedIcon) {
-    std::vector<std::string> scenes = {"Sahne", "Hapishane", "GameOver"};
-    for (const std::string& s : PlaceholderSceneNames()) scenes.push_back(s);
+    const std::vector<std::string> scenes = {"Sahne", "Hapishane", "GameOver", "Map", "MapBaloon", "BaloonReset", "StartOver"};
     const std::filesystem::path icons = std::filesystem::path(IE_ASSET_DIR) / "icons";
     size_t seen = 0;
     for (const std::string& scene : scenes) {

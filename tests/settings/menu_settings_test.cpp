@@ -197,15 +197,18 @@ TEST_F(MenuSettingsTest, StoreButtonsOpenTheirPages) {
     EXPECT_EQ(pages.OpenCount(), 2);
 }
 
-TEST_F(MenuSettingsTest, ResetShowsItsNoticeAndChangesNothing) {
+TEST_F(MenuSettingsTest, ResetAsksFirstAndNoChangesNothing) {
     ASSERT_NE(OpenMenu(), nullptr);
     EncryptedPlayerPrefs::SetString("YeniPara", "5000");
     ASSERT_TRUE(Tap("Menu/Card/ResetGame"));
-    ie::Node* card = engine->FindPath("Menu/ResetCard");
-    ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(card->activeInHierarchy());
-    ASSERT_TRUE(Tap("Menu/ResetCard/Card/ResetOk"));
-    EXPECT_FALSE(card->activeSelf());
+    ie::Node* question = Node("areusure");
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->activeInHierarchy());
+    EXPECT_EQ(LabelText("areusure/Card/_areusure"), "Are you sure you want to delete all your data?");
+    ASSERT_TRUE(Tap("areusure/Card/No"));
+    EXPECT_FALSE(question->activeSelf());
+    EXPECT_FALSE(BackgroundAktif::Aktif);
+    Frames(120);
     EXPECT_EQ(EncryptedPlayerPrefs::GetString("YeniPara"), "5000");
     EXPECT_EQ(EncryptedPlayerPrefs::GetString("PlayerName"), "Alex");
     EXPECT_EQ(engine->sceneName(), "Sahne");
