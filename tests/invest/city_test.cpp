@@ -176,7 +176,10 @@ TEST_F(CityScreen, AClockStandingAtADayStartPaysOnce) {
     GunveSaat::saat = GunveSaat::maxSaat + 0.001f;
     Frames(1); // the day starts in this frame
     ASSERT_EQ(GunveSaat::saat, 0.0f);
-    engine->LoadSceneNow("StartOver"); // the clock does not run here: the day start stands
+    // The clock does not run in the restart's scene: the day start stands (an empty stand-in,
+    // so nothing is wiped).
+    engine->RegisterScene("StartOver", [](ie::Node&) {});
+    engine->LoadSceneNow("StartOver");
     Wait(5);
     ASSERT_EQ(GunveSaat::saat, 0.0f);
     EXPECT_DOUBLE_EQ(GameManager::_Para, 1500);
