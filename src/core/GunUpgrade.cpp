@@ -8,38 +8,30 @@
 #include "platform/engine.h"
 
 namespace {
-GunUpgrade::Content g_content;
+
+void ReadClock(ie::ContentFile& file, GunUpgrade::Content& c) {
+    c.dayUpgradeBasePrice = file.Int(file.root(), "dayUpgradeBasePrice", 1, 1000000);
+    const ie::ContentValue& booster = file.Object(file.root(), "mailBooster");
+    if (file.ok()) {
+        c.boosterSeconds = static_cast<float>(file.Int(booster, "seconds", 1, 3600));
+        c.boosterTapBonus = file.Int(booster, "tapBonus", 0, 1000000);
+        c.boosterTapBonusPerLevel = file.Int(booster, "tapBonusPerLevel", 0, 10000);
+    }
 }
+
+ie::ContentSlot<GunUpgrade::Content> g_content{"clock.json", ReadClock};
+
+} // namespace
 
 IE_STATE_DEFINE(GunUpgrade, IE_GUNUPGRADE_FIELDS);
 
 bool GunUpgrade::LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    if (file.LoadText(json, sourceName)) {
-        Content c;
-        c.dayUpgradeBasePrice = file.Int(file.root(), "dayUpgradeBasePrice", 1, 1000000);
-        const ie::ContentValue& booster = file.Object(file.root(), "mailBooster");
-        if (file.ok()) {
-            c.boosterSeconds = static_cast<float>(file.Int(booster, "seconds", 1, 3600));
-            c.boosterTapBonus = file.Int(booster, "tapBonus", 0, 1000000);
-            c.boosterTapBonusPerLevel = file.Int(booster, "tapBonusPerLevel", 0, 10000);
-        }
-        if (file.ok()) {
-            g_content = c;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_content.LoadText(json, sourceName, error);
 }
 
-bool GunUpgrade::LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("clock.json", &text, error)) return false;
-    return LoadContentText(text, "clock.json", error);
-}
+bool GunUpgrade::LoadContent(std::string* error) { return g_content.Load(error); }
 
-const GunUpgrade::Content& GunUpgrade::LoadedContent() { return g_content; }
+const GunUpgrade::Content& GunUpgrade::LoadedContent() { return g_content.Get(); }
 
 int GunUpgrade::Price(int base, int level) { return WrapAdd(base, WrapMul(base, WrapMul(level, level))); }
 

@@ -5,66 +5,54 @@
 namespace freelancers {
 
 namespace {
-Config g_config;
+
+void ReadConfig(ie::ContentFile& file, Config& c) {
+    const ie::ContentValue& root = file.root();
+    c.groupSize = file.Int(root, "groupSize", 1, kSlotCount);
+    for (const ie::ContentValue& slot : file.Array(root, "slots").elements()) {
+        SlotConfig s;
+        s.name = file.Text(slot, "name");
+        s.hirePrice = file.Int64(slot, "hirePrice", 1, int64_t{1} << 52);
+        s.upgradeBase = file.Int64(slot, "upgradeBase", 1, int64_t{1} << 52);
+        s.firstEarning = file.Int(slot, "firstEarning", 1, 1000000000);
+        s.cycleSeconds = static_cast<float>(file.Number(slot, "cycleSeconds"));
+        if (file.ok() && !(s.cycleSeconds >= 1 && s.cycleSeconds <= 600))
+            file.Fail(*slot.Find("cycleSeconds"), "expected seconds from 1 to 600");
+        const auto& looks = file.Array(slot, "looks").elements();
+        if (file.ok() && looks.size() != s.looks.size()) file.Fail(slot, "looks: expected five icon names");
+        for (size_t i = 0; file.ok() && i < looks.size(); ++i) {
+            if (looks[i].kind() != ie::ContentValue::Kind::String || looks[i].text().empty())
+                file.Fail(looks[i], "expected an icon name");
+            else
+                s.looks[i] = looks[i].text();
+        }
+        if (file.ok() && !c.slots.empty() && s.hirePrice <= c.slots.back().hirePrice)
+            file.Fail(slot, "hirePrice: each slot must cost more than the one before");
+        c.slots.push_back(std::move(s));
+    }
+    if (file.ok() && c.slots.size() != static_cast<size_t>(kSlotCount))
+        file.Fail("slots: expected " + std::to_string(kSlotCount) + " rows");
+    for (const ie::ContentValue& f : file.Array(root, "lockFactors").elements()) {
+        if (f.kind() != ie::ContentValue::Kind::Number || !(f.number() >= 1 && f.number() <= 1e6))
+            file.Fail(f, "expected a price factor from 1 to 1000000");
+        else
+            c.lockFactors.push_back(static_cast<float>(f.number()));
+    }
+    if (file.ok() && c.lockFactors.size() != static_cast<size_t>(c.GroupCount() - 1))
+        file.Fail("lockFactors: expected one factor per group after the first (" +
+                  std::to_string(c.GroupCount() - 1) + ")");
 }
 
-const Config& Content() {
-    // A screen built before the start's check (a test, a tool) reads the file itself.
-    if (g_config.slots.empty()) LoadContent(nullptr);
-    return g_config;
-}
+ie::ContentSlot<Config> g_config{"freelancers.json", ReadConfig};
+
+} // namespace
+
+const Config& Content() { return g_config.Get(); }
 
 bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    Config c;
-    if (file.LoadText(json, sourceName)) {
-        const ie::ContentValue& root = file.root();
-        c.groupSize = file.Int(root, "groupSize", 1, kSlotCount);
-        for (const ie::ContentValue& slot : file.Array(root, "slots").elements()) {
-            SlotConfig s;
-            s.name = file.Text(slot, "name");
-            s.hirePrice = file.Int64(slot, "hirePrice", 1, int64_t{1} << 52);
-            s.upgradeBase = file.Int64(slot, "upgradeBase", 1, int64_t{1} << 52);
-            s.firstEarning = file.Int(slot, "firstEarning", 1, 1000000000);
-            s.cycleSeconds = static_cast<float>(file.Number(slot, "cycleSeconds"));
-            if (file.ok() && !(s.cycleSeconds >= 1 && s.cycleSeconds <= 600))
-                file.Fail(*slot.Find("cycleSeconds"), "expected seconds from 1 to 600");
-            const auto& looks = file.Array(slot, "looks").elements();
-            if (file.ok() && looks.size() != s.looks.size()) file.Fail(slot, "looks: expected five icon names");
-            for (size_t i = 0; file.ok() && i < looks.size(); ++i) {
-                if (looks[i].kind() != ie::ContentValue::Kind::String || looks[i].text().empty())
-                    file.Fail(looks[i], "expected an icon name");
-                else
-                    s.looks[i] = looks[i].text();
-            }
-            if (file.ok() && !c.slots.empty() && s.hirePrice <= c.slots.back().hirePrice)
-                file.Fail(slot, "hirePrice: each slot must cost more than the one before");
-            c.slots.push_back(std::move(s));
-        }
-        if (file.ok() && c.slots.size() != static_cast<size_t>(kSlotCount))
-            file.Fail("slots: expected " + std::to_string(kSlotCount) + " rows");
-        for (const ie::ContentValue& f : file.Array(root, "lockFactors").elements()) {
-            if (f.kind() != ie::ContentValue::Kind::Number || !(f.number() >= 1 && f.number() <= 1e6))
-                file.Fail(f, "expected a price factor from 1 to 1000000");
-            else
-                c.lockFactors.push_back(static_cast<float>(f.number()));
-        }
-        if (file.ok() && c.lockFactors.size() != static_cast<size_t>(c.GroupCount() - 1))
-            file.Fail("lockFactors: expected one factor per group after the first (" +
-                      std::to_string(c.GroupCount() - 1) + ")");
-        if (file.ok()) {
-            g_config = std::move(c);
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_config.LoadText(json, sourceName, error);
 }
 
-bool LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("freelancers.json", &text, error)) return false;
-    return LoadContentText(text, "freelancers.json", error);
-}
+bool LoadContent(std::string* error) { return g_config.Load(error); }
 
 } // namespace freelancers

@@ -7,48 +7,36 @@
 namespace city {
 
 namespace {
-std::vector<RowConfig> g_rows;
+
+void ReadRows(ie::ContentFile& file, std::vector<RowConfig>& rows) {
+    for (const ie::ContentValue& row : file.Array(file.root(), "rows").elements()) {
+        RowConfig r;
+        const ie::ContentValue& names = file.Object(row, "name");
+        const char* languages[] = {"en", "ru", "tr", "es"};
+        for (size_t i = 0; i < 4; ++i) r.names[i] = file.Text(names, languages[i]);
+        r.picture = file.Text(row, "picture");
+        // 25 days of it must still be a whole number of dollars in 64 bits.
+        r.firstDayEarning = file.Int64(row, "firstDayEarning", 1, int64_t{1} << 50);
+        if (file.ok() && !rows.empty() && r.firstDayEarning <= rows.back().firstDayEarning)
+            file.Fail(row, "firstDayEarning: each investment must earn more than the one before");
+        rows.push_back(std::move(r));
+    }
+    if (file.ok() && rows.size() != static_cast<size_t>(kRowCount))
+        file.Fail("rows: expected " + std::to_string(kRowCount) + " investments");
 }
+
+ie::ContentSlot<std::vector<RowConfig>> g_rows{"city.json", ReadRows};
+
+} // namespace
 
 const std::string& RowConfig::Name(int language) const { return names[LanguageColumn(language)]; }
 
-const std::vector<RowConfig>& Rows() {
-    // A screen built before the start's check (a test, a tool) reads the file itself.
-    if (g_rows.empty()) LoadContent(nullptr);
-    return g_rows;
-}
+const std::vector<RowConfig>& Rows() { return g_rows.Get(); }
 
 bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    std::vector<RowConfig> rows;
-    if (file.LoadText(json, sourceName)) {
-        for (const ie::ContentValue& row : file.Array(file.root(), "rows").elements()) {
-            RowConfig r;
-            const ie::ContentValue& names = file.Object(row, "name");
-            const char* languages[] = {"en", "ru", "tr", "es"};
-            for (size_t i = 0; i < 4; ++i) r.names[i] = file.Text(names, languages[i]);
-            r.picture = file.Text(row, "picture");
-            // 25 days of it must still be a whole number of dollars in 64 bits.
-            r.firstDayEarning = file.Int64(row, "firstDayEarning", 1, int64_t{1} << 50);
-            if (file.ok() && !rows.empty() && r.firstDayEarning <= rows.back().firstDayEarning)
-                file.Fail(row, "firstDayEarning: each investment must earn more than the one before");
-            rows.push_back(std::move(r));
-        }
-        if (file.ok() && rows.size() != static_cast<size_t>(kRowCount))
-            file.Fail("rows: expected " + std::to_string(kRowCount) + " investments");
-        if (file.ok()) {
-            g_rows = std::move(rows);
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_rows.LoadText(json, sourceName, error);
 }
 
-bool LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("city.json", &text, error)) return false;
-    return LoadContentText(text, "city.json", error);
-}
+bool LoadContent(std::string* error) { return g_rows.Load(error); }
 
 } // namespace city

@@ -7,8 +7,6 @@
 namespace portfolio {
 
 namespace {
-Content g_content;
-bool g_loaded = false;
 
 Words ReadWords(ie::ContentFile& file, const ie::ContentValue& at, const char* field) {
     const ie::ContentValue& w = file.Object(at, field);
@@ -17,53 +15,42 @@ Words ReadWords(ie::ContentFile& file, const ie::ContentValue& at, const char* f
     for (size_t i = 0; i < 4; ++i) out[i] = file.Text(w, languages[i]);
     return out;
 }
+
+void ReadContent(ie::ContentFile& file, Content& c) {
+    for (const ie::ContentValue& row : file.Array(file.root(), "investments").elements()) {
+        InvestmentLook look;
+        look.place = ReadWords(file, row, "place");
+        look.fan = file.Int(row, "fan", 0, 10000);
+        look.picture = file.Text(row, "picture");
+        c.investments.push_back(std::move(look));
+    }
+    if (file.ok() && c.investments.size() != static_cast<size_t>(kCount))
+        file.Fail("investments: expected " + std::to_string(kCount) + " investments");
+    for (const ie::ContentValue& row : file.Array(file.root(), "valley").elements()) {
+        ValleyBuilding b;
+        b.name = ReadWords(file, row, "name");
+        b.picture = file.Text(row, "picture");
+        // A day's pay with the highest Silicon level must stay a 32-bit amount.
+        b.price = file.Int(row, "price", 1, 2000000000);
+        b.daily = file.Int(row, "daily", 1, 100000000);
+        c.valley.push_back(std::move(b));
+    }
+    if (file.ok() && (c.valley.empty() || c.valley.size() > static_cast<size_t>(kValleyMax)))
+        file.Fail("valley: expected 1 to " + std::to_string(kValleyMax) + " buildings");
+}
+
+ie::ContentSlot<Content> g_content{"invest.json", ReadContent};
+
 } // namespace
 
 const std::string& Say(const Words& w, int language) { return w[LanguageColumn(language)]; }
 
-const Content& Loaded() {
-    if (!g_loaded) LoadContent(nullptr);
-    return g_content;
-}
+const Content& Loaded() { return g_content.Get(); }
 
 bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    Content c;
-    if (file.LoadText(json, sourceName)) {
-        for (const ie::ContentValue& row : file.Array(file.root(), "investments").elements()) {
-            InvestmentLook look;
-            look.place = ReadWords(file, row, "place");
-            look.fan = file.Int(row, "fan", 0, 10000);
-            look.picture = file.Text(row, "picture");
-            c.investments.push_back(std::move(look));
-        }
-        if (file.ok() && c.investments.size() != static_cast<size_t>(kCount))
-            file.Fail("investments: expected " + std::to_string(kCount) + " investments");
-        for (const ie::ContentValue& row : file.Array(file.root(), "valley").elements()) {
-            ValleyBuilding b;
-            b.name = ReadWords(file, row, "name");
-            b.picture = file.Text(row, "picture");
-            // A day's pay with the highest Silicon level must stay a 32-bit amount.
-            b.price = file.Int(row, "price", 1, 2000000000);
-            b.daily = file.Int(row, "daily", 1, 100000000);
-            c.valley.push_back(std::move(b));
-        }
-        if (file.ok() && (c.valley.empty() || c.valley.size() > static_cast<size_t>(kValleyMax)))
-            file.Fail("valley: expected 1 to " + std::to_string(kValleyMax) + " buildings");
-        if (file.ok()) {
-            g_content = std::move(c);
-            g_loaded = true;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_content.LoadText(json, sourceName, error);
 }
 
-bool LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("invest.json", &text, error)) return false;
-    return LoadContentText(text, "invest.json", error);
-}
+bool LoadContent(std::string* error) { return g_content.Load(error); }
 
 } // namespace portfolio

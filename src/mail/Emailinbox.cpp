@@ -13,7 +13,11 @@
 
 namespace {
 
-int g_startMailChance = 0; // content/mail.json "mailchance"
+void ReadMail(ie::ContentFile& file, int& startMailChance) {
+    startMailChance = file.Int(file.root(), "mailchance", 0, 109);
+}
+
+ie::ContentSlot<int> g_startMailChance{"mail.json", ReadMail};
 
 // Whole-number ranges of the new next-mail chance, by kind, at arrival and at rebuild.
 int ArrivalChance(mail::MailKind kind) {
@@ -62,25 +66,12 @@ void Emailinbox::AddWaiting(mail::MailKind kind, int delta) {
 IE_STATE_DEFINE(Emailinbox, IE_EMAILINBOX_FIELDS, EmailinboxState::ResetStatics(););
 
 bool Emailinbox::LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    if (file.LoadText(json, sourceName)) {
-        const int chance = file.Int(file.root(), "mailchance", 0, 109);
-        if (file.ok()) {
-            g_startMailChance = chance;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_startMailChance.LoadText(json, sourceName, error);
 }
 
-bool Emailinbox::LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("mail.json", &text, error)) return false;
-    return LoadContentText(text, "mail.json", error);
-}
+bool Emailinbox::LoadContent(std::string* error) { return g_startMailChance.Load(error); }
 
-int Emailinbox::StartingMailChance() { return g_startMailChance; }
+int Emailinbox::StartingMailChance() { return g_startMailChance.Get(); }
 
 int Emailinbox::Waiting() { return WrapAdd(WrapAdd(isSayisi, SpamSayisi), HackSayisi); }
 
@@ -115,7 +106,7 @@ void Emailinbox::Awake() {
     RandomGonder = 0.0f;
     timergoster = 0.0f;
     ikiliyapma = false;
-    mailchance = g_startMailChance;
+    mailchance = StartingMailChance();
     spamrandom = 0;
     spamyansiyan = 0;
     farkligonder = 0;

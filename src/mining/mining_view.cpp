@@ -22,7 +22,12 @@
 
 namespace {
 
-MiningContent g_content;
+void ReadMining(ie::ContentFile& file, MiningContent& c) {
+    // The seventh machine costs 37 times the first; above six million the button shows "MAX".
+    c.machinePrice = file.Int(file.root(), "machinePrice", 1, 6000000 / 37);
+}
+
+ie::ContentSlot<MiningContent> g_content{"mining.json", ReadMining};
 
 ie::Label* Bound(ie::Label* l, MiningText id) {
     return kit::BindText(l, [id] { return MiningWords(id); });
@@ -67,7 +72,7 @@ void BuildRacks(ie::Node& panel, MiningPacks& packs, const ui::Rect& area) {
 ie::Node* BuildMachinesPanel(ie::Node& card, const ui::Rect& r, MiningLanguage& words) {
     ie::Node* panel = ui::Group(card, "Makineler", r);
     auto* packs = panel->AddBehaviour<MiningPacks>();
-    packs->Ucreti = g_content.machinePrice;
+    packs->Ucreti = g_content.Get().machinePrice;
     packs->Makineler = panel;
     ui::Stack rows(ui::Local(*panel), 16);
     BuildRacks(*panel, *packs, rows.Next(330));
@@ -155,27 +160,12 @@ void BuildMarketDoor(ie::Node& root, const ui::Rect& r) {
 } // namespace
 
 bool LoadMiningContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    if (file.LoadText(json, sourceName)) {
-        MiningContent c;
-        // The seventh machine costs 37 times the first; above six million the button shows "MAX".
-        c.machinePrice = file.Int(file.root(), "machinePrice", 1, 6000000 / 37);
-        if (file.ok()) {
-            g_content = c;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_content.LoadText(json, sourceName, error);
 }
 
-bool LoadMiningContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("mining.json", &text, error)) return false;
-    return LoadMiningContentText(text, "mining.json", error);
-}
+bool LoadMiningContent(std::string* error) { return g_content.Load(error); }
 
-const MiningContent& MiningSettings() { return g_content; }
+const MiningContent& MiningSettings() { return g_content.Get(); }
 
 void BuildMiningScene(ie::Node& root) {
     const float W = ie::kCanvasWidth, H = ie::kCanvasHeight;

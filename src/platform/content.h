@@ -84,4 +84,51 @@ private:
 // The raw text of ContentDir() + "/" + name; false with *error naming the file.
 bool LoadContentFile(const std::string& name, std::string* jsonText, std::string* error);
 
+// One subsystem's content file parsed into T: read at start (a bad file stops the start), or
+// on first use by a screen that was built without the start's check (a test, a tool).
+// The reader fills T and records its problems in the file; only a file without problems
+// replaces what was loaded, so a bad reload keeps the last good values.
+//
+//   void ReadShop(ie::ContentFile& file, ShopContent& out) { out.price = file.Int(file.root(), "price", 0); }
+//   ie::ContentSlot<ShopContent> g_shop{"shop.json", ReadShop};
+//   bool LoadShopContent(std::string* error) { return g_shop.Load(error); }
+//   const ShopContent& ShopSettings() { return g_shop.Get(); }
+template <class T> class ContentSlot {
+public:
+    using Reader = void (*)(ContentFile& file, T& out);
+    ContentSlot(const char* fileName, Reader read) : fileName_(fileName), read_(read) {}
+
+    bool Load(std::string* error) {
+        std::string text;
+        if (!LoadContentFile(fileName_, &text, error)) return false;
+        return LoadText(text, fileName_, error);
+    }
+
+    bool LoadText(const std::string& json, const std::string& sourceName, std::string* error) {
+        ContentFile file;
+        if (file.LoadText(json, sourceName)) {
+            T parsed{};
+            read_(file, parsed);
+            if (file.ok()) {
+                value_ = std::move(parsed);
+                loaded_ = true;
+                return true;
+            }
+        }
+        if (error) *error = file.error();
+        return false;
+    }
+
+    const T& Get() {
+        if (!loaded_) Load(nullptr);
+        return value_;
+    }
+
+private:
+    const char* fileName_;
+    Reader read_;
+    T value_{};
+    bool loaded_ = false;
+};
+
 } // namespace ie

@@ -5,8 +5,6 @@
 #include "shop/shop.h"
 
 namespace {
-ShopContent g_content;
-bool g_loaded = false;
 constexpr const char* kKindNames[] = {"mail", "freelancer", "invest", "reputation", "coupon", "game"};
 constexpr const char* kPageNames[] = {"boosts", "programs", "items", "machines"};
 constexpr EntryKind kPageKinds[] = {EntryKind::Boost, EntryKind::Program, EntryKind::Item, EntryKind::Machine};
@@ -25,58 +23,42 @@ void ReadEntry(ie::ContentFile& file, const ie::ContentValue& row, EntryKind kin
         else file.Fail(effects, "unknown effect \"" + name + "\"");
     }
 }
+
+void ReadShop(ie::ContentFile& file, ShopContent& c) {
+    const ie::ContentValue& rows = file.Object(file.root(), "couponRows");
+    for (size_t i = 0; file.ok() && i < c.couponRows.size(); ++i) {
+        const ie::ContentValue& row = file.Object(rows, kKindNames[i]);
+        if (!file.ok()) break;
+        c.couponRows[i].birim = file.Int(row, "birim", 1, 1000);
+        c.couponRows[i].kupon = file.Int(row, "kupon", 1, 100000000);
+    }
+    for (size_t p = 0; file.ok() && p < c.pages.size(); ++p) {
+        for (const ie::ContentValue& row : file.Array(file.root(), kPageNames[p]).elements()) {
+            ShopEntryContent e;
+            ReadEntry(file, row, kPageKinds[p], e);
+            c.pages[p].push_back(std::move(e));
+        }
+    }
+    // Item and machine entries stand for fixed office values by their position.
+    if (file.ok() && c.pages[2].size() != static_cast<size_t>(SatinAlinanPaketler::kItemCount))
+        file.Fail(file.Array(file.root(), "items"), "exactly 26 entries expected, one per office item");
+    if (file.ok() && c.pages[3].size() != static_cast<size_t>(SatinAlinanPaketler::kMachineCount))
+        file.Fail(file.Array(file.root(), "machines"), "exactly 6 entries expected");
+    for (const ie::ContentValue& row : file.ok() ? file.Array(file.root(), "skins").elements() : std::vector<ie::ContentValue>{}) {
+        SkinContent s;
+        s.skin = file.Int(row, "skin", 0, 99);
+        s.price = file.Int(row, "price", 0, 1000000);
+        c.skins.push_back(s);
+    }
+}
+
+ie::ContentSlot<ShopContent> g_content{"shop.json", ReadShop};
 } // namespace
 
 bool LoadShopContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    if (file.LoadText(json, sourceName)) {
-        ShopContent c;
-        const ie::ContentValue& rows = file.Object(file.root(), "couponRows");
-        for (size_t i = 0; file.ok() && i < c.couponRows.size(); ++i) {
-            const ie::ContentValue& row = file.Object(rows, kKindNames[i]);
-            if (!file.ok()) break;
-            c.couponRows[i].birim = file.Int(row, "birim", 1, 1000);
-            c.couponRows[i].kupon = file.Int(row, "kupon", 1, 100000000);
-        }
-        for (size_t p = 0; file.ok() && p < c.pages.size(); ++p) {
-            for (const ie::ContentValue& row : file.Array(file.root(), kPageNames[p]).elements()) {
-                ShopEntryContent e;
-                ReadEntry(file, row, kPageKinds[p], e);
-                c.pages[p].push_back(std::move(e));
-            }
-        }
-        // Item and machine entries stand for fixed office values by their position.
-        if (file.ok() && c.pages[2].size() != static_cast<size_t>(SatinAlinanPaketler::kItemCount))
-            file.Fail(file.Array(file.root(), "items"), "exactly 26 entries expected, one per office item");
-        if (file.ok() && c.pages[3].size() != static_cast<size_t>(SatinAlinanPaketler::kMachineCount))
-            file.Fail(file.Array(file.root(), "machines"), "exactly 6 entries expected");
-        for (const ie::ContentValue& row : file.ok() ? file.Array(file.root(), "skins").elements() : std::vector<ie::ContentValue>{}) {
-            SkinContent s;
-            s.skin = file.Int(row, "skin", 0, 99);
-            s.price = file.Int(row, "price", 0, 1000000);
-            c.skins.push_back(s);
-        }
-        if (file.ok()) {
-            g_content = std::move(c);
-            g_loaded = true;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_content.LoadText(json, sourceName, error);
 }
 
-bool LoadShopContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("shop.json", &text, error)) return false;
-    return LoadShopContentText(text, "shop.json", error);
-}
+bool LoadShopContent(std::string* error) { return g_content.Load(error); }
 
-const ShopContent& ShopSettings() {
-    // A screen built without the start's check (a test) reads the file itself.
-    if (!g_loaded) {
-        std::string ignored;
-        LoadShopContent(&ignored);
-    }
-    return g_content;
-}
+const ShopContent& ShopSettings() { return g_content.Get(); }

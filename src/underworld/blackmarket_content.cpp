@@ -7,8 +7,6 @@
 
 namespace {
 
-BlackMarketContent g_content;
-bool g_loaded = false;
 constexpr const char* kLanguages[] = {"en", "ru", "tr", "es"};
 constexpr const char* kUpgradeNames[] = {"mail", "llama", "silicon"};
 constexpr int kMaxPrice = 1000000;
@@ -47,51 +45,35 @@ void ReadRow(ie::ContentFile& file, const ie::ContentValue& row, int position, B
         file.Fail(row, "a row that is no office item needs at least one effect");
 }
 
+void ReadBlackMarket(ie::ContentFile& file, BlackMarketContent& c) {
+    int position = 0;
+    for (const ie::ContentValue& row : file.Array(file.root(), "rows").elements()) {
+        if (!file.ok()) break;
+        BlackMarketRowContent r;
+        ReadRow(file, row, position++, r);
+        c.rows.push_back(std::move(r));
+    }
+    if (file.ok() && c.rows.size() <= static_cast<size_t>(BlackMarketitemShop::kLastItemPosition))
+        file.Fail(file.Array(file.root(), "rows"), "at least 11 rows expected: positions 3 to 10 are the office items");
+    const ie::ContentValue& upgrades = file.ok() ? file.Object(file.root(), "upgrades") : file.root();
+    for (size_t i = 0; file.ok() && i < c.upgrades.size(); ++i) {
+        const ie::ContentValue& u = file.Object(upgrades, kUpgradeNames[i]);
+        if (!file.ok()) break;
+        ReadTexts(file, u, "title", c.upgrades[i].title);
+        ReadTexts(file, u, "subtitle", c.upgrades[i].subtitle);
+        c.upgrades[i].icon = file.Text(u, "icon");
+        c.upgrades[i].price = file.Int(u, "price", 1, kMaxPrice);
+    }
+}
+
+ie::ContentSlot<BlackMarketContent> g_content{"blackmarket.json", ReadBlackMarket};
+
 } // namespace
 
 bool LoadBlackMarketContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    if (file.LoadText(json, sourceName)) {
-        BlackMarketContent c;
-        int position = 0;
-        for (const ie::ContentValue& row : file.Array(file.root(), "rows").elements()) {
-            if (!file.ok()) break;
-            BlackMarketRowContent r;
-            ReadRow(file, row, position++, r);
-            c.rows.push_back(std::move(r));
-        }
-        if (file.ok() && c.rows.size() <= static_cast<size_t>(BlackMarketitemShop::kLastItemPosition))
-            file.Fail(file.Array(file.root(), "rows"), "at least 11 rows expected: positions 3 to 10 are the office items");
-        const ie::ContentValue& upgrades = file.ok() ? file.Object(file.root(), "upgrades") : file.root();
-        for (size_t i = 0; file.ok() && i < c.upgrades.size(); ++i) {
-            const ie::ContentValue& u = file.Object(upgrades, kUpgradeNames[i]);
-            if (!file.ok()) break;
-            ReadTexts(file, u, "title", c.upgrades[i].title);
-            ReadTexts(file, u, "subtitle", c.upgrades[i].subtitle);
-            c.upgrades[i].icon = file.Text(u, "icon");
-            c.upgrades[i].price = file.Int(u, "price", 1, kMaxPrice);
-        }
-        if (file.ok()) {
-            g_content = std::move(c);
-            g_loaded = true;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_content.LoadText(json, sourceName, error);
 }
 
-bool LoadBlackMarketContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("blackmarket.json", &text, error)) return false;
-    return LoadBlackMarketContentText(text, "blackmarket.json", error);
-}
+bool LoadBlackMarketContent(std::string* error) { return g_content.Load(error); }
 
-const BlackMarketContent& BlackMarketSettings() {
-    // A screen built without the start's check (a test) reads the file itself.
-    if (!g_loaded) {
-        std::string ignored;
-        LoadBlackMarketContent(&ignored);
-    }
-    return g_content;
-}
+const BlackMarketContent& BlackMarketSettings() { return g_content.Get(); }

@@ -121,3 +121,55 @@ TEST(ContentFile, DeepNestingIsAnErrorNamingTheFile) {
         }
     }
 }
+
+namespace {
+
+struct Prices {
+    int price = 7;
+};
+
+void ReadPrices(ie::ContentFile& file, Prices& out) {
+    out.price = file.Int(file.root(), "price", 0, 500);
+    if (file.ok() && out.price == 13) file.Fail(*file.root().Find("price"), "no row may cost 13");
+}
+
+} // namespace
+
+// A subsystem's file: a bad reload keeps the last good values, and a screen built without
+// the start's check reads the file on first use.
+TEST(ContentSlot, KeepsTheLastGoodFile) {
+    ie::ContentSlot<Prices> slot{"no-such-file.json", ReadPrices};
+    EXPECT_EQ(slot.Get().price, 7) << "a missing file leaves the defaults";
+    std::string error;
+    EXPECT_FALSE(slot.Load(&error));
+    EXPECT_NE(error.find("no-such-file.json: the content file is missing"), std::string::npos) << error;
+
+    struct Case {
+        const char* json;
+        const char* error; ///< "" when the text loads
+        int price;         ///< what the slot holds afterwards
+    };
+    const Case cases[] = {
+        {R"({"price": 40})", "", 40},
+        {R"({"price": "ten"})", "p.json: price: expected a whole number, found a text", 40},
+        {R"({"price": 13})", "p.json: price: no row may cost 13", 40},
+        {"{\"price\": ", "p.json: not valid JSON", 40},
+        {R"({"price": 90})", "", 90},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_EQ(slot.LoadText(c.json, "p.json", &error), *c.error == '\0') << c.json;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.json << " gave " << error;
+        EXPECT_EQ(slot.Get().price, c.price) << c.json;
+    }
+}
+
+TEST(ContentSlot, ReadsItsFileOnFirstUse) {
+    struct Clock {
+        int basePrice = 0;
+    };
+    ie::ContentSlot<Clock> slot{"clock.json", [](ie::ContentFile& file, Clock& out) {
+                                    out.basePrice = file.Int(file.root(), "dayUpgradeBasePrice", 1);
+                                }};
+    EXPECT_GE(slot.Get().basePrice, 1) << "the file was read without an explicit load";
+}
