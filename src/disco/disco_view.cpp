@@ -85,13 +85,14 @@ void Backdrop(ie::Node& root) {
     for (size_t i = 0; i < std::size(beams); ++i)
         ui::Group(*lights, "Beam" + std::to_string(i), W / 2 - 45, -240, 90, 1180)->SetWidget<ie::Image>(beams[i], 45);
     lights->AddBehaviour<DiscoLights>();
-    ui::Group(root, "BallString", W / 2 - 2, 150, 4, 60)->SetWidget<ie::Image>(ie::Color{200, 200, 220, 255});
-    Animated(ui::Icon(root, "MirrorBall", "mirror-ball", W / 2 - 60, 196, 120, 120)->node, "pulse", 1.5f);
+    // The ball hangs below the top bar's reward button and bonus badge (to y 244).
+    ui::Group(root, "BallString", W / 2 - 2, 150, 4, 104)->SetWidget<ie::Image>(ie::Color{200, 200, 220, 255});
+    Animated(ui::Icon(root, "MirrorBall", "mirror-ball", W / 2 - 50, 252, 100, 100)->node, "pulse", 1.5f);
     // The neon sign.
-    ie::Node* sign = ui::Panel(root, "Sign", W / 2 - 170, 326, 340, 64, ie::Color{30, 10, 50, 230}, 32);
+    ie::Node* sign = ui::Panel(root, "Sign", W / 2 - 170, 356, 340, 56, ie::Color{30, 10, 50, 230}, 28);
     sign->As<ie::Image>()->outline = kNeon;
     sign->As<ie::Image>()->outlineWidth = 4;
-    ie::Label* name = Bound(ui::Text(*sign, "Text", "", 10, 4, 320, 56, ui::text::Heading, ie::Color{255, 150, 220, 255}),
+    ie::Label* name = Bound(ui::Text(*sign, "Text", "", 10, 2, 320, 52, ui::text::Heading, ie::Color{255, 150, 220, 255}),
                             DiscoText::Title);
     name->bold = true;
     name->wrap = false;
@@ -120,9 +121,18 @@ ie::Node* Character(ie::Node& stage) {
     return c;
 }
 
+// The dancers stand on risers at the back, above the money guns in the character's hands.
+constexpr float kDancerW = 130, kDancerH = 130, kDancerY = 40;
+
+void Riser(ie::Node& stage, const char* name, float dancerX) {
+    ie::Node* r = ui::Panel(stage, name, dancerX - 10, kDancerY + kDancerH - 14, kDancerW + 20, 22, kStage, 11);
+    r->As<ie::Image>()->outline = kStageEdge;
+    r->As<ie::Image>()->outlineWidth = 3;
+}
+
 ie::Node* Dancer(ie::Node& stage, const char* name, const char* icon, float x, bool dancing) {
-    ie::Node* d = ui::Group(stage, name, x, 200, 150, 180);
-    ui::Icon(*d, "Figure", icon, 0, 0, 150, 180);
+    ie::Node* d = ui::Group(stage, name, x, kDancerY, kDancerW, kDancerH);
+    ui::Icon(*d, "Figure", icon, 0, 0, kDancerW, kDancerH);
     Animated(d, dancing ? "bounce" : "pulse", dancing ? 1.6f : 0.4f);
     return d;
 }
@@ -144,8 +154,9 @@ void Crowd(ie::Node& root, DansManager& m) {
     Emitter(*m.people, "musical-note", 6, 1.4f, {0, -160}, 90);
 }
 
+// Gifts come only while dancing, when the dance button is away: the card takes its place.
 ie::Node* GiftCard(ie::Node& root, const char* name, const char* icon, DiscoText text, ie::Color c) {
-    ie::Node* card = ui::Panel(root, name, 200, 420, 320, 96, ie::Color{255, 255, 255, 240}, 48);
+    ie::Node* card = ui::Panel(root, name, 200, 1166, 320, 96, ie::Color{255, 255, 255, 240}, 48);
     card->As<ie::Image>()->outline = c;
     card->As<ie::Image>()->outlineWidth = 4;
     ui::Icon(*card, "Icon", icon, 14, 10, 76, 76);
@@ -262,10 +273,13 @@ void BuildScene(ie::Node& root) {
     floor->As<ie::Image>()->outlineWidth = 4;
     Speaker(*stage, "BoxLeft", "kutualev", 12, &m->kutualev);
     Speaker(*stage, "BoxRight", "kutualev2", W - 142, &m->kutualev2);
-    m->kiz1 = Dancer(*stage, "kiz1", "person-tipping-hand", 120, false);
-    m->kiz2 = Dancer(*stage, "kiz2", "person-raising-hand", W - 270, false);
-    m->kiz1dans2 = Dancer(*stage, "kiz1dans2", "woman-dancing", 120, true);
-    m->kiz2dans2 = Dancer(*stage, "kiz2dans2", "man-dancing", W - 270, true);
+    const float leftX = 136, rightX = W - 136 - kDancerW;
+    Riser(*stage, "RiserLeft", leftX);
+    Riser(*stage, "RiserRight", rightX);
+    m->kiz1 = Dancer(*stage, "kiz1", "person-tipping-hand", leftX, false);
+    m->kiz2 = Dancer(*stage, "kiz2", "person-raising-hand", rightX, false);
+    m->kiz1dans2 = Dancer(*stage, "kiz1dans2", "woman-dancing", leftX, true);
+    m->kiz2dans2 = Dancer(*stage, "kiz2dans2", "man-dancing", rightX, true);
     Character(*stage);
 
     Crowd(root, *m);

@@ -207,9 +207,12 @@ void LeftCanvasAreaStas::Update(float dt) {
         else _gunslider->SetValue(MoveToward(_gunslider->value(), GunveSaat::saat, kDayRate * dt));
     }
 
-    // Money, reputation and BTC labels at most every 0.3 s, when they changed.
+    // Money, reputation and BTC labels at most every 0.3 s, when they changed; money spent
+    // shows at once, so the bar agrees with a screen's own price tags and money label.
     timer += dt;
-    if (timer > kLabelEvery && (GameManager::_Para != eskipara || GameManager::_Reputation != eskifan_)) CashUpdate();
+    const bool spent = GameManager::_Para < eskipara;
+    if (spent || (timer > kLabelEvery && (GameManager::_Para != eskipara || GameManager::_Reputation != eskifan_)))
+        CashUpdate();
     CountMoney(dt);
     btcTimer_ += dt;
     if (btcTimer_ > kLabelEvery && GameManager::_Crystal != eskibtc) BtcUpdate();

@@ -157,6 +157,25 @@ TEST_F(Disco, TheMoneyLabelShortensLargeAmounts) {
     EXPECT_EQ(LabelText("SoloFan/_fan"), "321");
 }
 
+// "$1,000" on the bar and "$1000" on the scoreboard are the same amount.
+double Amount(std::string shown) {
+    std::erase_if(shown, [](char ch) { return ch == '$' || ch == ','; });
+    return shown.empty() ? -1 : std::stod(shown);
+}
+
+TEST_F(Disco, TheBarAndTheScoreboardShowTheSameMoneyAfterEveryTap) {
+    Open(1000);
+    Frames(2);
+    ASSERT_DOUBLE_EQ(Amount(LabelText("_Cash")), 1000);
+    for (int tap = 1; tap <= 6; ++tap) {
+        Tap(tap == 1 ? "DansButton" : "DanceFloor");
+        Frames(1);
+        const double club = Amount(LabelText("SoloFan/_para"));
+        EXPECT_DOUBLE_EQ(club, 1000 - 50.0 * tap) << "tap " << tap;
+        EXPECT_DOUBLE_EQ(Amount(LabelText("_Cash")), club) << "tap " << tap;
+    }
+}
+
 TEST_F(Disco, LeavingRightAfterATapKeepsTheMoneySpentAfterARestart) {
     Open(1000);
     for (int i = 0; i < 4; ++i) Tap("DanceFloor");
