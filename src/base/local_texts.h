@@ -1,15 +1,20 @@
 // Small four-language tables for texts that the Lang table does not hold. A screen keeps
 // its rows as constexpr data; LocalText turns them into strings once and hands out
-// references, so labels can hold them.
+// references, so labels can hold them. A row is picked by its index or by an enum id.
 //
 //   constexpr TextRow kTexts[] = {{"Jail", "Тюрьма", "Hapishane", "Cárcel"}, ...};
-//   const std::string& title = LocalText<kTexts>(0, languageNumber);
+//   const std::string& title = LocalText<kTexts>(JailText::Title, languageNumber);
+//   const std::string& now = LocalText<kTexts>(JailText::Title);   // the player's language
+//   kit::BindText(label, LocalTextFn<kTexts>(JailText::Title));    // follows a language change
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <string>
+
+#include "base/Lang.h"
 
 using TextRow = std::array<const char*, 4>; ///< English, Russian, Turkish, Spanish
 
@@ -19,14 +24,29 @@ constexpr size_t LanguageColumn(int languageNumber) {
     return languageNumber >= 1 && languageNumber <= 4 ? static_cast<size_t>(languageNumber - 1) : 0;
 }
 
-template <const auto& Rows> const std::string& LocalText(size_t id, int languageNumber) {
-    constexpr size_t kCount = std::size(Rows);
+// The rows as strings, made once per table.
+template <const auto& Rows> const auto& LocalTable() {
     static const auto table = [] {
-        std::array<std::array<std::string, 4>, kCount> t;
-        for (size_t i = 0; i < kCount; ++i)
+        std::array<std::array<std::string, 4>, std::size(Rows)> t;
+        for (size_t i = 0; i < t.size(); ++i)
             for (size_t k = 0; k < 4; ++k) t[i][k] = Rows[i][k];
         return t;
     }();
+    return table;
+}
+
+// An id past the table gives an empty text.
+template <const auto& Rows, class Id> const std::string& LocalText(Id id, int languageNumber) {
     static const std::string empty;
-    return id < kCount ? table[id][LanguageColumn(languageNumber)] : empty;
+    const auto& table = LocalTable<Rows>();
+    const size_t row = static_cast<size_t>(id);
+    return row < table.size() ? table[row][LanguageColumn(languageNumber)] : empty;
+}
+
+template <const auto& Rows, class Id> const std::string& LocalText(Id id) {
+    return LocalText<Rows>(id, Lang::Get().number());
+}
+
+template <const auto& Rows, class Id> std::function<std::string()> LocalTextFn(Id id) {
+    return [id] { return LocalText<Rows>(id); };
 }

@@ -4,7 +4,6 @@
 
 #include "base/EmailinboxState.h"
 #include "base/GameManagerState.h"
-#include "base/Lang.h"
 #include "base/Player.h"
 #include "base/arith.h"
 #include "base/local_texts.h"
@@ -83,7 +82,7 @@ void ApplyAll(const EffectList& list) {
     for (const auto& [effect, amount] : list) Apply(effect, amount);
 }
 
-const std::string& Words(ShopEffect e) { return LocalText<kWords>(static_cast<size_t>(e), Lang::Get().number()); }
+const std::string& Words(ShopEffect e) { return LocalText<kWords>(e); }
 
 std::string Describe(const EffectList& list) {
     std::string text;

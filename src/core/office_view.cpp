@@ -402,14 +402,12 @@ constexpr int kWorkerCount = static_cast<int>(std::size(kWorkers));
 // ---- public -------------------------------------------------------------------------------
 
 const std::string& OfficeString(OfficeText id, int languageNumber) {
-    return LocalText<kTexts>(static_cast<size_t>(id), languageNumber);
+    return LocalText<kTexts>(id, languageNumber);
 }
 
-const std::string& OfficeString(OfficeText id) { return OfficeString(id, Lang::Get().number()); }
+const std::string& OfficeString(OfficeText id) { return LocalText<kTexts>(id); }
 
-std::function<std::string()> OfficeWords(OfficeText id) {
-    return [id] { return OfficeString(id); };
-}
+std::function<std::string()> OfficeWords(OfficeText id) { return LocalTextFn<kTexts>(id); }
 
 void CelebrateLevelUp(int level, int btc) {
     ie::Engine* engine = ie::Engine::CurrentOrNull();

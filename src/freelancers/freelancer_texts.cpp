@@ -1,6 +1,5 @@
 #include "freelancers/freelancer_texts.h"
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace freelancers {
@@ -19,7 +18,7 @@ constexpr TextRow kTexts[] = {
 };
 } // namespace
 
-const std::string& Say(Text id, int language) { return LocalText<kTexts>(static_cast<size_t>(id), language); }
-const std::string& Say(Text id) { return Say(id, Lang::Get().number()); }
+const std::string& Say(Text id, int language) { return LocalText<kTexts>(id, language); }
+const std::string& Say(Text id) { return LocalText<kTexts>(id); }
 
 } // namespace freelancers

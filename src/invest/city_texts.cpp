@@ -1,6 +1,5 @@
 #include "invest/city_texts.h"
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace city {
@@ -17,14 +16,13 @@ constexpr TextRow kParts[] = {
     {" ,New Investment", " — новая инвестиция", " — Yeni Yatırım", " — Nueva inversión"},
     {"1 Day", "1 день", "1 Gün", "1 día"},
 };
-int Language() { return Lang::Get().number(); }
 } // namespace
 
-std::string LevelRequiredText(int level) { return "+" + std::to_string(level) + LocalText<kParts>(0, Language()); }
+std::string LevelRequiredText(int level) { return "+" + std::to_string(level) + LocalText<kParts>(0); }
 std::string BuildText(const std::string& what) {
-    return LocalText<kParts>(1, Language()) + what + LocalText<kParts>(2, Language());
+    return LocalText<kParts>(1) + what + LocalText<kParts>(2);
 }
-const std::string& OneDayText() { return LocalText<kParts>(3, Language()); }
-const std::string& Say(Text id) { return LocalText<kTexts>(static_cast<size_t>(id), Language()); }
+const std::string& OneDayText() { return LocalText<kParts>(3); }
+const std::string& Say(Text id) { return LocalText<kTexts>(id); }
 
 } // namespace city

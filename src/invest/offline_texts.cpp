@@ -1,6 +1,5 @@
 #include "invest/offline_texts.h"
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace offline {
@@ -23,12 +22,11 @@ constexpr TextRow kParts[] = {
     {" × 10 min", " × 10 мин", " × 10 dk", " × 10 min"},
     {"The calendar moved on ", "Календарь ушёл вперёд на ", "Takvim ilerledi: ", "El calendario avanzó "},
 };
-int Language() { return Lang::Get().number(); }
-const std::string& Part(size_t i) { return LocalText<kParts>(i, Language()); }
+const std::string& Part(size_t i) { return LocalText<kParts>(i); }
 std::string TwoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 } // namespace
 
-const std::string& Say(Text id) { return LocalText<kTexts>(static_cast<size_t>(id), Language()); }
+const std::string& Say(Text id) { return LocalText<kTexts>(id); }
 
 std::string AwayLine(int64_t seconds) {
     const int64_t minutes = seconds > 0 ? seconds / 60 : 0;

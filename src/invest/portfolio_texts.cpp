@@ -49,17 +49,16 @@ constexpr TextRow kTexts[] = {
     {"Owned", "Куплено", "Sahipsin", "Tuyo"},
     {"Silicon level", "Уровень «Кремния»", "Silikon seviyesi", "Nivel de Silicio"},
 };
-int Language() { return Lang::Get().number(); }
 } // namespace
 
-const std::string& Title(int k) { return LocalText<kTitles>(static_cast<size_t>(k - 1), Language()); }
+const std::string& Title(int k) { return LocalText<kTitles>(k - 1); }
 
 std::string UpgradeLine(const std::string& place, int nextMultiplier) {
-    const int l = Language();
+    const int l = Lang::Get().number();
     return LocalText<kUpgradeParts>(0, l) + place + LocalText<kUpgradeParts>(1, l) + std::to_string(nextMultiplier) +
            LocalText<kUpgradeParts>(2, l);
 }
 
-const std::string& Say(Text id) { return LocalText<kTexts>(static_cast<size_t>(id), Language()); }
+const std::string& Say(Text id) { return LocalText<kTexts>(id); }
 
 } // namespace portfolio

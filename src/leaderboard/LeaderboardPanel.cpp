@@ -48,7 +48,7 @@ constexpr TextRow kTexts[] = {
     {"YOU", "ВЫ", "SEN", "TÚ"},
 };
 
-const std::string& PanelString(PanelText id) { return LocalText<kTexts>(id, Lang::Get().number()); }
+const std::string& PanelString(PanelText id) { return LocalText<kTexts>(id); }
 
 // Binds label to the panel's own text id.
 void BindPanelText(ie::Label* label, PanelText id) {

@@ -88,12 +88,12 @@ int* CourseSkillField(const std::string& skillKey) {
 
 std::string CourseSubject(const std::string& skillKey, int language, const std::string& fallback) {
     const int i = CourseIndex(skillKey);
-    return i < 0 ? fallback : LocalText<kSubjects>(static_cast<size_t>(i), language);
+    return i < 0 ? fallback : LocalText<kSubjects>(i, language);
 }
 
 std::string CourseName(const std::string& skillKey, int language, const std::string& fallback) {
     const int i = CourseIndex(skillKey);
-    return i < 0 ? fallback + " Class" : LocalText<kNames>(static_cast<size_t>(i), language);
+    return i < 0 ? fallback + " Class" : LocalText<kNames>(i, language);
 }
 
 bool EgitimSatilAl::BuyCourse(const std::string& skillKey, const std::string& name) {

@@ -107,10 +107,10 @@ ie::Node* FindNode(const char* name) {
 } // namespace
 
 const std::string& JobBoardString(JobBoardText id, int language) {
-    return LocalText<kTexts>(static_cast<size_t>(id), language);
+    return LocalText<kTexts>(id, language);
 }
 
-const std::string& JobBoardString(JobBoardText id) { return JobBoardString(id, Lang::Get().number()); }
+const std::string& JobBoardString(JobBoardText id) { return LocalText<kTexts>(id); }
 
 void RegisterJobBoardPrefabs(ie::Engine& engine) {
     if (!engine.HasPrefab("ilan/ilan")) engine.RegisterPrefab("ilan/ilan", BuildAdvert);

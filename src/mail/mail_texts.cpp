@@ -68,9 +68,9 @@ const Sender& JobSender(int n) { return kJobSenders[(n >= 1 && n <= kSenderCount
 const Sender& SpamSender(int n) { return kSpamSenders[(n >= 1 && n <= kSenderCount) ? n - 1 : 0]; }
 
 const std::string& MailString(MailText id, int languageNumber) {
-    return LocalText<kTexts>(static_cast<size_t>(id), languageNumber);
+    return LocalText<kTexts>(id, languageNumber);
 }
 
-const std::string& MailString(MailText id) { return MailString(id, Lang::Get().number()); }
+const std::string& MailString(MailText id) { return LocalText<kTexts>(id); }
 
 } // namespace mail

@@ -83,7 +83,7 @@ void BuildSkillsStrip(ie::Node& panel) {
 } // namespace
 
 const std::string& TrainingString(TrainingText id) {
-    return LocalText<kTexts>(static_cast<size_t>(id), Lang::Get().number());
+    return LocalText<kTexts>(id);
 }
 
 EgitimSatilAl* BuildTrainingPanel(ie::Node& scene) {

@@ -1,6 +1,5 @@
 #include "mining/mining_texts.h"
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace {
@@ -21,5 +20,5 @@ static_assert(std::size(kTexts) == static_cast<size_t>(MiningText::Count));
 } // namespace
 
 const std::string& MiningWords(MiningText id) {
-    return LocalText<kTexts>(static_cast<size_t>(id), Lang::Get().number());
+    return LocalText<kTexts>(id);
 }

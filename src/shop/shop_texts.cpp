@@ -1,6 +1,5 @@
 #include "shop/shop_texts.h"
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace {
@@ -35,8 +34,8 @@ constexpr TextRow kCouponKinds[] = {
 static_assert(std::size(kCouponKinds) == static_cast<size_t>(CouponKind::Count));
 } // namespace
 
-const std::string& ShopWords(ShopText id) { return LocalText<kWords>(static_cast<size_t>(id), Lang::Get().number()); }
+const std::string& ShopWords(ShopText id) { return LocalText<kWords>(id); }
 
 const std::string& CouponDescription(CouponKind kind) {
-    return LocalText<kCouponKinds>(static_cast<size_t>(kind), Lang::Get().number());
+    return LocalText<kCouponKinds>(kind);
 }

@@ -1,6 +1,5 @@
 #include "underworld/blackmarket_texts.h"
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace {
@@ -29,8 +28,6 @@ constexpr TextRow kWords[] = {
 static_assert(std::size(kWords) == static_cast<size_t>(MarketText::Count), "one row per market text");
 } // namespace
 
-const std::string& MarketWords(MarketText id) { return LocalText<kWords>(static_cast<size_t>(id), Lang::Get().number()); }
+const std::string& MarketWords(MarketText id) { return LocalText<kWords>(id); }
 
-std::function<std::string()> MarketWordsFn(MarketText id) {
-    return [id] { return MarketWords(id); };
-}
+std::function<std::string()> MarketWordsFn(MarketText id) { return LocalTextFn<kWords>(id); }

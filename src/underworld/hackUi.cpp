@@ -34,9 +34,7 @@ constexpr TextRow kHackTexts[] = {
 };
 static_assert(std::size(kHackTexts) == static_cast<size_t>(HackText::Count), "one row per hack text");
 
-std::function<std::string()> HackWords(HackText id) {
-    return [id] { return LocalText<kHackTexts>(static_cast<size_t>(id), Lang::Get().number()); };
-}
+std::function<std::string()> HackWords(HackText id) { return LocalTextFn<kHackTexts>(id); }
 
 void Show(ie::Node* n, bool on) {
     if (n && n->activeSelf() != on) n->SetActive(on);

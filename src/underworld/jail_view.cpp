@@ -237,7 +237,7 @@ void BuildGiveUp(ie::Node& scene, JailClicker& jail, int lang) {
 } // namespace
 
 const std::string& JailString(JailText id, int language) {
-    return LocalText<kTexts>(static_cast<size_t>(id), language);
+    return LocalText<kTexts>(id, language);
 }
 
 void RegisterJailPrefabs(ie::Engine& engine) {

@@ -5,6 +5,7 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
+#include "base/local_texts.h"
 #include "prefs/prefs_fixture.h"
 
 namespace {
@@ -135,3 +136,36 @@ TEST_F(LangGetTest, EditedChoiceReadsAsNotChosen) {
 }
 
 } // namespace
+
+namespace {
+enum class DoorText { Open, Closed };
+constexpr TextRow kDoorTexts[] = {
+    {"Open", "Открыто", "Açık", "Abierto"},
+    {"Closed", "Закрыто", "Kapalı", "Cerrado"},
+};
+} // namespace
+
+// A screen's own small table: picked by enum id or index, in a given or the player's
+// language; a bound text follows a change of the setting.
+TEST_F(LangGetTest, LocalTextsFollowTheChosenLanguage) {
+    struct Case {
+        int language;
+        const char* closed;
+    };
+    const Case cases[] = {{1, "Closed"}, {2, "Закрыто"}, {3, "Kapalı"}, {4, "Cerrado"}, {0, "Closed"}, {9, "Closed"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(LocalText<kDoorTexts>(DoorText::Closed, c.language), c.closed) << c.language;
+        EXPECT_EQ(LocalText<kDoorTexts>(1, c.language), c.closed) << "by index, " << c.language;
+    }
+    EXPECT_EQ(&LocalText<kDoorTexts>(DoorText::Open, 3), &LocalText<kDoorTexts>(size_t{0}, 3)) << "one table";
+    EXPECT_EQ(LocalText<kDoorTexts>(2, 1), "") << "past the table";
+    EXPECT_EQ(LocalText<kDoorTexts>(-1, 1), "") << "before the table";
+
+    FirstStartDone();
+    EncryptedPlayerPrefs::SetInt("Dilimiz", 2);
+    EXPECT_EQ(LocalText<kDoorTexts>(DoorText::Open), "Открыто");
+    const auto bound = LocalTextFn<kDoorTexts>(DoorText::Open);
+    EXPECT_EQ(bound(), "Открыто");
+    EncryptedPlayerPrefs::SetInt("Dilimiz", 4);
+    EXPECT_EQ(bound(), "Abierto");
+}
