@@ -646,7 +646,10 @@ bool SqliteStore::CommitFrame() {
     if (!writerThread_.joinable()) return Commit();
     bool wake = false;
     {
-        std::lock_guard<std::mutex> lock(writeMutex_);
+        // Never wait for the writer: while it holds the lock the changes stay in the table and
+        // go with the next frame's.
+        std::unique_lock<std::mutex> lock(writeMutex_, std::try_to_lock);
+        if (!lock.owns_lock()) return failure_ == SaveFailure::None;
         HandOverLocked();
         if (handed_.Empty()) return lastWriteOk_;
         ++asked_;
@@ -657,7 +660,12 @@ bool SqliteStore::CommitFrame() {
 }
 
 void SqliteStore::WaitForWrites() {
+    if (!writerThread_.joinable()) return; // every write was made on the spot
     std::unique_lock<std::mutex> lock(writeMutex_);
+    if (table_.HasChanges()) { // a frame that found the writer busy left them here
+        HandOverLocked();
+        ++asked_;
+    }
     writeWake_.notify_one();
     writeDone_.wait(lock, [this] { return !writing_ && answered_ == asked_; });
 }

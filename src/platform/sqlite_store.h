@@ -75,7 +75,7 @@ public:
     // cause and the next commit tries again (a read-only save is reopened once writable).
     bool Commit() override;
     bool CommitFrame() override;
-    void WaitForWrites(); ///< until what was handed over has been tried
+    void WaitForWrites(); ///< hands over what the frames left and waits until it has been tried
     SaveFailure LastCommitFailure() const override { return failure_; }
     void DropUncommitted() override;
 
