@@ -113,8 +113,9 @@ ie::Node* BuildStudioEntry(ie::Node& scene) {
     caption->bold = true;
     kit::BindText(caption, [] { return Say(Text::Studio); });
 
-    // Locked: a padlock and the level needed over the lower half.
-    ie::Node* lock = ui::Panel(*b->node, "LevelRequirement", 0, 58, kSize, 50, ie::Color{40, 44, 60, 235}, 20);
+    // Locked: a padlock and the level needed over the lower half, opaque so the caption
+    // under it never shows through a two-line text.
+    ie::Node* lock = ui::Panel(*b->node, "LevelRequirement", 0, 58, kSize, 50, ie::Color{40, 44, 60, 255}, 20);
     lock->As<ie::Image>()->outlineWidth = 0;
     ui::Icon(*lock, "Lock", "locked", 6, 8, 34, 34);
     kit::BindText(ui::Text(*lock, "Text", "", 40, 4, kSize - 44, 42, ui::text::Tiny, ui::color::Gold), [] {

@@ -153,23 +153,23 @@ void Holidays(ie::Node& layer, OfficeItemsDisplay& d) {
     d.items.push_back({&I::tatil, ItemRule::AloneElseKeep, Children(*item)});
 }
 
-// Right of the desk, under the cabinet: a mini fridge, a steel one or a glowing music box
-// (the round studio button sits below them).
+// Right of the desk, under the cabinet: a mini fridge, a steel one or a glowing music box,
+// short enough to clear the round studio button and its badge below them (from y 706).
 void Fridges(ie::Node& layer, OfficeItemsDisplay& d) {
     ie::Node* item = Item(layer, "Dolap");
     const ie::Color bodies[] = {{240, 244, 250, 255}, {170, 180, 196, 255}};
     for (int k = 0; k < 2; ++k) {
-        ie::Node* v = Variant(*item, k + 1, 632, 596, 80, 112);
-        Box(*v, "Body", 0, 0, 80, 112, bodies[k], 10);
+        ie::Node* v = Variant(*item, k + 1, 632, 596, 80, 100);
+        Box(*v, "Body", 0, 0, 80, 100, bodies[k], 10);
         Box(*v, "Split", 0, 40, 80, 4, ie::Color{0, 0, 0, 40});
         Box(*v, "HandleTop", 62, 12, 6, 20, ie::Color{90, 96, 110, 255}, 3);
-        Box(*v, "HandleLow", 62, 54, 6, 36, ie::Color{90, 96, 110, 255}, 3);
+        Box(*v, "HandleLow", 62, 54, 6, 32, ie::Color{90, 96, 110, 255}, 3);
         if (k == 1) ui::Icon(*v, "Magnet", "ice", 12, 56, 34, 34);
     }
-    ie::Node* juke = Variant(*item, 3, 632, 596, 80, 112);
-    Glow(*juke, "Body", 0, 0, 80, 112, ie::Color{90, 30, 120, 255}, 30, 4)->As<ie::Image>()->outline = ie::Color{255, 64, 190, 255};
+    ie::Node* juke = Variant(*item, 3, 632, 596, 80, 100);
+    Glow(*juke, "Body", 0, 0, 80, 100, ie::Color{90, 30, 120, 255}, 30, 4)->As<ie::Image>()->outline = ie::Color{255, 64, 190, 255};
     Glow(*juke, "Window", 12, 12, 56, 34, ie::Color{255, 200, 80, 220}, 17, 2);
-    ui::Icon(*juke, "Notes", "musical-notes", 18, 52, 44, 44)->node->AddAnimator()->state = "pulse";
+    ui::Icon(*juke, "Notes", "musical-notes", 19, 50, 42, 42)->node->AddAnimator()->state = "pulse";
     d.items.push_back({&I::buzdolabi, ItemRule::AloneElseKeep, Children(*item)});
 }
 

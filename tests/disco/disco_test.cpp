@@ -157,6 +157,26 @@ TEST_F(Disco, TheMoneyLabelShortensLargeAmounts) {
     EXPECT_EQ(LabelText("SoloFan/_fan"), "321");
 }
 
+bool Overlap(const ie::RectF& a, const ie::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(Disco, TheDancersKeepClearOfTheMoneyGunsAndTheBallOfTheTopBar) {
+    Open(1000);
+    Wait(1.5); // the guns are in the hands
+    Tap("DansButton");
+    Frames(1);
+    for (ie::Node* gun : {manager->silah1, manager->silah2}) {
+        ASSERT_NE(gun, nullptr);
+        ASSERT_TRUE(gun->activeInHierarchy());
+        for (const char* dancer : {"kiz1", "kiz2", "kiz1dans2", "kiz2dans2"})
+            EXPECT_FALSE(Overlap(Node(dancer)->WorldRect(), gun->WorldRect())) << dancer << " over " << gun->name();
+    }
+    const ie::RectF ball = Node("MirrorBall")->WorldRect();
+    for (const char* top : {"_bonustimer", "_RewardTopButon"})
+        EXPECT_FALSE(Overlap(ball, Node(top)->WorldRect())) << top;
+}
+
 // "$1,000" on the bar and "$1000" on the scoreboard are the same amount.
 double Amount(std::string shown) {
     std::erase_if(shown, [](char ch) { return ch == '$' || ch == ','; });

@@ -56,6 +56,23 @@ TEST_F(OfficeItems, EachLevelShowsItsVariants) {
     }
 }
 
+bool Overlap(const ie::RectF& a, const ie::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(OfficeItems, TheFridgesAndTheMusicBoxClearTheStudioButton) {
+    for (int level = 1; level <= 3; ++level) {
+        I::buzdolabi = level;
+        Load("Sahne");
+        const std::string name = "Dolap" + std::to_string(level);
+        ASSERT_TRUE(Shown(name.c_str())) << name;
+        const ie::RectF item = Node(name.c_str())->WorldRect();
+        for (const char* part : {"StudioButton", "GameCount"})
+            EXPECT_FALSE(Overlap(item, Node(part)->WorldRect())) << name << " over " << part;
+    }
+    I::buzdolabi = 0;
+}
+
 TEST_F(OfficeItems, TheNewDeskAndScreensTakeTheOldOnesPlace) {
     Load("Sahne");
     EXPECT_TRUE(Shown("Desk"));
