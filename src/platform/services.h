@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/prefs_value.h"
 
@@ -50,6 +51,25 @@ public:
     virtual SaveFailure LastCommitFailure() const { return SaveFailure::None; }
     // Forgets the writes since the last commit (a simulated crash).
     virtual void DropUncommitted() = 0;
+
+    // Restore points: whole copies of the save in files beside it. A store without a file of
+    // its own keeps none (these say why). WriteCopy commits first and writes the copy in one
+    // step; PeekCopy reads plain values of a copy; ReplaceWithCopy puts a checked copy's
+    // entries in place of the store's as this frame's writes, and leaves the store untouched
+    // when the copy cannot be read.
+    virtual std::string FilePath() const { return {}; }
+    virtual bool WriteCopy(const std::string& /*file*/, std::string* why) { return NoFile(why); }
+    virtual bool PeekCopy(const std::string& /*file*/, const std::vector<std::string>& /*keys*/,
+                          std::vector<std::string>* /*values*/, std::string* why) const {
+        return NoFile(why);
+    }
+    virtual bool ReplaceWithCopy(const std::string& /*file*/, std::string* why) { return NoFile(why); }
+
+private:
+    static bool NoFile(std::string* why) {
+        if (why) *why = "this save has no file";
+        return false;
+    }
 };
 
 // Wall-clock time. Frame time is the engine's; this is for real dates.

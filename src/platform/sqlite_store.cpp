@@ -696,4 +696,74 @@ bool SqliteStore::Commit() {
     return ok;
 }
 
+// ---- restore points ------------------------------------------------------------------------
+
+namespace {
+
+// The rows of a copy, checked as a save is at open; *why when it cannot be used.
+bool LoadCopy(const std::string& file, PrefsTable* table, std::string* why) {
+    if (!PathExists(file)) {
+        *why = "no such file";
+        return false;
+    }
+    if (std::string problem = HeaderProblem(file); !problem.empty()) {
+        *why = problem;
+        return false;
+    }
+    Connection conn;
+    int skipped = 0;
+    Attempt a = OpenConnection(file, SQLITE_OPEN_READONLY, &conn);
+    if (a.outcome == Outcome::Ok) a = CheckDatabase(conn.db);
+    if (a.outcome == Outcome::Ok) a = LoadRows(conn.db, table, &skipped);
+    if (a.outcome == Outcome::Ok && table->size() == 0) a = {Outcome::Failed, "empty"};
+    if (a.outcome != Outcome::Ok) *why = a.why;
+    return a.outcome == Outcome::Ok;
+}
+
+std::string PlainText(const PrefsValue& v) {
+    if (const int* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&v)) return std::to_string(*f);
+    return std::get<std::string>(v);
+}
+
+} // namespace
+
+bool SqliteStore::WriteCopy(const std::string& file, std::string* why) {
+    std::string ignored;
+    if (!why) why = &ignored;
+    if (!Commit() || !db_) {
+        *why = "the save cannot be written now";
+        return false;
+    }
+    Attempt a;
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_); // no write of the writer runs meanwhile
+        a = MakeSave(file, db_);
+    }
+    if (a.outcome != Outcome::Ok) *why = a.why;
+    return a.outcome == Outcome::Ok;
+}
+
+bool SqliteStore::PeekCopy(const std::string& file, const std::vector<std::string>& keys, std::vector<std::string>* values,
+                           std::string* why) const {
+    std::string ignored;
+    PrefsTable copy;
+    if (!LoadCopy(file, &copy, why ? why : &ignored)) return false;
+    values->clear();
+    for (const std::string& key : keys) {
+        const PrefsValue* v = copy.Find(key);
+        values->push_back(v ? PlainText(*v) : std::string());
+    }
+    return true;
+}
+
+bool SqliteStore::ReplaceWithCopy(const std::string& file, std::string* why) {
+    std::string ignored;
+    PrefsTable copy;
+    if (!LoadCopy(file, &copy, why ? why : &ignored)) return false;
+    table_.DeleteAll();
+    copy.ForEach([this](const std::string& key, const PrefsValue& value) { table_.Set(key, value); });
+    return true;
+}
+
 } // namespace ie

@@ -78,6 +78,11 @@ public:
     void WaitForWrites(); ///< hands over what the frames left and waits until it has been tried
     SaveFailure LastCommitFailure() const override { return failure_; }
     void DropUncommitted() override;
+    std::string FilePath() const override { return path_; }
+    bool WriteCopy(const std::string& file, std::string* why) override;
+    bool PeekCopy(const std::string& file, const std::vector<std::string>& keys, std::vector<std::string>* values,
+                  std::string* why) const override;
+    bool ReplaceWithCopy(const std::string& file, std::string* why) override;
 
     const std::string& path() const { return path_; } ///< links resolved
     const PrefsTable& table() const { return table_; }
