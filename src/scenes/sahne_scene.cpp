@@ -90,6 +90,7 @@ void BuildSahneScene(ie::Node& root) {
     BuildSettingsPanels(root); // "Menu", "MusicPanel", "FeedbackUi"
     ui::BuildThemePanel(root); // "ThemePanel", opened from the menu
     travel::BuildResetConfirm(root); // "areusure", the full restart's confirmation, opened from the menu
+    travel::BuildRestorePanel(root); // "RestorePoints", opened from the menu
     BuildOfficePanels(root); // "cancelsure"
     ui::BuildBalloonGuide(root); // "BalloonGuide", opened by the balloon's question mark
     WireHackPanel(*office, *BuildHackPanel(root)); // "HackPage"

@@ -10,6 +10,7 @@
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
 #include "travel/ResetGame.h"
+#include "travel/restore_points.h"
 #include "travel/travel_rules.h"
 #include "ui/bottom_bar_view.h"
 
@@ -54,6 +55,7 @@ void ResetGame::ResetGameBut() {
 void ResetGame::isinla() { ie::Engine::Current().LoadScene("StartOver"); }
 
 ie::Routine ResetGame::Startover() {
+    KeepRestorePoint(RestorePointKind::Restart, 0); // a copy of the save as it is
     save_wipe::RemoveKeptObjects(); // the top bar and the other kept objects first
     co_await ie::Wait(0.1f);
     const travel::RestartKeeps kept = travel::RememberForRestart();

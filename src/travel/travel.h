@@ -16,4 +16,7 @@ void Register(ie::Engine& engine);    ///< the scenes "BaloonReset" and "StartOv
 
 // The full restart's confirmation "areusure" in the office (the settings' reset opens it).
 void BuildResetConfirm(ie::Node& scene);
+
+// The restore points "RestorePoints" with their confirmation (the settings' button opens it).
+void BuildRestorePanel(ie::Node& scene);
 } // namespace travel

@@ -13,7 +13,7 @@ bool LoadContentText(const std::string& json, const std::string& sourceName, std
         TravelContent c;
         // Ten countries: the last start capital must stay a whole number of dollars an int holds.
         c.startCapitalStep = file.Int(file.root(), "startCapitalStep", 1, 100000000);
-        c.restorePoints = file.Int(file.root(), "restorePoints", 1, 20);
+        c.restorePoints = file.Int(file.root(), "restorePoints", 1, 5); // the settings list five
         if (file.ok()) {
             g_content = c;
             return true;

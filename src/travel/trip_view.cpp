@@ -7,6 +7,7 @@
 #include "platform/asset_names.h"
 #include "platform/engine.h"
 #include "travel/BaloonResetLoad.h"
+#include "travel/restore_points.h"
 #include "travel/travel_rules.h"
 #include "ui/backgrounds.h"
 #include "ui/bottom_bar_view.h"
@@ -19,6 +20,8 @@ void BaloonResetLoad::Step(float to) {
 
 ie::Routine BaloonResetLoad::ResetNow() {
     co_await ie::Wait(0.1f);
+    // A copy of the save as it is, before anything changes.
+    KeepRestorePoint(RestorePointKind::Trip, travel::NextCountry(GameManager::_MapPlace));
     co_await ie::Wait(0.1f);
     // Nothing kept across scenes may write into the store from here on.
     save_wipe::RemoveKeptObjects();

@@ -111,22 +111,21 @@ void MenuSettings::YeniOyunabak() {
 
 void MenuSettings::ReSahne() { ie::Engine::Current().LoadScene("Sahne"); }
 
-void MenuSettings::ResetGame() {
-    SoundManager::Click();
-    if (language) language->expanded = false;
-    ie::Node* confirm = ie::Engine::Current().FindAny("areusure");
-    if (!confirm) return;
-    node()->SetActive(false);
-    confirm->SetActive(true);
-}
+void MenuSettings::ResetGame() { OpenInstead("areusure"); }
 
-void MenuSettings::Themes() {
+void MenuSettings::OpenInstead(const char* panelName) {
     SoundManager::Click();
     if (language) language->expanded = false;
+    ie::Node* panel = ie::Engine::Current().FindAny(panelName);
+    if (!panel) return;
     node()->SetActive(false);
-    if (ie::Node* panel = ie::Engine::Current().FindAny("ThemePanel")) panel->SetActive(true);
+    panel->SetActive(true);
     BackgroundAktif::Aktif = true;
 }
+
+void MenuSettings::Themes() { OpenInstead("ThemePanel"); }
+
+void MenuSettings::RestorePoints() { OpenInstead("RestorePoints"); }
 
 void MenuSettings::Close() {
     SoundManager::Click();

@@ -43,7 +43,8 @@ public:
     void YeniOyunabak(); ///< the store page of the maker's other game
     void ReSahne();      ///< loads the office again
     void ResetGame();    ///< the reset button: the full restart's confirmation ("areusure") over the menu
-    void Themes();       ///< opens the theme panel over the menu
+    void Themes();        ///< opens the theme panel over the menu
+    void RestorePoints(); ///< opens the restore points over the menu
     void Close();        ///< hides the panel and undims
 
     // Puts every static above back to its program-start value.
@@ -52,4 +53,5 @@ public:
 private:
     void Sync(); ///< controls from the store, without firing the handlers
     int applied_ = -1; ///< the drop-down entry last stored or shown
+    void OpenInstead(const char* panelName); ///< hides the menu and shows the panel of that name
 };

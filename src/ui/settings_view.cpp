@@ -34,6 +34,7 @@ constexpr TextRow kTexts[] = {
     {"Music is switched off in the settings.", "Музыка выключена в настройках.", "Müzik ayarlardan kapalı.",
      "La música está desactivada en los ajustes."},
     /* Themes */ {"Themes", "Темы", "Temalar", "Temas"},
+    /* RestorePoints */ {"Restore points", "Восстановить", "Geri yükle", "Restaurar"},
 };
 static_assert(std::size(kTexts) == static_cast<size_t>(SettingsText::Count), "one row per settings text");
 
@@ -109,7 +110,7 @@ const std::string& SettingsString(SettingsText id) {
 ie::Node* BuildSettingsMenu(ie::Node& parent) {
     ie::Node* layer = TapShield(parent, "Menu");
     auto* menu = layer->AddBehaviour<MenuSettings>();
-    const float W = 640, H = 870;
+    const float W = 640, H = 966;
     ie::Node* card = ui::Panel(*layer, "Card", ui::CentredAcross(*layer, 196, W, H));
 
     ie::Label* title = ui::PanelHeader(*card, "gear", W, "Close", [menu] { menu->Close(); });
@@ -148,7 +149,11 @@ ie::Node* BuildSettingsMenu(ie::Node& parent) {
     ie::Button* themes = IconTextButton(*card, "ThemesButton", "artist-palette", last.Cell(0), [menu] { menu->Themes(); },
                                         ui::color::Good);
     kit::BindText(ui::ButtonLabel(*themes->node), [] { return SettingsString(SettingsText::Themes); });
-    ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", last.Cell(1),
+    ie::Button* restore = IconTextButton(*card, "RestoreButton", "floppy-disk", last.Cell(1),
+                                         [menu] { menu->RestorePoints(); }, ui::color::Accent);
+    kit::BindText(ui::ButtonLabel(*restore->node), [] { return SettingsString(SettingsText::RestorePoints); });
+    rows.Skip(2);
+    ie::Button* reset = IconTextButton(*card, "ResetGame", "counterclockwise-arrows-button", rows.Next(84),
                                        [menu] { menu->ResetGame(); }, ui::color::Bad);
     kit::BindText(ui::ButtonLabel(*reset->node), [] { return Lang::Get().ResetGameText(); });
 

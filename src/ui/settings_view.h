@@ -20,6 +20,7 @@ enum class SettingsText {
     NextSong,        ///< the music panel's button
     MusicIsOff,      ///< the music panel with music switched off
     Themes,          ///< the button to the theme panel
+    RestorePoints,   ///< the button to the restore points
     Count
 };
 const std::string& SettingsString(SettingsText id);

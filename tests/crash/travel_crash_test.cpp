@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,7 @@ void WriteTripScript(const fs::path& file) {
            "restart\nwait 6\n";
     for (int n = 1; n <= kTrips; ++n) {
         out << "set-pref alinacakCouponSays string 30\nset-pref itemBalon int 1\nrestart\nwait 6\n"
-            << "tap Balloon\nwait 0.2\ntap Pins/" << n << "/Pin\nframes 1\nscene\nwait 9\nexpect-scene Sahne\n";
+            << "tap Balloon\nwait 0.2\ntap Pins/" << n << "/Pin\nframes 1\nscene\nwait 3\nscene\nwait 6\nexpect-scene Sahne\n";
     }
 }
 
@@ -148,17 +149,29 @@ TEST(TravelCrash, AKilledTripLeavesTheOldSaveOrTheNewOneNeverAMix) {
     const fs::path script = dir / "trips.script";
     WriteTripScript(script);
 
-    // A whole run first: it reaches the last country, and tells how long a trip takes.
-    const auto begin = std::chrono::steady_clock::now();
+    // A whole run first: it reaches the last country, and tells how long a trip takes (from
+    // its start to the boot after it, which prints "Loading").
     int out = -1;
     pid_t pid = StartGame(dir, script, &out);
     ASSERT_GT(pid, 0);
-    char sink[512];
-    while (read(out, sink, sizeof sink) > 0) {}
+    std::string seen;
+    char buf[512];
+    ssize_t got;
+    std::chrono::steady_clock::time_point tripStart;
+    std::chrono::microseconds longest{0};
+    while ((got = read(out, buf, sizeof buf)) > 0) {
+        const auto now = std::chrono::steady_clock::now();
+        seen.append(buf, static_cast<size_t>(got));
+        for (size_t at; (at = seen.find('\n')) != std::string::npos; seen.erase(0, at + 1)) {
+            const std::string line = seen.substr(0, at);
+            if (line == "BaloonReset") tripStart = now;
+            if (line == "Loading")
+                longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(now - tripStart));
+        }
+    }
     close(out);
     int status = 0;
     waitpid(pid, &status, 0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the trips did not play through";
     std::string problem;
     Saved last = ReadBack(dir / "save.db", &problem);
@@ -170,8 +183,7 @@ TEST(TravelCrash, AKilledTripLeavesTheOldSaveOrTheNewOneNeverAMix) {
     // that follows it.
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> trip(1, kTrips);
-    // A headless trip runs its 1.5 s up to the wipe in well under a millisecond.
-    std::uniform_int_distribution<long long> into(0, 800);
+    std::uniform_int_distribution<long long> into(0, longest.count());
     int before = 0, after = 0; // kills that left the old country, the new one
     for (int round = 0; round < 30; ++round) {
         fs::remove_all(dir / "save.db");
