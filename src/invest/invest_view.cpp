@@ -141,9 +141,10 @@ void BuildScene(ie::Node& root) {
     portfolioButton->outline = ui::color::Outline;
     portfolioButton->outlineWidth = 2;
     portfolioButton->node->child(0)->SetRect(8, 14, 64, 64);
-    kit::BindText(ui::Text(*portfolioButton->node, "Caption", "", 74, 6, 104, 80, ui::text::Small, ui::color::Text),
-                  [] { return portfolio::Say(portfolio::Text::PortfolioButton); })
-        ->bold = true;
+    ie::Label* caption = kit::BindText(ui::Text(*portfolioButton->node, "Caption", "", 74, 6, 104, 80, ui::text::Small, ui::color::Text),
+                                       [] { return portfolio::Say(portfolio::Text::PortfolioButton); });
+    caption->bold = true;
+    caption->wrap = false; // one word: smaller rather than broken
 
     ie::Node* listNode = ui::Group(root, "InvestList", kListX, kListY, kListW, kListBottom - kListY);
     listNode->SetWidget<ie::ScrollList>()->color = ie::Color{0, 0, 0, 0};

@@ -205,6 +205,7 @@ void BuildMiningOfficeParts(ie::Node& root) {
     ie::Label* word = ui::ButtonLabel(*finish->button->node);
     word->node->SetRect(56, 0, 100, 60);
     word->align = ie::Align::Left;
+    word->wrap = false; // one word: smaller rather than broken
     Bound(word, MiningText::FinishNow);
     ui::Icon(*finish->button->node, "Coin", "coin", 10, 8, 44, 44);
     finish->btcyazisi = ui::Text(*finish->button->node, "btcyazisi", "1", 150, 0, 70, 60, ui::text::Body, ui::color::TextOnDark,

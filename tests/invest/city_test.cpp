@@ -15,6 +15,7 @@
 #include "invest/invest.h"
 #include "invest/investPackages.h"
 #include "support/game_test.h"
+#include "support/text_layout.h"
 
 using game_test::EPP;
 
@@ -190,6 +191,20 @@ TEST_F(CityScreen, AClockStandingAtADayStartPaysOnce) {
     EXPECT_DOUBLE_EQ(GameManager::_Para, 1500) << "the same day start, now running";
     NextDay();
     EXPECT_DOUBLE_EQ(GameManager::_Para, 3000) << "the next day pays";
+}
+
+TEST_F(CityScreen, ThePortfolioCaptionStandsWholeInEveryLanguage) {
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    EPP::SetInt("OyunailkGirismi", 1); // past the first start, which is in English
+    for (int language = 1; language <= 4; ++language) {
+        EPP::SetInt("Dilimiz", language);
+        Open();
+        ie::Node* button = engine->FindAny("PortfolioButton");
+        ASSERT_NE(button, nullptr);
+        const ie::Label* caption = button->FindChild("Caption")->As<ie::Label>();
+        EXPECT_TRUE(layout.OneLineInside(*caption)) << language << ": " << caption->text;
+    }
 }
 
 TEST_F(CityScreen, ARowWithoutAStoredEarningPaysNothing) {

@@ -14,6 +14,7 @@
 #include "platform/datetime.h"
 #include "platform/http_fake.h"
 #include "platform/network.h"
+#include "support/text_layout.h"
 #include "training/player_fixture.h"
 
 using player_test::EPP;
@@ -209,6 +210,23 @@ TEST_F(MiningAway, TheOfficeOffersTheBtcOfTheTimeAwayAfterTheClockStampedTheTime
     Tap("CollectBtc");
     EXPECT_EQ(GameManager::_Crystal, 80);
     EXPECT_EQ(EPP::GetInt("CRYSTAL"), 80);
+}
+
+TEST_F(Mining, TheFinishWordStandsWholeOnItsPillInEveryLanguage) {
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    EPP::SetInt("OyunailkGirismi", 1); // past the first start, which is in English
+    for (int language = 1; language <= 4; ++language) {
+        EPP::SetInt("Dilimiz", language);
+        Load("Sahne");
+        ie::Node* pill = Node("FinishButton");
+        ASSERT_NE(pill, nullptr);
+        const ie::Label* word = nullptr;
+        for (size_t i = 0; i < pill->childCount() && !word; ++i)
+            if (const auto* l = pill->child(i)->As<ie::Label>(); l && pill->child(i)->name() != "btcyazisi") word = l;
+        ASSERT_NE(word, nullptr);
+        EXPECT_TRUE(layout.OneLineInside(*word)) << language << ": " << word->text;
+    }
 }
 
 TEST(OfflineBtcOffer, TheMinutesPartOfTheGapDecidesTheOffer) {

@@ -1,0 +1,53 @@
+// A label as the renderer lays it out with the game's fonts: whether its text stands on one
+// line inside its box. For short captions that must not break a word in any language.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/fonts.h"
+#include "app/label_cache.h"
+#include "app/sdl_util.h"
+#include "platform/config.h"
+#include "platform/widgets.h"
+
+namespace game_test {
+
+class TextLayout {
+public:
+    TextLayout() {
+        if (TTF_WasInit() == 0) TTF_Init();
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        fonts_ = std::make_unique<ie::app::FontSet>(ie::AssetDir() + "/fonts");
+        labels_ = std::make_unique<ie::app::LabelCache>(sdl_.get(), fonts_.get());
+    }
+    bool ok() const { return sdl_ && fonts_->ok(); }
+
+    // True when the label's text is drawn as one line that fits its box (at 1:1 design pixels).
+    bool OneLineInside(const ie::Label& label) {
+        const ie::Vec2 size = label.node->size;
+        ie::app::LabelKey key;
+        key.text = label.text;
+        key.sizePx = static_cast<int>(label.fontSize);
+        key.boxW = static_cast<int>(size.x);
+        key.boxH = static_cast<int>(size.y);
+        key.bold = label.bold;
+        key.wrap = label.wrap;
+        key.shrink = label.shrinkToFit;
+        key.align = label.align;
+        const ie::app::LabelTexture* t = labels_->Get(key);
+        if (!t || !t->texture) return false;
+        TTF_Font* font = fonts_->Get(label.bold, t->usedSizePx);
+        return font && t->h < 2 * TTF_FontLineSkip(font) && t->w <= key.boxW && t->h <= key.boxH;
+    }
+
+private:
+    ie::app::SurfacePtr surface_;
+    ie::app::RendererPtr sdl_;
+    std::unique_ptr<ie::app::FontSet> fonts_;
+    std::unique_ptr<ie::app::LabelCache> labels_;
+};
+
+} // namespace game_test
