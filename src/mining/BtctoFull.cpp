@@ -7,6 +7,7 @@
 #include "base/stored_keys.h"
 #include "base/wallet.h"
 #include "core/GameManager.h"
+#include "mining/mining_texts.h"
 
 namespace {
 ie::Slider* WorkBar() { return GameManager::current ? GameManager::current->isilerleme : nullptr; }
@@ -65,7 +66,7 @@ void BtctoFull::Btcharca() {
     wallet::SpendBtc(btcdegeri);
     GameManager::current->artici = WrapAdd(SaturateToInt32(bar->maxValue), 1);
     keys::ArticiSave.Set(GameManager::current->artici);
-    if (btcyazisi) btcyazisi->text = "Done";
+    if (btcyazisi) btcyazisi->text = MiningWords(MiningText::Done);
     if (button) button->interactable = false;
     SetFlags(false, true);
     StartRoutine(touchit());

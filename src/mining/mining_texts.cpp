@@ -10,6 +10,7 @@ constexpr TextRow kTexts[] = {
     {"BTC a day", "BTC в день", "Günlük BTC", "BTC al día"},
     {"Mining today's BTC", "Добыча BTC за день", "Bugünün BTC'si kazılıyor", "Minando el BTC de hoy"},
     {"Finish", "Завершить", "Bitir", "Terminar"},
+    {"Done", "Готово", "Tamam", "Listo"},
     {"Mined while you were away", "Добыто, пока вас не было", "Sen yokken kazıldı", "Minado mientras no estabas"},
     {"Your machines kept mining.", "Ваши машины продолжали добычу.", "Makinelerin kazmaya devam etti.",
      "Tus máquinas siguieron minando."},

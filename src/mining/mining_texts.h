@@ -3,6 +3,6 @@
 
 #include <string>
 
-enum class MiningText { BuyMachine, Upgrade, Machines, PerDay, Mined, FinishNow, OfflineTitle, OfflineLine, Collect, Back, Count };
+enum class MiningText { BuyMachine, Upgrade, Machines, PerDay, Mined, FinishNow, Done, OfflineTitle, OfflineLine, Collect, Back, Count };
 
 const std::string& MiningWords(MiningText id);

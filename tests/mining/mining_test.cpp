@@ -166,6 +166,22 @@ TEST_F(Finish, APriceEqualToTheBtcHeldCannotBePaidOneMoreCan) {
     EXPECT_EQ(EPP::GetInt("ArticiSave"), 0);
 }
 
+TEST_F(Finish, APaidFinishSaysDoneInThePlayersLanguage) {
+    const struct {
+        int language;
+        const char* done;
+    } cases[] = {{1, "Done"}, {2, "Готово"}, {3, "Tamam"}, {4, "Listo"}};
+    for (const auto& c : cases) {
+        Fresh();
+        EPP::SetInt("OyunailkGirismi", 1); // past the first start, which is in English
+        EPP::SetInt("Dilimiz", c.language);
+        MailJob(1, 500);
+        ASSERT_TRUE(CanTap("FinishButton")) << c.language;
+        Tap("FinishButton");
+        EXPECT_EQ(LabelText("btcyazisi"), c.done) << c.language;
+    }
+}
+
 TEST_F(Finish, ThePriceFollowsTheTaskAndTheLevel) {
     struct Case {
         float remaining;
