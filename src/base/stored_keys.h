@@ -248,6 +248,7 @@ template <class Kind> struct Family {
     X(CouponsFirstVisit, Int, 0) /* the coupon screen was seen */                             \
     /* Investment portfolio */                                                                \
     X(Upgrade1le, Int, 0) /* 1 once the eleven multipliers were set to 1 */                   \
+    X(PortfolioPaidDay, Int, -1) /* GunveSaat::DailyGun of the portfolio's last day start */  \
     /* Save migrations */                                                                     \
     X(PARA, Int, 0) /* money of the oldest saves */                                           \
     X(EskiParaYeniPara, Int, 0)                                                               \
