@@ -39,6 +39,14 @@ void investSystem::LoadOwned() {
         valleyDaily_[static_cast<size_t>(i)] = key::ValleyBuilt(i).Get() == 1 ? key::ValleyDaily(i).Get() : 0;
 }
 
+bool investSystem::OwnsAny() {
+    for (int k = 1; k <= portfolio::kCount; ++k)
+        if (*Bought(k)) return true;
+    for (int D : valleyDaily_)
+        if (D != 0) return true;
+    return false;
+}
+
 int investSystem::MultiplierOf(int k) { return InRange(k) ? multipliers_[static_cast<size_t>(k)] : 0; }
 
 void investSystem::SetMultiplier(int k, int U) {
@@ -92,7 +100,12 @@ void investSystem::OnDestroy() {
 void investSystem::Update(float) {
     if (instance != this || GunveSaat::Paused()) return;
     const bool dayStart = GunveSaat::saat == 0.0f;
-    if (dayStart && armed_) DayStart();
+    // Once per day counter, also when the game restarts within the day's first second. With
+    // nothing owned there is nothing to guard, and nothing more is written.
+    if (dayStart && armed_ && keys::PortfolioPaidDay.Get() != GunveSaat::DailyGun) {
+        if (OwnsAny()) keys::PortfolioPaidDay.Set(GunveSaat::DailyGun);
+        DayStart();
+    }
     armed_ = !dayStart;
 }
 

@@ -51,6 +51,7 @@ public:
     // One day start: the sums of the bought investments, then the valley buildings.
     static void DayStart();
     static void PayValley();
+    static bool OwnsAny(); ///< a bought investment or valley building
 
     void Awake() override;
     void Start() override;

@@ -97,6 +97,36 @@ TEST_F(Valley, BuyingNeedsThePriceAndStoresThePay) {
     EXPECT_FALSE(Row(1).Owned());
 }
 
+TEST_F(Valley, ARestartWithinTheDaysFirstSecondNeitherPaysNorAccruesAgain) {
+    EPP::SetInt("BuildCheck0", 1);
+    EPP::SetInt("GunlukSliconKazanc0", 100);
+    EPP::SetInt("invest6bool", 1);
+    EPP::SetInt("invest6upgrade", 1);
+    EPP::SetInt("Upgrade1le", 1);
+    for (const char* done : {"OyunailkGirismi", "GuncellemeProblemi2", "GuncellemeProblemi3", "EskiParaYeniPara", "firststart"})
+        EPP::SetInt(done, 1); // a save past its first start: the boot keeps its money
+    GameManager::_Para = 0;
+    Open("Freelancers");
+    NextDay();
+    ASSERT_LT(GunveSaat::saat, 1.0f);
+    ASSERT_EQ(GameManager::_Para, 100);
+    ASSERT_EQ(EPP::GetInt("invest6cashtopla"), 400);
+    for (int restart = 0; restart < 2; ++restart) {
+        EPP::SetInt("SaatKac", 0); // a screen left within the first second saved the clock
+        Commit();
+        ResetAllGameState();
+        NewEngine();
+        Boot();
+        Frames(3);
+        ASSERT_LT(GunveSaat::saat, 1.0f) << "the restart is within the first second";
+        EXPECT_EQ(ReadMoney("YeniPara"), 100) << "restart " << restart;
+        EXPECT_EQ(EPP::GetInt("invest6cashtopla"), 400) << "restart " << restart;
+    }
+    NextDay();
+    EXPECT_EQ(GameManager::_Para, 200) << "the next day pays";
+    EXPECT_EQ(EPP::GetInt("invest6cashtopla"), 800);
+}
+
 TEST(ValleyContent, BadFilesAreRefused) {
     std::string many = R"({"investments": [)";
     for (int k = 0; k < 11; ++k)
