@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/EncryptedPlayerPrefs.h"
+#include "crash/checked_save.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -85,29 +86,11 @@ struct Seen {
 // Reads the two keys through the checked store, as the game would.
 Seen ReadBack(const fs::path& save, std::string* problem) {
     Seen seen;
-    std::string error;
-    ie::OpenReport report;
-    auto store = ie::SqliteStore::Open(save.string(), &report, &error);
-    if (!store) {
-        *problem = "save could not be opened: " + error;
-        return seen;
-    }
-    if (report.recovered) *problem = "save was reported damaged: " + report.message;
-    ie::Config config;
-    if (!config.Load(ie::ContentDir() + "/config.json", "", &error)) {
-        *problem = error;
-        return seen;
-    }
-    ie::SeededRandom random(1);
-    ie::Services services;
-    services.prefs = store.get();
-    services.random = &random;
-    services.config = &config;
-    ie::Engine engine(services);
-    if (!EncryptedPlayerPrefs::Configure(config, &error)) *problem = error;
-    seen.a = EncryptedPlayerPrefs::GetInt("CrashA", -1);
-    seen.b = EncryptedPlayerPrefs::GetString("CrashB", "?");
-    if (EncryptedPlayerPrefs::GetString("YeniPara", "?") == "?") *problem = "money entry fails its check";
+    crash_test::ReadCheckedSave(save, problem, [&] {
+        seen.a = EncryptedPlayerPrefs::GetInt("CrashA", -1);
+        seen.b = EncryptedPlayerPrefs::GetString("CrashB", "?");
+        if (EncryptedPlayerPrefs::GetString("YeniPara", "?") == "?") *problem = "money entry fails its check";
+    });
     return seen;
 }
 

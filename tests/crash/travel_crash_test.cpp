@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "base/EncryptedPlayerPrefs.h"
+#include "crash/checked_save.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -93,34 +94,16 @@ struct Saved {
 // Reads the save through the checked store, as the game would; *problem when it cannot.
 Saved ReadBack(const fs::path& save, std::string* problem) {
     Saved s;
-    std::string error;
-    ie::OpenReport report;
-    auto store = ie::SqliteStore::Open(save.string(), &report, &error);
-    if (!store) {
-        *problem = "save could not be opened: " + error;
-        return s;
-    }
-    if (report.recovered) *problem = "save was reported damaged: " + report.message;
-    ie::Config config;
-    if (!config.Load(ie::ContentDir() + "/config.json", "", &error)) {
-        *problem = error;
-        return s;
-    }
-    ie::SeededRandom random(1);
-    ie::Services services;
-    services.prefs = store.get();
-    services.random = &random;
-    services.config = &config;
-    ie::Engine engine(services);
-    if (!EncryptedPlayerPrefs::Configure(config, &error)) *problem = error;
-    using EPP = EncryptedPlayerPrefs;
-    s.started = EPP::GetString("PlayerName", "") == "Alice" || EPP::HasKey("MapPlacement");
-    s.place = EPP::GetInt("MapPlacement", -1);
-    s.coupons = std::atoll(EPP::GetString("tarlaQ", "-1").c_str());
-    s.reputation = std::atoll(EPP::GetString("KarmaRp", "-1").c_str());
-    s.btc = EPP::GetInt("CRYSTAL", -1);
-    s.money = EPP::GetString("YeniPara", "?");
-    s.name = EPP::GetString("PlayerName", "?");
+    crash_test::ReadCheckedSave(save, problem, [&s] {
+        using EPP = EncryptedPlayerPrefs;
+        s.started = EPP::GetString("PlayerName", "") == "Alice" || EPP::HasKey("MapPlacement");
+        s.place = EPP::GetInt("MapPlacement", -1);
+        s.coupons = std::atoll(EPP::GetString("tarlaQ", "-1").c_str());
+        s.reputation = std::atoll(EPP::GetString("KarmaRp", "-1").c_str());
+        s.btc = EPP::GetInt("CRYSTAL", -1);
+        s.money = EPP::GetString("YeniPara", "?");
+        s.name = EPP::GetString("PlayerName", "?");
+    });
     return s;
 }
 
