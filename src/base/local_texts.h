@@ -24,6 +24,14 @@ constexpr size_t LanguageColumn(int languageNumber) {
     return languageNumber >= 1 && languageNumber <= 4 ? static_cast<size_t>(languageNumber - 1) : 0;
 }
 
+// A four-language text that comes from a content file (base/content_words.h reads one).
+using LocalWords = std::array<std::string, 4>; ///< English, Russian, Turkish, Spanish
+
+inline const std::string& InLanguage(const LocalWords& words, int languageNumber) {
+    return words[LanguageColumn(languageNumber)];
+}
+inline const std::string& InLanguage(const LocalWords& words) { return InLanguage(words, Lang::Get().number()); }
+
 // The rows as strings, made once per table.
 template <const auto& Rows> const auto& LocalTable() {
     static const auto table = [] {

@@ -1,6 +1,6 @@
 #include "invest/city_content.h"
 
-#include "base/local_texts.h"
+#include "base/content_words.h"
 #include "invest/city_rules.h"
 #include "platform/content.h"
 
@@ -11,9 +11,7 @@ namespace {
 void ReadRows(ie::ContentFile& file, std::vector<RowConfig>& rows) {
     for (const ie::ContentValue& row : file.Array(file.root(), "rows").elements()) {
         RowConfig r;
-        const ie::ContentValue& names = file.Object(row, "name");
-        const char* languages[] = {"en", "ru", "tr", "es"};
-        for (size_t i = 0; i < 4; ++i) r.names[i] = file.Text(names, languages[i]);
+        r.names = ReadLocalWords(file, row, "name");
         r.picture = file.Text(row, "picture");
         // 25 days of it must still be a whole number of dollars in 64 bits.
         r.firstDayEarning = file.Int64(row, "firstDayEarning", 1, int64_t{1} << 50);
@@ -29,7 +27,7 @@ ie::ContentSlot<std::vector<RowConfig>> g_rows{"city.json", ReadRows};
 
 } // namespace
 
-const std::string& RowConfig::Name(int language) const { return names[LanguageColumn(language)]; }
+const std::string& RowConfig::Name(int language) const { return InLanguage(names, language); }
 
 const std::vector<RowConfig>& Rows() { return g_rows.Get(); }
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/local_texts.h"
+
 namespace city {
 
 struct RowConfig {
-    std::array<std::string, 4> names; ///< BuildaWhat in English, Russian, Turkish, Spanish
+    LocalWords names;                 ///< BuildaWhat
     std::string picture;              ///< icon of the building
     int64_t firstDayEarning = 0;      ///< ilkkazandirdigipara, E0
     const std::string& Name(int language) const; ///< "Dilimiz" 1 to 4

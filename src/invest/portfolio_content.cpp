@@ -1,6 +1,6 @@
 #include "invest/portfolio_content.h"
 
-#include "base/local_texts.h"
+#include "base/content_words.h"
 #include "invest/portfolio_rules.h"
 #include "platform/content.h"
 
@@ -8,18 +8,10 @@ namespace portfolio {
 
 namespace {
 
-Words ReadWords(ie::ContentFile& file, const ie::ContentValue& at, const char* field) {
-    const ie::ContentValue& w = file.Object(at, field);
-    Words out;
-    const char* languages[] = {"en", "ru", "tr", "es"};
-    for (size_t i = 0; i < 4; ++i) out[i] = file.Text(w, languages[i]);
-    return out;
-}
-
 void ReadContent(ie::ContentFile& file, Content& c) {
     for (const ie::ContentValue& row : file.Array(file.root(), "investments").elements()) {
         InvestmentLook look;
-        look.place = ReadWords(file, row, "place");
+        look.place = ReadLocalWords(file, row, "place");
         look.fan = file.Int(row, "fan", 0, 10000);
         look.picture = file.Text(row, "picture");
         c.investments.push_back(std::move(look));
@@ -28,7 +20,7 @@ void ReadContent(ie::ContentFile& file, Content& c) {
         file.Fail("investments: expected " + std::to_string(kCount) + " investments");
     for (const ie::ContentValue& row : file.Array(file.root(), "valley").elements()) {
         ValleyBuilding b;
-        b.name = ReadWords(file, row, "name");
+        b.name = ReadLocalWords(file, row, "name");
         b.picture = file.Text(row, "picture");
         // A day's pay with the highest Silicon level must stay a 32-bit amount.
         b.price = file.Int(row, "price", 1, 2000000000);
@@ -42,8 +34,6 @@ void ReadContent(ie::ContentFile& file, Content& c) {
 ie::ContentSlot<Content> g_content{"invest.json", ReadContent};
 
 } // namespace
-
-const std::string& Say(const Words& w, int language) { return w[LanguageColumn(language)]; }
 
 const Content& Loaded() { return g_content.Get(); }
 

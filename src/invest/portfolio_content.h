@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "base/local_texts.h"
+
 namespace portfolio {
 
-using Words = std::array<std::string, 4>; ///< English, Russian, Turkish, Spanish
-
 struct InvestmentLook {
-    Words place;          ///< yerinismi, in the upgrade text
+    LocalWords place;          ///< yerinismi, in the upgrade text
     int fan = 0;          ///< fans per unit of the random factor
     std::string picture;  ///< the building's icon
 };
 
 struct ValleyBuilding {
-    Words name;
+    LocalWords name;
     std::string picture;
     int price = 0; ///< money
     int daily = 0; ///< its pay each day start before the Silicon upgrade
@@ -30,6 +30,5 @@ struct Content {
 const Content& Loaded(); ///< reads the file itself when the start's check has not run
 bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error);
 bool LoadContent(std::string* error); ///< content/invest.json
-const std::string& Say(const Words& w, int language); ///< "Dilimiz" 1 to 4
 
 } // namespace portfolio

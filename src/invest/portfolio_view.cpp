@@ -121,7 +121,7 @@ void BuildBuilding(ie::Node& city, ie::Node& root, int k, const InvestmentLook& 
     ie::Node* n = ui::Group(city, "Investment" + std::to_string(k), lot);
     auto* b = n->AddBehaviour<investButton>();
     b->investkac = k;
-    b->yerinismi = Say(look.place, language);
+    b->yerinismi = InLanguage(look.place, language);
     b->fan = look.fan;
 
     ie::Node* ring = ui::Panel(*n, "Selected", -6, -6, lot.w + 12, lot.h + 12, ie::Color{255, 214, 64, 255}, 24);

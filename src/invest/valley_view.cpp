@@ -43,7 +43,7 @@ void BuildRow(ie::Node& list, int i, const ValleyBuilding& b, int language) {
     ie::Node* art = ui::Group(*card.node, "Picture", 12, 13, 112, 112);
     art->SetWidget<ie::Image>(ie::Color{222, 236, 250, 255}, 56);
     ui::Icon(*art, "Icon", b.picture, 14, 14, 84, 84);
-    ui::Text(*card.node, "Name", Say(b.name, language), 140, 12, 320, 44, ui::text::Body, ui::color::Text, ie::Align::Left)
+    ui::Text(*card.node, "Name", InLanguage(b.name, language), 140, 12, 320, 44, ui::text::Body, ui::color::Text, ie::Align::Left)
         ->bold = true;
     row->payLabel = ui::Text(*card.node, "Pay", "", 140, 58, 320, 38, ui::text::Body, ui::color::Money, ie::Align::Left);
     row->payLabel->bold = true;

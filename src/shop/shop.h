@@ -25,7 +25,7 @@ struct CouponRowContent {
 };
 
 struct ShopEntryContent {
-    std::array<std::string, 4> title; ///< English, Russian, Turkish, Spanish
+    LocalWords title;
     std::string icon;
     int64_t price = 0; ///< money, or BTC for a machine
     EntryKind kind = EntryKind::Boost;

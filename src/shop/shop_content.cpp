@@ -1,6 +1,7 @@
 // content/shop.json: the coupon rows, the shop's four pages and the skins, checked at start.
 #include <string>
 
+#include "base/content_words.h"
 #include "platform/content.h"
 #include "shop/shop.h"
 
@@ -8,12 +9,10 @@ namespace {
 constexpr const char* kKindNames[] = {"mail", "freelancer", "invest", "reputation", "coupon", "game"};
 constexpr const char* kPageNames[] = {"boosts", "programs", "items", "machines"};
 constexpr EntryKind kPageKinds[] = {EntryKind::Boost, EntryKind::Program, EntryKind::Item, EntryKind::Machine};
-constexpr const char* kLanguages[] = {"en", "ru", "tr", "es"};
 
 void ReadEntry(ie::ContentFile& file, const ie::ContentValue& row, EntryKind kind, ShopEntryContent& e) {
     e.kind = kind;
-    const ie::ContentValue& title = file.Object(row, "title");
-    for (size_t k = 0; k < 4 && file.ok(); ++k) e.title[k] = file.Text(title, kLanguages[k]);
+    e.title = ReadLocalWords(file, row, "title");
     e.icon = file.Text(row, "icon");
     e.price = file.Int64(row, "price", 1, kind == EntryKind::Machine ? 1000000000 : 1000000000000000LL);
     const ie::ContentValue& effects = file.Object(row, "effects");

@@ -39,7 +39,7 @@ void BuildEntry(ie::Node& page, const ShopEntryContent& e, int position, const u
     ie::Label* title = ui::Text(*card, "Title", "", 104, 12, r.w - 112, 60, ui::text::Small, ui::color::Text, ie::Align::Left);
     title->bold = true;
     const ShopEntryContent* content = &e;
-    kit::BindText(title, [content] { return content->title[LanguageColumn(Lang::Get().number())]; });
+    kit::BindText(title, [content] { return InLanguage(content->title); });
     entry->buyButton = ui::TextButton(*card, "Buy", "", 14, r.h - 78, r.w - 28, 64, nullptr,
                                       e.kind == EntryKind::Machine ? ui::color::Btc : ui::color::Good, ui::text::Body);
     entry->priceLabel = ui::ButtonLabel(*entry->buyButton->node);

@@ -2,23 +2,18 @@
 // places) and the base prices and texts of the three upgrades.
 #include "underworld/blackmarket_content.h"
 
+#include "base/content_words.h"
 #include "platform/content.h"
 #include "underworld/BlackMarketitemShop.h"
 
 namespace {
 
-constexpr const char* kLanguages[] = {"en", "ru", "tr", "es"};
 constexpr const char* kUpgradeNames[] = {"mail", "llama", "silicon"};
 constexpr int kMaxPrice = 1000000;
 
-void ReadTexts(ie::ContentFile& file, const ie::ContentValue& row, const char* field, std::array<std::string, 4>& out) {
-    const ie::ContentValue& texts = file.Object(row, field);
-    for (size_t k = 0; k < 4 && file.ok(); ++k) out[k] = file.Text(texts, kLanguages[k]);
-}
-
 void ReadRow(ie::ContentFile& file, const ie::ContentValue& row, int position, BlackMarketRowContent& r) {
-    ReadTexts(file, row, "title", r.title);
-    ReadTexts(file, row, "subtitle", r.subtitle);
+    r.title = ReadLocalWords(file, row, "title");
+    r.subtitle = ReadLocalWords(file, row, "subtitle");
     r.icon = file.Text(row, "icon");
     r.price = file.Int(row, "price", 1, kMaxPrice);
     r.item = file.Has(row, "item") && file.Bool(row, "item");
@@ -59,8 +54,8 @@ void ReadBlackMarket(ie::ContentFile& file, BlackMarketContent& c) {
     for (size_t i = 0; file.ok() && i < c.upgrades.size(); ++i) {
         const ie::ContentValue& u = file.Object(upgrades, kUpgradeNames[i]);
         if (!file.ok()) break;
-        ReadTexts(file, u, "title", c.upgrades[i].title);
-        ReadTexts(file, u, "subtitle", c.upgrades[i].subtitle);
+        c.upgrades[i].title = ReadLocalWords(file, u, "title");
+        c.upgrades[i].subtitle = ReadLocalWords(file, u, "subtitle");
         c.upgrades[i].icon = file.Text(u, "icon");
         c.upgrades[i].price = file.Int(u, "price", 1, kMaxPrice);
     }

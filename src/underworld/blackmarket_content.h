@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/local_texts.h"
 #include "base/purchase_effects.h"
 
 struct BlackMarketRowContent {
-    std::array<std::string, 4> title;    ///< English, Russian, Turkish, Spanish
-    std::array<std::string, 4> subtitle;
+    LocalWords title;
+    LocalWords subtitle;
     std::string icon;
     int price = 0; ///< BTC
     EffectList effects;
@@ -20,8 +21,8 @@ struct BlackMarketRowContent {
 enum class MarketUpgrade { Mail, Llama, Silicon, Count };
 
 struct BlackMarketUpgradeContent {
-    std::array<std::string, 4> title;
-    std::array<std::string, 4> subtitle;
+    LocalWords title;
+    LocalWords subtitle;
     std::string icon;
     int price = 0; ///< base price in BTC
 };

@@ -112,8 +112,8 @@ ie::Node* BalanceChip(ie::Node& parent, const ui::Rect& r) {
     return chip;
 }
 
-std::function<std::string()> Column(const std::array<std::string, 4>* texts) {
-    return [texts] { return (*texts)[LanguageColumn(Lang::Get().number())]; };
+std::function<std::string()> Column(const LocalWords* texts) {
+    return [texts] { return InLanguage(*texts); };
 }
 
 void BuildUpgradeRow(ie::Node& list, MarketUpgrade kind, const ui::Rect& r) {

@@ -5,6 +5,7 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/Lang.h"
+#include "base/content_words.h"
 #include "base/local_texts.h"
 #include "prefs/prefs_fixture.h"
 
@@ -168,4 +169,31 @@ TEST_F(LangGetTest, LocalTextsFollowTheChosenLanguage) {
     EXPECT_EQ(bound(), "Открыто");
     EncryptedPlayerPrefs::SetInt("Dilimiz", 4);
     EXPECT_EQ(bound(), "Abierto");
+}
+
+// A four-language text in a content file: every language must be there.
+TEST(ContentWords, ReadsFourLanguagesOrNamesTheMissingOne) {
+    struct Case {
+        const char* json;
+        const char* error; ///< "" when it reads
+    };
+    const Case cases[] = {
+        {R"({"name": {"en": "Hotel", "ru": "Отель", "tr": "Otel", "es": "Hotel"}})", ""},
+        {R"({"name": {"en": "Hotel", "ru": "Отель", "es": "Hotel"}})", "city.json: name.tr: missing"},
+        {R"({"name": {"en": "Hotel", "ru": "", "tr": "Otel", "es": "Hotel"}})", "city.json: name.ru: must not be empty"},
+        {R"({"name": "Hotel"})", "city.json: name: expected an object"},
+        {R"({})", "city.json: name: missing"},
+    };
+    for (const Case& c : cases) {
+        ie::ContentFile file;
+        ASSERT_TRUE(file.LoadText(c.json, "city.json"));
+        const LocalWords words = ReadLocalWords(file, file.root(), "name");
+        if (*c.error == '\0') {
+            EXPECT_TRUE(file.ok()) << file.error();
+            EXPECT_EQ(InLanguage(words, 2), "Отель");
+            EXPECT_EQ(InLanguage(words, 3), "Otel");
+        } else {
+            EXPECT_EQ(file.error().rfind(c.error, 0), 0u) << c.json << " gave " << file.error();
+        }
+    }
 }
