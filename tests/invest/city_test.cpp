@@ -196,15 +196,13 @@ TEST_F(CityScreen, AClockStandingAtADayStartPaysOnce) {
 TEST_F(CityScreen, ThePortfolioCaptionStandsWholeInEveryLanguage) {
     game_test::TextLayout layout;
     ASSERT_TRUE(layout.ok());
-    EPP::SetInt("OyunailkGirismi", 1); // past the first start, which is in English
-    for (int language = 1; language <= 4; ++language) {
-        EPP::SetInt("Dilimiz", language);
+    layout.InEveryLanguage([&](int language) {
         Open();
         ie::Node* button = engine->FindAny("PortfolioButton");
         ASSERT_NE(button, nullptr);
         const ie::Label* caption = button->FindChild("Caption")->As<ie::Label>();
         EXPECT_TRUE(layout.OneLineInside(*caption)) << language << ": " << caption->text;
-    }
+    });
 }
 
 TEST_F(CityScreen, ARowWithoutAStoredEarningPaysNothing) {

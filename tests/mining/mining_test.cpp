@@ -231,9 +231,7 @@ TEST_F(MiningAway, TheOfficeOffersTheBtcOfTheTimeAwayAfterTheClockStampedTheTime
 TEST_F(Mining, TheFinishWordStandsWholeOnItsPillInEveryLanguage) {
     game_test::TextLayout layout;
     ASSERT_TRUE(layout.ok());
-    EPP::SetInt("OyunailkGirismi", 1); // past the first start, which is in English
-    for (int language = 1; language <= 4; ++language) {
-        EPP::SetInt("Dilimiz", language);
+    layout.InEveryLanguage([&](int language) {
         Load("Sahne");
         ie::Node* pill = Node("FinishButton");
         ASSERT_NE(pill, nullptr);
@@ -242,7 +240,7 @@ TEST_F(Mining, TheFinishWordStandsWholeOnItsPillInEveryLanguage) {
             if (const auto* l = pill->child(i)->As<ie::Label>(); l && pill->child(i)->name() != "btcyazisi") word = l;
         ASSERT_NE(word, nullptr);
         EXPECT_TRUE(layout.OneLineInside(*word)) << language << ": " << word->text;
-    }
+    });
 }
 
 TEST(OfflineBtcOffer, TheMinutesPartOfTheGapDecidesTheOffer) {

@@ -9,6 +9,7 @@
 #include "app/fonts.h"
 #include "app/label_cache.h"
 #include "app/sdl_util.h"
+#include "base/EncryptedPlayerPrefs.h"
 #include "platform/config.h"
 #include "platform/widgets.h"
 
@@ -24,6 +25,16 @@ public:
         labels_ = std::make_unique<ie::app::LabelCache>(sdl_.get(), fonts_.get());
     }
     bool ok() const { return sdl_ && fonts_->ok(); }
+
+    // Runs check(language) for the four languages in turn, past the first start (which is
+    // always in English).
+    template <class Check> static void InEveryLanguage(Check check) {
+        EncryptedPlayerPrefs::SetInt("OyunailkGirismi", 1);
+        for (int language = 1; language <= 4; ++language) {
+            EncryptedPlayerPrefs::SetInt("Dilimiz", language);
+            check(language);
+        }
+    }
 
     // True when the label's text is drawn as one line that fits its box (at 1:1 design pixels).
     bool OneLineInside(const ie::Label& label) {
