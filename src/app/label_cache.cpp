@@ -60,6 +60,19 @@ void WrapParagraph(TTF_Font* font, const std::string& para, int maxWidth, std::v
     out->push_back(line);
 }
 
+// Width of the widest space-separated word: a shrinking label gets smaller before it breaks one.
+int WidestWord(TTF_Font* font, const std::string& text) {
+    int widest = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find_first_of(" \n", pos);
+        if (end == std::string::npos) end = text.size();
+        widest = std::max(widest, TextWidth(font, text.substr(pos, end - pos)));
+        pos = end + 1;
+    }
+    return widest;
+}
+
 } // namespace
 
 size_t LabelKeyHash::operator()(const LabelKeyView& k) const {
@@ -115,7 +128,8 @@ LabelTexture LabelCache::Make(const LabelKey& key) {
         for (const auto& l : lines) width = std::max(width, TextWidth(font, l));
         skip = TTF_FontLineSkip(font);
         height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-        if (!key.shrink || size <= minSize || (width <= key.boxW && height <= key.boxH)) break;
+        const bool wordsWhole = !key.wrap || !key.shrink || WidestWord(font, key.text) <= key.boxW;
+        if (!key.shrink || size <= minSize || (width <= key.boxW && height <= key.boxH && wordsWhole)) break;
         size = std::max(minSize, std::min(size - 1, size * 92 / 100));
     }
     out.usedSizePx = size;

@@ -19,7 +19,7 @@ void AppOptimizationChoose::Start() {
     for (int i = static_cast<int>(node()->childCount()); i < n; ++i) {
         ie::Node* entry = engine.Spawn(kPrefab, node());
         if (!entry) break;
-        entry->SetRect(10, static_cast<float>(i) * kEntryHeight, 680, kEntryHeight - 10);
+        entry->SetRect(10, static_cast<float>(i) * kEntryHeight, 680, kEntryHeight - kEntryGap);
     }
 }
 
@@ -29,19 +29,21 @@ void appcounter::OnEnable() {
 
 namespace {
 
-// A figure with its caption: the caption above, the value below.
+// A figure with its caption: the caption above (two lines for the long ones), the value below.
+// The cell keeps a gap on each side so neighbouring captions never touch.
 ie::Label* Figure(ie::Node& card, const std::string& name, float x, float w, LangId caption, ie::Color c) {
-    ie::Node* cell = ui::Group(card, name, x, 70, w, 64);
-    kit::BindText(ui::Text(*cell, "Caption", "", 0, 0, w, 24, ui::text::Tiny, ui::color::TextMuted), [caption] {
-        return Lang::Get()[caption];
-    });
-    ie::Label* value = ui::Text(*cell, "Value", "0", 0, 24, w, 36, ui::text::Body, c);
+    constexpr float kGap = 4, kCaptionH = 44;
+    ie::Node* cell = ui::Group(card, name, x + kGap, 70, w - 2 * kGap, 84);
+    ie::Label* text = ui::Text(*cell, "Caption", "", 0, 0, w - 2 * kGap, kCaptionH, ui::text::Tiny, ui::color::TextMuted);
+    text->valign = ie::VAlign::Bottom;
+    kit::BindText(text, [caption] { return Lang::Get()[caption]; });
+    ie::Label* value = ui::Text(*cell, "Value", "0", 0, kCaptionH, w - 2 * kGap, 38, ui::text::Body, c);
     value->bold = true;
     return value;
 }
 
 void BuildEntry(ie::Node& root) {
-    constexpr float W = 680, H = 140;
+    constexpr float W = 680, H = AppOptimizationChoose::kEntryHeight - AppOptimizationChoose::kEntryGap;
     root.SetRect(10, 0, W, H);
     auto* card = root.SetWidget<ie::Image>(ui::color::Panel, ui::kRadius);
     card->outline = ui::color::Outline;
@@ -52,7 +54,7 @@ void BuildEntry(ie::Node& root) {
     auto* tileButton = tile->SetWidget<ie::Button>(ie::Color{240, 236, 255, 255}, 24);
     tileButton->onClick = [e] { e->OpenRelease(); };
     e->icon = ui::Icon(*tile, "Icon", "video-game", 10, 10, 76, 76);
-    e->ratingLabel = ui::Text(root, "Rating", "0.0/5", 8, 108, 100, 28, ui::text::Small, ui::color::Warn);
+    e->ratingLabel = ui::Text(root, "Rating", "0.0/5", 8, 112, 100, 32, ui::text::Small, ui::color::Warn);
     e->ratingLabel->bold = true;
 
     e->nameLabel = ui::Text(root, "Name", "", 118, 6, 206, 36, ui::text::Body, ui::color::Text, ie::Align::Left);
@@ -67,24 +69,24 @@ void BuildEntry(ie::Node& root) {
     e->downloadsLabel = ui::Text(*pill, "Text", "+10", 96, 0, 72, 28, ui::text::Tiny, ui::color::Accent, ie::Align::Right);
     e->downloadsLabel->bold = true;
 
-    constexpr float kCell = 97;
-    e->onlineLabel = Figure(root, "Online", 112, kCell, LangId::GamesOnlineUsers, ui::color::Text);
-    e->reviewsLabel = Figure(root, "Reviews", 112 + kCell, kCell, LangId::GamesStarReviews, ui::color::Text);
-    e->incomeLabel = Figure(root, "Income", 112 + 2 * kCell, kCell, LangId::GamesTotalincome, ui::color::Money);
-    e->expenseLabel = Figure(root, "Expense", 112 + 3 * kCell, kCell, LangId::GamesTotalExpense, ui::color::Bad);
+    constexpr float kCell = 98;
+    e->onlineLabel = Figure(root, "Online", 110, kCell, LangId::GamesOnlineUsers, ui::color::Text);
+    e->reviewsLabel = Figure(root, "Reviews", 110 + kCell, kCell, LangId::GamesStarReviews, ui::color::Text);
+    e->incomeLabel = Figure(root, "Income", 110 + 2 * kCell, kCell, LangId::GamesTotalincome, ui::color::Money);
+    e->expenseLabel = Figure(root, "Expense", 110 + 3 * kCell, kCell, LangId::GamesTotalExpense, ui::color::Bad);
 
-    ie::Button* ad = ui::TextButton(root, "AdButton", "", 512, 10, 158, 120, [e] { e->BuyAd(); }, ui::color::Accent,
+    ie::Button* ad = ui::TextButton(root, "AdButton", "", 512, 10, 158, H - 20, [e] { e->BuyAd(); }, ui::color::Accent,
                                     ui::text::Body);
     ad->onPointerDown = [e] { e->hold.held = true; };
     ad->onPointerUp = [e] { e->hold.held = false; };
     e->_optimizationbutton = ad;
     e->reklamfiyat = ui::ButtonLabel(*ad->node);
-    e->reklamfiyat->node->SetRect(6, 58, 146, 40);
+    e->reklamfiyat->node->SetRect(6, 60, 146, 46);
     ui::Icon(*ad->node, "Megaphone", "megaphone", 8, 8, 40, 40);
     kit::BindText(ui::Text(*ad->node, "Caption", "", 50, 8, 102, 44, ui::text::Tiny, ui::color::TextOnDark), [] {
         return Lang::Get().GamesAdsPromotion();
     })->bold = true;
-    ie::Node* count = ui::Group(*ad->node, "AdCount", 6, 96, 146, 22);
+    ie::Node* count = ui::Group(*ad->node, "AdCount", 6, 108, 146, 24);
     kit::BindText(ui::Text(*count, "Caption", "", 0, 0, 90, 22, ui::text::Tiny, ie::Color{255, 244, 220, 255},
                            ie::Align::Right),
                   [] { return studio::Say(studio::Text::Ads) + ":"; });

@@ -1,5 +1,5 @@
 // The portfolio list "CreatedApp" of the scene "Games": one entry per released game, in
-// release order, 150 design pixels each.
+// release order, 170 design pixels each.
 #pragma once
 
 #include "platform/behaviour.h"
@@ -8,7 +8,8 @@
 class AppOptimizationChoose : public ie::Behaviour {
 public:
     static constexpr const char* kPrefab = "App/Created/App1";
-    static constexpr float kEntryHeight = 150;
+    static constexpr float kEntryHeight = 170;
+    static constexpr float kEntryGap = 10; ///< between two cards
 
     ie::ScrollList* list = nullptr;
     ie::Label* title = nullptr;

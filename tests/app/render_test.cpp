@@ -227,6 +227,32 @@ TEST_F(Canvas, LabelCacheShrinksWrapsAndEvictsTheOldest) {
     EXPECT_EQ(cache.misses(), misses + 1); // evicted, made again
 }
 
+TEST_F(Canvas, AShrinkingLabelGetsSmallerBeforeItBreaksAWord) {
+    FontSet fonts(assets_.string() + "/fonts");
+    ASSERT_TRUE(fonts.ok());
+    LabelCache cache(sdl_.get(), &fonts, 4);
+    int wordW = 0, h = 0;
+    TTF_SizeUTF8(fonts.Get(false, 40), "Valoraciones", &wordW, &h);
+    LabelKey k;
+    k.text = "Jugadores Valoraciones";
+    k.sizePx = 40;
+    k.boxW = wordW - 10; // the long word alone is a little too wide
+    k.boxH = 400;        // height to spare: only the word's width calls for a smaller size
+    k.wrap = true;
+    k.shrink = true;
+    const LabelTexture* t = cache.Get(k);
+    ASSERT_TRUE(t && t->texture);
+    EXPECT_LT(t->usedSizePx, 40);
+    TTF_Font* used = fonts.Get(false, t->usedSizePx);
+    EXPECT_EQ(WrapText(used, k.text, k.boxW), (std::vector<std::string>{"Jugadores", "Valoraciones"}));
+
+    LabelKey fixed = k;
+    fixed.shrink = false; // no shrinking: the word is still cut, never drawn past the box
+    t = cache.Get(fixed);
+    EXPECT_EQ(t->usedSizePx, 40);
+    EXPECT_LE(t->w, k.boxW);
+}
+
 TEST_F(Canvas, WrapTextBreaksAtSpacesNewlinesAndInsideLongWords) {
     FontSet fonts(assets_.string() + "/fonts");
     TTF_Font* f = fonts.Get(false, 20);
