@@ -11,6 +11,7 @@
 #include "travel/BaloonResetLoad.h"
 #include "travel/travel_rules.h"
 #include "ui/CharacterChooser.h"
+#include "ui/GoLevel.h"
 
 namespace {
 
@@ -210,6 +211,46 @@ TEST_F(Travel, EveryFrameOfATripCommitsTheOldSaveOrTheNewOne) {
     EXPECT_EQ(engine->sceneName(), "Sahne");
     EXPECT_GT(oldFrames, 30) << "the trip's pauses before the wipe";
     EXPECT_GT(newFrames, 30) << "the pauses after it and the boot";
+}
+
+// The full restart's frames the same way: the game as it was, or the empty one with BTC,
+// the characters and the theme.
+TEST_F(Travel, EveryFrameOfAFullRestartCommitsTheOldSaveOrTheNewOne) {
+    BootRun(5);
+    ASSERT_TRUE(Tap("MenuGear"));
+    ASSERT_TRUE(Tap("Menu/Card/ResetGame"));
+    ASSERT_TRUE(Tap("areusure/Card/Yes"));
+    int oldFrames = 0, newFrames = 0;
+    bool sawStartOver = false;
+    for (int frame = 0; frame < 60 * 15 && !(sawStartOver && engine->sceneName() == "Sahne"); ++frame) {
+        engine->Frame(game_test::kFrame);
+        sawStartOver = sawStartOver || engine->sceneName() == "StartOver";
+        const bool old = keys::PlayerName.Get() == "Alice" && keys::Level.Get() == 37 && keys::MapPlacement.Get() == 5;
+        const bool fresh = !keys::PlayerName.Has() && keys::MapPlacement.Get() == 0 && keys::tarlaQ.Get() == 0;
+        ASSERT_TRUE(old || fresh) << "frame " << frame << " of the restart commits a mix";
+        EXPECT_EQ(keys::CRYSTAL.Get(), 50) << "frame " << frame;
+        EXPECT_EQ(keys::GameTheme.Get(), 2) << "frame " << frame;
+        EXPECT_EQ(keys::AktifChar.Get(), 4) << "frame " << frame;
+        (old ? oldFrames : newFrames) += 1;
+    }
+    EXPECT_TRUE(sawStartOver);
+    EXPECT_EQ(engine->sceneName(), "Sahne");
+    EXPECT_GT(oldFrames, 5);
+    EXPECT_GT(newFrames, 60);
+}
+
+TEST_F(Travel, TheSceneButtonLoadsItsSceneAndKeepsTheClocksSecond) {
+    BootRun(0);
+    GunveSaat::saat = 42.7f;
+    ie::Node* button = engine->sceneRoot().CreateChild("GoButton");
+    button->SetRect(0, 300, 200, 100);
+    button->SetWidget<ie::Button>();
+    button->AddBehaviour<GoLevel>()->LevelName = "Map";
+    Frames(1);
+    ASSERT_TRUE(Tap(button));
+    Frames(1);
+    EXPECT_EQ(engine->sceneName(), "Map");
+    EXPECT_EQ(keys::SaatKac.Get(), 42);
 }
 
 // Every fixed key of the save is either kept by a trip, set to a new country's fixed value,
