@@ -1,6 +1,7 @@
 #include "underworld/BlackMarketUpgrade.h"
 
 #include <array>
+#include <string>
 
 #include "base/GameManagerState.h"
 #include "base/arith.h"
@@ -51,7 +52,11 @@ void BlackMarketUpgrade::GuncelVeri() {
     *row.percentField = _birim;
     if (buyButton) buyButton->onClick = [this] { Upgradeit(); };
     if (priceLabel) priceLabel->text = std::to_string(SuankiFiyat) + " BTC";
-    if (nowLabel) nowLabel->text = "Now : %" + std::to_string(_birim);
+    if (nowLabel) {
+        std::string now = MarketWords(MarketText::Now);
+        now.replace(now.find('#'), 1, std::to_string(_birim));
+        nowLabel->text = now;
+    }
     if (levelLabel) levelLabel->text = MarketWords(MarketText::Level) + " " + std::to_string(SuankiUpg);
 }
 

@@ -24,6 +24,8 @@ constexpr TextRow kWords[] = {
      "500 BTC abren el mercado para siempre."},
     {"Pay 500 BTC", "Заплатить 500 BTC", "500 BTC öde", "Pagar 500 BTC"},
     {"Not now", "Не сейчас", "Şimdi değil", "Ahora no"},
+    {"PURCHASE", "КУПИТЬ", "SATIN AL", "COMPRAR"},
+    {"Now : %#", "Сейчас: #%", "Şu an: %#", "Ahora: #%"},
 };
 static_assert(std::size(kWords) == static_cast<size_t>(MarketText::Count), "one row per market text");
 } // namespace

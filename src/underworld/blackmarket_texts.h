@@ -6,6 +6,8 @@
 
 enum class MarketText {
     Title, Line, Upgrades, Goods, Level, PlaceAgain, ForOffice, Placed, GateTitle, GateLine, Enter, SureTitle, SureBody, Yes, No,
+    Purchase,
+    Now, ///< the percentage an upgrade gives now; '#' stands for the number
     Count
 };
 

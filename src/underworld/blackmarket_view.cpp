@@ -175,7 +175,7 @@ void BuildGoodsRow(ie::Node& list, const BlackMarketRowContent& c, int position,
 
     row->buyButton = ui::TextButton(*card, "Buy", "", 12, r.h - 92, r.w - 24, 80, nullptr, ie::Color{255, 64, 190, 255});
     ie::Label* action = Neon(ui::ButtonLabel(*row->buyButton->node));
-    action->text = "PURCHASE";
+    kit::BindText(action, MarketWordsFn(MarketText::Purchase));
     action->node->SetRect(0, 4, r.w - 24, 34);
     action->fontSize = ui::text::Tiny;
     row->priceLabel = Neon(ui::Text(*row->buyButton->node, "Price", std::to_string(c.price) + " BTC", 0, 34, r.w - 24, 42,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/EmailinboxState.h"
+#include "base/Lang.h"
 #include "base/Player.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "core/GameManager.h"
@@ -44,6 +45,27 @@ protected:
         return t;
     }
 };
+
+TEST_F(BlackMarket, TheRowsSpeakThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* now; ///< after one mail upgrade
+        const char* purchase;
+    } cases[] = {{1, "Now : %10", "PURCHASE"},
+                 {2, "Сейчас: 10%", "КУПИТЬ"},
+                 {3, "Şu an: %10", "SATIN AL"},
+                 {4, "Ahora: 10%", "COMPRAR"}};
+    for (const Case& c : cases) {
+        Fresh();
+        EPP::SetInt("OyunailkGirismi", 1); // past the first start, where all is English
+        EPP::SetInt("Dilimiz", c.language);
+        Lang::Get();
+        Open(1000);
+        Tap("MailUpgrade/Upgrade");
+        EXPECT_EQ(LabelText("MailUpgrade/Now"), c.now) << c.language;
+        EXPECT_EQ(LabelText("Row0/Buy/Text"), c.purchase) << c.language;
+    }
+}
 
 TEST_F(BlackMarket, ExactlyTheFeeOpensTheMarketAndLeavesNothing) {
     struct Case {
