@@ -92,8 +92,11 @@ void BuildPanels(ie::Node& root, investButton& b, const InvestmentLook& look) {
     ui::Icon(*bubble, "Icon", look.picture, 20, 27, 130, 130);
     b._baslikBubble = ui::Text(*bubble, "Title", "", 170, 18, 500, 50, ui::text::Heading, ui::color::Text, ie::Align::Left);
     b._baslikBubble->bold = true;
-    ui::Text(*bubble, "Daily", Dollars(D), 170, 74, 200, 40, ui::text::Body, ui::color::Money, ie::Align::Left)->bold = true;
-    Bound(ui::Text(*bubble, "DailyUnit", "", 310, 76, 160, 36, ui::text::Small, ui::color::TextMuted, ie::Align::Left), Text::ADay);
+    // The pay and its unit on one line, so the unit follows a short or a long amount.
+    ie::Label* daily = ui::Text(*bubble, "Daily", "", 170, 74, 250, 40, ui::text::Body, ui::color::Money, ie::Align::Left);
+    daily->bold = true;
+    daily->wrap = false;
+    kit::BindText(daily, [D] { return Dollars(D) + " " + Say(Text::ADay); });
     ie::Node* area = ui::Group(*bubble, "PriceArea", 0, 0, kCardArea.w, kCardArea.h);
     b._cashareaallBubble = area;
     ie::Label* caption = nullptr;
@@ -205,7 +208,9 @@ void BuildList(ie::Node& root, PortfolioList& rows) {
         ie::Node* row = ui::Panel(*listNode, "Row" + std::to_string(k), 0, y, 680, 56, k % 2 ? ui::color::PanelAlt : ui::color::Panel, 12);
         row->As<ie::Image>()->outlineWidth = 0;
         ui::Icon(*row, "Icon", looks[static_cast<size_t>(k - 1)].picture, 8, 4, 48, 48);
-        ui::Text(*row, "Title", Title(k), 66, 2, 250, 52, ui::text::Small, ui::color::Text, ie::Align::Left)->bold = true;
+        ie::Label* title = ui::Text(*row, "Title", Title(k), 66, 2, 226, 52, ui::text::Small, ui::color::Text, ie::Align::Left);
+        title->bold = true;
+        title->wrap = false; // a long name shrinks on its line, clear of the state beside it
         rows.state[static_cast<size_t>(k - 1)] =
             ui::Text(*row, "State", "", 300, 2, 260, 52, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
         ie::Label* sum = ui::Text(*row, "Sum", "", 560, 2, 112, 52, ui::text::Small, ui::color::Money, ie::Align::Right);
