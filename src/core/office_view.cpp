@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/GuideCreator.h"
 #include "base/Lang.h"
 #include "base/arith.h"
 #include "base/local_texts.h"
@@ -550,7 +551,8 @@ void RegisterOfficePrefabs(ie::Engine& engine) {
 // ---- the office's own display ----------------------------------------------------------------
 
 void OfficeView::WorkAreaTapped() {
-    if (GameManager::isAlindimi || GameManager::Hacked || !mailHint) return;
+    // While the tutorial runs its own bubbles say where to go; a second one would lie over them.
+    if (GameManager::isAlindimi || GameManager::Hacked || !mailHint || GuideCreator::GuideBitti == 0) return;
     mailHintLeft_ = kMailHintSeconds;
     if (!mailHint->activeSelf()) mailHint->SetActive(true);
     // The hand stands over the inbox button wherever the bar has put it.

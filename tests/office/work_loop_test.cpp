@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/CouponShopUi.h"
+#include "base/GuideCreator.h"
 #include "base/Player.h"
 #include "base/RewardBonuses.h"
 #include "base/game_state.h"
@@ -450,6 +451,16 @@ TEST_F(WorkLoop, ATapWithNothingToDoPointsAtTheInbox) {
     Tap();
     ASSERT_FALSE(GameManager::isAlindimi);
     EXPECT_FALSE(Shown("MailHint"));
+}
+
+TEST_F(WorkLoop, DuringTheTutorialATapWithNothingToDoLeavesTheWordToItsBubbles) {
+    GuideCreator::GuideBitti = 0;
+    OpenOffice();
+    Tap();
+    EXPECT_FALSE(Shown("MailHint"));
+    GuideCreator::GuideBitti = 1; // the last bubble closed
+    Tap();
+    EXPECT_TRUE(Shown("MailHint"));
 }
 
 } // namespace
