@@ -22,7 +22,8 @@ size_t Utf8Len(unsigned char c) {
     return 1;
 }
 
-void WrapParagraph(TTF_Font* font, const std::string& para, int maxWidth, std::vector<std::string>* out) {
+void WrapParagraph(TTF_Font* font, const std::string& para, int maxWidth, std::vector<std::string>* out,
+                   bool* cutWord) {
     std::string line;
     size_t pos = 0;
     while (pos <= para.size()) {
@@ -41,6 +42,7 @@ void WrapParagraph(TTF_Font* font, const std::string& para, int maxWidth, std::v
                 continue;
             }
             // A word wider than the line goes over several lines, broken between characters.
+            if (cutWord) *cutWord = true;
             size_t i = 0;
             while (i < word.size()) {
                 size_t n = std::min(Utf8Len(static_cast<unsigned char>(word[i])), word.size() - i);
@@ -60,19 +62,6 @@ void WrapParagraph(TTF_Font* font, const std::string& para, int maxWidth, std::v
     out->push_back(line);
 }
 
-// Width of the widest space-separated word: a shrinking label gets smaller before it breaks one.
-int WidestWord(TTF_Font* font, const std::string& text) {
-    int widest = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find_first_of(" \n", pos);
-        if (end == std::string::npos) end = text.size();
-        widest = std::max(widest, TextWidth(font, text.substr(pos, end - pos)));
-        pos = end + 1;
-    }
-    return widest;
-}
-
 } // namespace
 
 size_t LabelKeyHash::operator()(const LabelKeyView& k) const {
@@ -85,14 +74,15 @@ size_t LabelKeyHash::operator()(const LabelKeyView& k) const {
     return h;
 }
 
-std::vector<std::string> WrapText(TTF_Font* font, const std::string& text, int maxWidth) {
+std::vector<std::string> WrapText(TTF_Font* font, const std::string& text, int maxWidth, bool* cutWord) {
+    if (cutWord) *cutWord = false;
     std::vector<std::string> lines;
     size_t pos = 0;
     while (true) {
         size_t nl = text.find('\n', pos);
         std::string para = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
         if (!para.empty() && para.back() == '\r') para.pop_back();
-        if (maxWidth > 0) WrapParagraph(font, para, maxWidth, &lines);
+        if (maxWidth > 0) WrapParagraph(font, para, maxWidth, &lines, cutWord);
         else lines.push_back(para);
         if (nl == std::string::npos) break;
         pos = nl + 1;
@@ -115,21 +105,22 @@ LabelTexture LabelCache::Make(const LabelKey& key) {
     LabelTexture out;
     if (key.text.empty() || key.sizePx <= 0) return out;
 
-    // Shrink in steps of about 8% until the text fits the box (or a floor is reached).
+    // Shrink in steps of about 8% until the text fits the box (or a floor is reached). A word
+    // cut between letters does not fit: it is only cut at the floor, where nothing else helps.
     const int minSize = std::max(6, key.sizePx / 4);
     int size = key.sizePx;
     std::vector<std::string> lines;
     int width = 0, height = 0, skip = 0;
+    bool cutWord = false;
     for (;;) {
         TTF_Font* font = fonts_->Get(key.bold, size);
         if (!font) return out;
-        lines = WrapText(font, key.text, key.wrap ? key.boxW : 0);
+        lines = WrapText(font, key.text, key.wrap ? key.boxW : 0, &cutWord);
         width = 0;
         for (const auto& l : lines) width = std::max(width, TextWidth(font, l));
         skip = TTF_FontLineSkip(font);
         height = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-        const bool wordsWhole = !key.wrap || !key.shrink || WidestWord(font, key.text) <= key.boxW;
-        if (!key.shrink || size <= minSize || (width <= key.boxW && height <= key.boxH && wordsWhole)) break;
+        if (!key.shrink || size <= minSize || (width <= key.boxW && height <= key.boxH && !cutWord)) break;
         size = std::max(minSize, std::min(size - 1, size * 92 / 100));
     }
     out.usedSizePx = size;

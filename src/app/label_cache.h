@@ -57,8 +57,8 @@ struct LabelTexture {
 };
 
 // Breaks text into lines no wider than maxWidth (0: no wrapping); '\n' always breaks.
-// Words longer than a line are broken between characters.
-std::vector<std::string> WrapText(TTF_Font* font, const std::string& text, int maxWidth);
+// Words longer than a line are broken between characters; cutWord (if given) says whether that happened.
+std::vector<std::string> WrapText(TTF_Font* font, const std::string& text, int maxWidth, bool* cutWord = nullptr);
 
 class LabelCache {
 public:

@@ -2,6 +2,7 @@
 // sprites, letterboxing, and the cosmetic particles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -277,6 +278,66 @@ TEST_F(Canvas, WrapTextBreaksAtSpacesNewlinesAndInsideLongWords) {
         joined += l;
     }
     EXPECT_EQ(joined, "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ");
+}
+
+// Shrinking comes before cutting a word: a word is only cut between letters at the size floor.
+TEST_F(Canvas, WrappedLabelsShrinkBeforeCuttingAWord) {
+    FontSet fonts(assets_.string() + "/fonts");
+    ASSERT_TRUE(fonts.ok());
+    LabelCache cache(sdl_.get(), &fonts);
+    struct Case {
+        const char* text;
+        int sizePx, boxW, boxH;
+        bool shrinks;   // drawn smaller than asked
+        bool cutsWord;  // some word goes over two lines
+        int lines;      // 0: more than one
+    };
+    const Case cases[] = {
+        {"Завершить", 22, 100, 60, true, false, 1},                 // too wide, lines would fit the height
+        {"Yatırımlarınız hazır", 22, 100, 60, true, false, 0},      // the long word shrinks, the short one wraps
+        {"Buy the new desk today", 22, 120, 200, false, false, 0},  // wraps at spaces at full size
+        {"ШШШШШШШШШШШШШШШШШШШШШШШШ", 24, 40, 400, true, true, 0},  // too wide even at the floor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LabelKey k;
+        k.text = c.text;
+        k.sizePx = c.sizePx;
+        k.boxW = c.boxW;
+        k.boxH = c.boxH;
+        k.wrap = true;
+        k.shrink = true;
+        const LabelTexture* t = cache.Get(k);
+        ASSERT_TRUE(t && t->texture);
+        EXPECT_LE(t->w, c.boxW);
+        if (c.shrinks) {
+            EXPECT_LT(t->usedSizePx, c.sizePx);
+        } else {
+            EXPECT_EQ(t->usedSizePx, c.sizePx);
+        }
+        if (c.cutsWord) {
+            EXPECT_EQ(t->usedSizePx, std::max(6, c.sizePx / 4));
+        }
+
+        TTF_Font* f = fonts.Get(false, t->usedSizePx);
+        bool cut = false;
+        auto lines = WrapText(f, c.text, c.boxW, &cut);
+        EXPECT_EQ(cut, c.cutsWord);
+        if (c.lines) {
+            EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
+        } else {
+            EXPECT_GT(lines.size(), 1u);
+        }
+        if (!c.cutsWord) {
+            EXPECT_LE(t->h, c.boxH);
+        }
+        // The asked size really was too wide for the shrunk cases.
+        int w = 0, h = 0;
+        TTF_SizeUTF8(fonts.Get(false, c.sizePx), c.text, &w, &h);
+        if (c.shrinks && !c.cutsWord) {
+            EXPECT_GT(w, c.boxW);
+        }
+    }
 }
 
 TEST_F(Canvas, VideoOverlayCoversTheGame) {
