@@ -42,4 +42,16 @@ void BackToOfficeButton(ie::Node& root) {
     back->node->tag = "close"; // Escape goes back to the office
 }
 
+void LeaveWizardButton(ie::Node& header, float x, float y) {
+    ie::Button* leave = ui::IconButton(header, "BackButton", "cross-mark", "", x, y, 78, 78, [] {
+        SoundManager::Click();
+        ie::Engine::Current().LoadScene("Sahne");
+    }, ui::color::PanelAlt);
+    leave->cornerRadius = 39;
+    leave->outline = ui::color::Outline;
+    leave->outlineWidth = 2;
+    if (ie::Node* icon = leave->node->FindChild("Icon")) icon->SetRect(17, 17, 44, 44);
+    leave->node->tag = "close"; // Escape leaves too
+}
+
 } // namespace studio

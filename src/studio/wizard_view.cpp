@@ -25,7 +25,9 @@ namespace studio {
 
 namespace {
 
-constexpr float kPageTop = 420, kCardH = 640, kNextY = 1076;
+// The way on and back sit at the foot of the screen; the way out is the header's cross, far
+// from them, so a player going back a page never leaves the wizard by mistake.
+constexpr float kPageTop = 420, kCardH = 700, kNextY = 1160;
 
 std::string Money(int price) { return "$" + ExtensionMethod::formatStringWithDot(price); }
 
@@ -250,9 +252,10 @@ void BuildScene(ie::Node& root) {
     ui::Card head = ui::MakeCard(root, "Header", {10, ui::kContentTop, 700, 120});
     ui::Icon(*head.node, "Icon", "joystick", 18, 16, 88, 88);
     auto steps = std::make_shared<StepRow>();
-    steps->title = ui::Text(*head.node, "Title", "", 120, 10, 560, 60, ui::text::Title, ui::color::Text, ie::Align::Left);
+    steps->title = ui::Text(*head.node, "Title", "", 120, 10, 474, 60, ui::text::Title, ui::color::Text, ie::Align::Left);
     steps->title->bold = true;
-    steps->line = ui::Text(*head.node, "Line", "", 120, 70, 560, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    steps->line = ui::Text(*head.node, "Line", "", 120, 70, 474, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    LeaveWizardButton(*head.node, 700 - 96, 21);
     BuildSteps(root, *steps);
 
     ie::Node* wizardNode = ui::Group(root, CreateApplication::kNodeName, 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
@@ -266,13 +269,13 @@ void BuildScene(ie::Node& root) {
 
     ie::Button* prev = ui::TextButton(*wizardNode, "PreviousButton", "", 10, kNextY, 160, 84, [w] { w->Previous(); },
                                       ui::color::Panel, ui::text::Body);
+    prev->outline = ui::color::Outline;
+    prev->outlineWidth = 2;
     kit::BindText(ui::ButtonLabel(*prev->node), [] { return "‹ " + Say(Text::Previous); });
     steps->prev = prev->node;
     w->onPageShown = [steps](int p) { steps->Show(p); };
     kit::Binder(*head.node).Watch([steps] { steps->Show(steps->page); }, false);
     steps->Show(0);
-
-    BackToOfficeButton(root);
 }
 
 } // namespace

@@ -94,7 +94,25 @@ TEST_F(Studio, EveryPageWantsItsChoiceBeforeNext) {
     EXPECT_EQ(wizard->appicon, "App/icons/1") << "the first icon";
     EXPECT_EQ(studio::IconSprite(wizard->appicon), studio::Content().icons.front());
     Tap("PreviousButton");
+    Frames(1);
     EXPECT_EQ(wizard->page(), 3) << "one page back";
+    EXPECT_EQ(engine->sceneName(), "CreateGames") << "a page back stays in the wizard";
+    Tap("BackButton");
+    Frames(1);
+    EXPECT_EQ(engine->sceneName(), "Sahne") << "the header's cross leaves for the office";
+}
+
+TEST_F(Studio, TheWayOutIsFarFromThePageBackButton) {
+    OpenWizard();
+    Tap("Platform0");
+    Tap("setPlatform");
+    Frames(1);
+    const ie::Node* prev = engine->FindPath("PreviousButton");
+    const ie::Node* leave = engine->FindPath("BackButton");
+    ASSERT_TRUE(prev && leave && prev->activeInHierarchy());
+    const ie::RectF a = prev->WorldRect(), b = leave->WorldRect();
+    EXPECT_GT(a.y - (b.y + b.h), 600) << "the way out sits in the header, the page back at the foot";
+    EXPECT_EQ(leave->parent()->name(), "Header");
 }
 
 TEST_F(Studio, TheLastChoiceOnAPageCountsAndTheIconIsItsPositionPlusOne) {
