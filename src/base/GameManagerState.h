@@ -45,6 +45,7 @@
     X(std::string, appplatform, "") /* "SonOyunPlatform" */                                                     \
     X(std::string, appDikkat, "")   /* chosen focus; "SonOyunDikkat" */                                         \
     X(std::string, appicon, "")     /* "SonOyunicon" */                                                         \
+    X(std::string, appPicture, "video-game") /* its picture in the office's task bar (the studio sets it) */   \
     X(int, AktifOyun, 0)            /* apps completed and running; "AktifOyun" */                               \
     X(bool, oyunbasi, false)        /* this run is under way: a second boot skips once-per-run work */          \
     X(int, Securityyuzdesi, 0)      /* security percentage; "SecurityYuzde" */                                  \

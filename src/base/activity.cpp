@@ -70,6 +70,9 @@ void Cancel() {
     Store(keys::OyunYapiliyor, &G::OyunYapiliyor, false);
 }
 
+void SetAppPicture(const std::string& sprite) { G::appPicture = sprite; }
+const std::string& AppPicture() { return G::appPicture; }
+
 Job CurrentJob() {
     return {keys::SonisParasi.Get(), keys::SonisUniti.Get(), keys::SonBaslik.Get(), keys::MailType.Get()};
 }

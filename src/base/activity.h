@@ -33,4 +33,9 @@ void Cancel();          ///< clears every activity flag
 
 Job CurrentJob(); ///< the stored figures of the mail job in progress (or the last one)
 
+// The picture the office's task bar shows while an app is in development: the studio sets the
+// sprite of the game's chosen icon, the office only shows it.
+void SetAppPicture(const std::string& sprite);
+const std::string& AppPicture();
+
 } // namespace activity

@@ -9,6 +9,7 @@
 
 #include "base/GuideCreator.h"
 #include "base/Lang.h"
+#include "base/activity.h"
 #include "base/arith.h"
 #include "base/local_texts.h"
 #include "base/stored_keys.h"
@@ -581,10 +582,8 @@ void OfficeView::Update(float dt) {
     if (!working || !manager) return;
     manager->KeepBarMaximum(); // this view may update before the controller in a frame
     const int kind = GameManager::OyunYapiliyor ? 1 : GameManager::EgitimYapiliyor ? 2 : 0;
-    if (kind != shownKind_ && kindIcon) {
-        shownKind_ = kind;
-        kindIcon->sprite = kind == 1 ? "video-game" : kind == 2 ? "books" : "briefcase";
-    }
+    const char* sprite = kind == 1 ? activity::AppPicture().c_str() : kind == 2 ? "books" : "briefcase";
+    if (kindIcon && kindIcon->sprite != sprite) kindIcon->sprite = sprite;
     const ie::Slider* bar = manager->isilerleme;
     if (!bar || !units) return;
     // The bar's flame rides the end of the fill.

@@ -80,6 +80,5 @@ public:
 
 private:
     int64_t shownDone_ = -1, shownMax_ = -1;
-    int shownKind_ = -1;
     float mailHintLeft_ = 0.0f;
 };

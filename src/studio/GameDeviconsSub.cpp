@@ -8,6 +8,7 @@
 #include "core/GunveSaat.h"
 #include "kit/SoundManager.h"
 #include "platform/engine.h"
+#include "studio/studio_content.h"
 
 using G = GameManagerState;
 
@@ -33,6 +34,8 @@ void GameDeviconsSub::Start() {
     Show(_Stats, false);
     LevelCheck();
     ShowCount();
+    // The task bar shows the chosen icon of the game in development, also after a restart.
+    activity::SetAppPicture(studio::IconSprite(keys::SonOyunicon.Get()));
 }
 
 void GameDeviconsSub::LevelCheck() {

@@ -230,11 +230,29 @@ TEST_F(Studio, ARestartInTheMiddleOfDevelopmentResumesTheSameGame) {
     EXPECT_EQ(GameManager::appicon, "App/icons/4");
     EXPECT_EQ(GameManager::appplatform, studio::Content().platforms[1].name);
     EXPECT_FLOAT_EQ(GameManager::current->isilerleme->value(), progress);
+    EXPECT_EQ(engine->FindPath("KindIcon")->As<ie::Image>()->sprite, studio::Content().icons[3])
+        << "the task bar keeps the game's own icon";
     TapUntilReleased();
     EXPECT_EQ(EPP::GetString("ApplicationName0"), "Moon Rush");
     EXPECT_EQ(EPP::GetString("Applicationicon0"), "App/icons/4");
     EXPECT_EQ(EPP::GetString("GiderlerApp0"), std::to_string(studio::Content().platforms[1].price +
                                                               studio::Content().categories[2].price));
+}
+
+TEST_F(Studio, TheTaskBarShowsTheChosenIconOfEachGameInDevelopment) {
+    GameManager::_Para = 1000000;
+    for (int icon : {3, 0, 7}) {
+        DesignGame("Game " + std::to_string(icon), 0, 0, icon, 0);
+        Tap("setfinalize");
+        Frames(2);
+        ASSERT_EQ(engine->sceneName(), "Sahne");
+        Tap("WorkArea");
+        Frames(1);
+        EXPECT_EQ(engine->FindPath("KindIcon")->As<ie::Image>()->sprite, studio::Content().icons[static_cast<size_t>(icon)])
+            << "icon " << icon + 1;
+        TapUntilReleased();
+        ASSERT_FALSE(GameManager::OyunYapiliyor);
+    }
 }
 
 TEST_F(Studio, AReleaseDuringTheVisitCelebratesAndCountsOnTheButton) {
