@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "app/frontend.h"
 #include "app/input_mapper.h"
@@ -57,6 +58,11 @@ int RunWindowed(GameRun& run, const AppOptions& options, const WindowHooks& hook
     IMG_Init(IMG_INIT_PNG);
     // Touches arrive as touches; SDL's copies of them as mouse events would double every tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The software renderer's picture goes straight to the X window: by default SDL would hand
+    // it to a GL texture each frame, which without a GPU is a second software renderer with a
+    // thread pool (most of an idle screen's cost). Other drivers need their default path.
+    if (const char* video = SDL_GetCurrentVideoDriver(); video && std::string_view(video) == "x11")
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
     // Portrait, as large as fits the desktop comfortably, capped at 450 x 800.
     int winH = 800;
