@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Lang.h"
 #include "base/stored_keys.h"
 #include "kit/BackgroundAktif.h"
 #include "kit/SoundManager.h"
@@ -56,6 +57,17 @@ AppPromotion* AppPromotion::Open() {
 
 namespace {
 
+// A figure of the panel with its caption above it, so the player knows what it counts.
+ie::Label* FigureChip(ie::Node& card, const std::string& name, float x, const char* icon, LangId caption, ie::Color c) {
+    ie::Node* chip = ui::Panel(card, name, x, 508, 250, 84, ui::color::PanelAlt, 20);
+    ui::Icon(*chip, "Icon", icon, 12, 19, 46, 46);
+    kit::BindText(ui::Text(*chip, "Caption", "", 64, 6, 176, 26, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
+                  [caption] { return Lang::Get()[caption]; });
+    ie::Label* value = ui::Text(*chip, "Text", "", 64, 32, 176, 46, ui::text::Heading, c, ie::Align::Left);
+    value->bold = true;
+    return value;
+}
+
 void BuildPanel(ie::Node& root) {
     root.SetRect(0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
     auto* dim = root.SetWidget<ie::Image>(ui::color::Dim);
@@ -79,14 +91,8 @@ void BuildPanel(ie::Node& root) {
     ui::Icon(*age, "Icon", "calendar", 18, 10, 50, 50);
     p->realese = ui::Text(*age, "Text", "", 76, 0, kW - 216, 70, ui::text::Body, ui::color::Text, ie::Align::Left);
     p->realese->bold = true;
-    ie::Node* dl = ui::Panel(*card, "DownloadsChip", 40, 516, 250, 70, ui::color::PanelAlt, 20);
-    ui::Icon(*dl, "Icon", "inbox-tray", 12, 12, 46, 46);
-    p->downloads = ui::Text(*dl, "Text", "", 64, 0, 176, 70, ui::text::Heading, ui::color::Accent, ie::Align::Left);
-    p->downloads->bold = true;
-    ie::Node* inc = ui::Panel(*card, "IncomeChip", 310, 516, 250, 70, ui::color::PanelAlt, 20);
-    ui::Icon(*inc, "Icon", "money-bag", 12, 12, 46, 46);
-    p->income = ui::Text(*inc, "Text", "", 64, 0, 176, 70, ui::text::Heading, ui::color::Money, ie::Align::Left);
-    p->income->bold = true;
+    p->downloads = FigureChip(*card, "DownloadsChip", 40, "inbox-tray", LangId::GamesDownloads, ui::color::Accent);
+    p->income = FigureChip(*card, "IncomeChip", 310, "money-bag", LangId::GamesTotalincome, ui::color::Money);
     ie::Button* back = ui::TextButton(*card, "BackButton", "", 40, 614, 250, 80, [p] { p->Back(); }, ui::color::Panel);
     kit::BindText(ui::ButtonLabel(*back->node), [] { return "‹ " + studio::Say(studio::Text::Previous); });
     back->outline = ui::color::Outline;

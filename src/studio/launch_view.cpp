@@ -69,7 +69,7 @@ void CelebrateLaunch(int game) {
     if (!fx) return;
     SetText(*fx, "Title", Say(Text::OutNow));
     SetText(*fx, "Name", keys::ApplicationName(game).Get());
-    SetText(*fx, "Kind", ShownName(keys::ApplicationPlatform(game).Get()) + " / " +
+    SetText(*fx, "Kind", ShownName(keys::ApplicationPlatform(game).Get()) + " · " +
                              ShownName(keys::ApplicationCategory(game).Get()));
     SetText(*fx, "Text", Say(Text::GamesReleased) + ": " + std::to_string(keys::YapilanToplamOyun.Get()));
     if (ie::Node* icon = fx->FindDescendant("Icon"))
