@@ -112,7 +112,7 @@ void BuildTopGuide(ie::Node& root) {
         const TopBubble& def = kTopBubbles[i];
         const bool two = def.more != LangId::Guide1;
         const float x = std::clamp(def.targetX - 280, 14.0f, W - 14 - 560);
-        ie::Node* b = Bubble(root, "Guide" + std::to_string(i + 8), {x, ui::kHudHeight + 60, 560, two ? 350.0f : 220.0f},
+        ie::Node* b = Bubble(root, "Guide" + std::to_string(i + 8), {x, ui::kHudHeight + 60, 560, two ? 380.0f : 220.0f},
                              def.icon, def.text, true);
         Hand(*b, def.targetX, ui::kHudHeight - 16, false);
         if (two) {
@@ -120,7 +120,7 @@ void BuildTopGuide(ie::Node& root) {
             ie::Node* text = bubble->FindChild("Text");
             text->size.y = 110;
             ui::Icon(*bubble, "Icon2", "coin", 16, 128, 72, 72);
-            ie::Label* l = ui::Text(*bubble, "Text2", "", 100, 122, 560 - 116, 110, ui::text::Small,
+            ie::Label* l = ui::Text(*bubble, "Text2", "", 100, 122, 560 - 116, 140, ui::text::Small,
                                     ui::color::TextOnDark, ie::Align::Left);
             l->bold = true;
             kit::BindText(l, LangText(def.more));
