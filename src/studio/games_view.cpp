@@ -40,8 +40,14 @@ void BuildScene(ie::Node& root) {
         ie::Engine::Current().LoadScene("CreateGames");
     }, ui::color::Good, ui::text::Body);
     const bool locked = GameManagerState::_Level < GameDeviconsSub::kLevel;
-    kit::BindText(ui::ButtonLabel(*create->node), [locked] { return Say(locked ? Text::LevelNeeded : Text::NewGame); });
+    ie::Label* createText = ui::ButtonLabel(*create->node);
+    kit::BindText(createText, [locked] { return Say(locked ? Text::LevelNeeded : Text::NewGame); });
     create->interactable = !activity::Running() && !locked;
+    if (locked) { // a lock, not a green button that does nothing
+        create->color = ui::color::TextMuted;
+        ui::Icon(*create->node, "Lock", "locked", 14, 19, 38, 38);
+        createText->node->SetRect(56, 0, 146, 76);
+    }
 
     ie::Node* listNode = ui::Group(root, "CreatedApp", 0, kListTop, ie::kCanvasWidth, kListBottom - kListTop);
     auto* list = listNode->SetWidget<ie::ScrollList>();
