@@ -172,12 +172,12 @@ void BuildSummaryPage(CreateApplication& w, ie::Node& page) {
     check->kindLabel = ui::Text(*card, "AppKind", "", 30, 346, 640, 40, ui::text::Body, ui::color::TextMuted);
     ie::Node* costChip = ui::Panel(*card, "CostChip", 40, 404, 300, 80, ui::color::PanelAlt, 20);
     ui::Icon(*costChip, "Icon", "money-bag", 12, 14, 52, 52);
-    check->costLabel = ui::Text(*costChip, "Cost", "", 70, 0, 222, 80, ui::text::Body, ui::color::Money, ie::Align::Left);
+    check->costLabel = ui::Text(*costChip, "Cost", "", 70, 0, 212, 80, ui::text::Body, ui::color::Money, ie::Align::Left);
     check->costLabel->bold = true;
     check->costLabel->wrap = false; // one line, smaller when long
     ie::Node* unitChip = ui::Panel(*card, "UnitChip", 360, 404, 300, 80, ui::color::PanelAlt, 20);
     ui::Icon(*unitChip, "Icon", "high-voltage", 12, 14, 52, 52);
-    check->unitLabel = ui::Text(*unitChip, "Units", "", 70, 0, 222, 80, ui::text::Body, ui::color::Accent, ie::Align::Left);
+    check->unitLabel = ui::Text(*unitChip, "Units", "", 70, 0, 212, 80, ui::text::Body, ui::color::Accent, ie::Align::Left);
     check->unitLabel->bold = true;
     check->unitLabel->wrap = false;
     ui::Icon(*card, "HintIcon", "laptop", 40, 516, 70, 70);
