@@ -43,8 +43,8 @@ void BuildScene(ie::Node& root) {
     ie::Label* createText = ui::ButtonLabel(*create->node);
     kit::BindText(createText, [locked] { return Say(locked ? Text::LevelNeeded : Text::NewGame); });
     create->interactable = !activity::Running() && !locked;
-    if (locked) { // a lock, not a green button that does nothing
-        create->color = ui::color::TextMuted;
+    if (!create->interactable) create->color = ui::color::TextMuted; // not a green button that does nothing
+    if (locked) {
         ui::Icon(*create->node, "Lock", "locked", 14, 19, 38, 38);
         createText->node->SetRect(56, 0, 146, 76);
     }
