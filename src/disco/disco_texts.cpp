@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace {
@@ -22,7 +21,6 @@ constexpr std::array<TextRow, static_cast<size_t>(DiscoText::Count)> kTexts{{
 
 } // namespace
 
-const std::string& DiscoWords(DiscoText id) {
-    const Lang* lang = Lang::currentLang ? Lang::currentLang : &Lang::Get();
-    return LocalText<kTexts>(static_cast<size_t>(id), lang->number());
-}
+const std::string& DiscoWords(DiscoText id) { return LocalText<kTexts>(id); }
+
+std::function<std::string()> DiscoWordsFn(DiscoText id) { return LocalTextFn<kTexts>(id); }

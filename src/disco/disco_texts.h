@@ -1,6 +1,7 @@
 // The club's own words in the four languages (the guide texts come from the Lang table).
 #pragma once
 
+#include <functional>
 #include <string>
 
 enum class DiscoText {
@@ -18,3 +19,4 @@ enum class DiscoText {
 };
 
 const std::string& DiscoWords(DiscoText id); ///< in the language in use
+std::function<std::string()> DiscoWordsFn(DiscoText id); ///< for a label that follows the language

@@ -1,6 +1,6 @@
 // The scene "Disco": a stage under moving lights, the player's character with two money
 // guns, two dancers, speaker boxes that catch fire, the crowd, the scoreboard, the dance
-// button and the introduction. Also the club's content and the money gun's prefab.
+// button and the introduction. Also the money gun's prefab.
 #include <cmath>
 #include <string>
 
@@ -15,14 +15,11 @@
 #include "disco/disco_texts.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
-#include "platform/content.h"
 #include "platform/engine.h"
 
 namespace disco {
 
 namespace {
-
-DiscoContent g_content;
 
 constexpr ie::Color kClear{0, 0, 0, 0};
 constexpr ie::Color kNight{16, 8, 38, 255};
@@ -35,7 +32,7 @@ using ui::Animated;
 using ui::Emitter;
 
 ie::Label* Bound(ie::Label* l, DiscoText id) {
-    return kit::BindText(l, [id] { return DiscoWords(id); });
+    return kit::BindText(l, DiscoWordsFn(id));
 }
 
 // The beams sway about the mirror ball, faster while the floor dances.
@@ -219,34 +216,6 @@ void BuildGun(ie::Node& gun) {
 
 } // namespace
 
-bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    if (file.LoadText(json, sourceName)) {
-        DiscoContent c;
-        c.tapPrice = file.Int(file.root(), "tapPrice", 1, 1000000);
-        // Two steps at top speed must stay well inside the shortest day (40 s).
-        c.clockStep = static_cast<float>(file.Int(file.root(), "clockStepMs", 0, 5000)) / 1000.0f;
-        const ie::ContentValue& gifts = file.Object(file.root(), "gifts");
-        c.giftBtc = file.Int(gifts, "btc", 0, 1000);
-        c.giftCoupons = file.Int(gifts, "coupons", 0, 1000);
-        c.giftReputation = file.Int(gifts, "reputation", 0, 1000);
-        if (file.ok()) {
-            g_content = c;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
-}
-
-bool LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("disco.json", &text, error)) return false;
-    return LoadContentText(text, "disco.json", error);
-}
-
-const DiscoContent& Settings() { return g_content; }
-
 void ResetStatics() {
     DansManager::ResetStatics();
     SoundManagerDisco::ResetStatics();
@@ -299,7 +268,7 @@ void BuildScene(ie::Node& root) {
     danceText->bold = true;
     danceText->node->SetRect(20, 8, 300, 80);
     ie::Label* price = ui::Text(*dance->node, "Price", "", 20, 80, 300, 40, ui::text::Small, ie::Color{255, 236, 250, 255});
-    price->text = "$" + std::to_string(static_cast<long long>(g_content.tapPrice));
+    price->text = "$" + std::to_string(static_cast<long long>(Settings().tapPrice));
     price->bold = true;
     Animated(dance->node, "pulse", 1.2f);
     m->button = dance->node;

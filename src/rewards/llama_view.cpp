@@ -1,12 +1,11 @@
 // The llama gift's panel (the llama, its bar, the gift box and the win card) and the gift
-// button's countdown, hint and due marker on the bottom bar. Also the rewards' content.
+// button's countdown, hint and due marker on the bottom bar.
 #include <cmath>
 #include <string>
 
 #include "base/Lang.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
-#include "platform/content.h"
 #include "platform/engine.h"
 #include "rewards/DailyRewardController.h"
 #include "rewards/GiftBox.h"
@@ -20,8 +19,6 @@
 namespace rewards {
 
 namespace {
-
-RewardsContent g_content;
 
 constexpr ie::Color kClear{0, 0, 0, 0};
 constexpr ie::Color kWarm{255, 236, 196, 255};
@@ -145,37 +142,6 @@ void BuildGiftButton(ie::Node& root, ie::Node& panel) {
 
 } // namespace
 
-bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    if (file.LoadText(json, sourceName)) {
-        RewardsContent c;
-        const ie::ContentValue& llama = file.Object(file.root(), "llamaGift");
-        c.intervalHours = file.Int(llama, "intervalHours", 0, 24 * 7);
-        c.intervalMinutes = file.Int(llama, "intervalMinutes", 0, 59);
-        c.intervalSeconds = file.Int(llama, "intervalSeconds", 0, 59);
-        c.minRewardValue = file.Int(llama, "minRewardValue", 1, 1000000);
-        c.maxRewardValue = file.Int(llama, "maxRewardValue", 1, 1000000);
-        if (file.ok() && c.maxRewardValue < c.minRewardValue)
-            file.Fail(*llama.Find("maxRewardValue"), "must be at least minRewardValue");
-        if (file.ok() && c.intervalHours == 0 && c.intervalMinutes == 0 && c.intervalSeconds == 0)
-            file.Fail(llama, "the interval must be longer than nothing");
-        if (file.ok()) {
-            g_content = c;
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
-}
-
-bool LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("rewards.json", &text, error)) return false;
-    return LoadContentText(text, "rewards.json", error);
-}
-
-const RewardsContent& Settings() { return g_content; }
-
 void ResetStatics() {
     DailyRewardController::ResetStatics();
     RewardUiController::ResetStatics();
@@ -185,11 +151,12 @@ void ResetStatics() {
 
 void BuildLlamaGift(ie::Node& root) {
     // The interval and the range the office is composed with.
-    DailyRewardController::rewardIntervalHours = g_content.intervalHours;
-    DailyRewardController::rewardIntervalMinutes = g_content.intervalMinutes;
-    DailyRewardController::rewardIntervalSeconds = g_content.intervalSeconds;
-    DailyRewardController::minRewardValue = g_content.minRewardValue;
-    DailyRewardController::maxRewardValue = g_content.maxRewardValue;
+    const RewardsContent& c = Settings();
+    DailyRewardController::rewardIntervalHours = c.intervalHours;
+    DailyRewardController::rewardIntervalMinutes = c.intervalMinutes;
+    DailyRewardController::rewardIntervalSeconds = c.intervalSeconds;
+    DailyRewardController::minRewardValue = c.minRewardValue;
+    DailyRewardController::maxRewardValue = c.maxRewardValue;
     root.CreateChild("DailyRewardController")->AddBehaviour<DailyRewardController>();
     ie::Node* panel = BuildPanel(root);
     BuildGiftButton(root, *panel);

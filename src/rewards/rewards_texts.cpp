@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace {
@@ -39,7 +38,6 @@ constexpr std::array<TextRow, static_cast<size_t>(RewardText::Count)> kTexts{{
 
 } // namespace
 
-const std::string& RewardWords(RewardText id) {
-    const Lang* lang = Lang::currentLang ? Lang::currentLang : &Lang::Get();
-    return LocalText<kTexts>(static_cast<size_t>(id), lang->number());
-}
+const std::string& RewardWords(RewardText id) { return LocalText<kTexts>(id); }
+
+std::function<std::string()> RewardWordsFn(RewardText id) { return LocalTextFn<kTexts>(id); }

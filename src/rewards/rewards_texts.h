@@ -1,6 +1,7 @@
 // The rewards' own words in the four languages (the game's fixed texts come from Lang).
 #pragma once
 
+#include <functional>
 #include <string>
 
 enum class RewardText {
@@ -28,3 +29,4 @@ enum class RewardText {
 };
 
 const std::string& RewardWords(RewardText id); ///< in the language in use
+std::function<std::string()> RewardWordsFn(RewardText id); ///< for a label that follows the language

@@ -20,7 +20,7 @@ namespace {
 constexpr ie::Color kNight{30, 34, 64, 240};
 
 ie::Label* Bound(ie::Label* l, RewardText id) {
-    return kit::BindText(l, [id] { return RewardWords(id); });
+    return kit::BindText(l, RewardWordsFn(id));
 }
 
 struct Picture {

@@ -31,9 +31,7 @@ constexpr TextRow kTexts[] = {
 };
 static_assert(std::size(kTexts) == static_cast<size_t>(ThemeText::Count), "one row per theme text");
 
-std::function<std::string()> Words(ThemeText id) {
-    return [id] { return LocalText<kTexts>(static_cast<size_t>(id), Lang::Get().number()); };
-}
+std::function<std::string()> Words(ThemeText id) { return LocalTextFn<kTexts>(id); }
 
 int StoredTheme() {
     const int t = keys::GameTheme.Get();
