@@ -40,6 +40,7 @@ constexpr TextRow kTexts[] = {
     /* MailHint */
     {"Jobs come by e-mail: open your inbox!", "Работа приходит по почте: откройте входящие!",
      "İşler e-postayla gelir: gelen kutunu aç!", "Los trabajos llegan por correo: ¡abre tu bandeja!"},
+    /* LastTap */ {"Last tap!", "Ещё раз!", "Son dokunuş!", "¡Último toque!"},
 };
 static_assert(std::size(kTexts) == kTextCount, "one row per office text");
 
@@ -241,6 +242,14 @@ void BuildTaskBar(ie::Node& office, GameManager& gm, OfficeView& view) {
     view.units = ui::Text(*bar, "WorkUnits", "", 478, 62, 126, 36, ui::text::Small, ui::color::TextMuted, ie::Align::Right);
     view.units->bold = true;
     view.units->wrap = false;
+    // The task finishes on the tap after the bar fills, so a full bar keeps its end open,
+    // with a hand asking for that tap, until then.
+    ie::Node* lastTap = ui::Group(*work->node, "LastTap", 364 - 44, 0, 44, 36);
+    lastTap->SetWidget<ie::Image>(work->color, 18);
+    ui::Icon(*lastTap, "Hand", "backhand-index-pointing-up", 6, 2, 32, 32);
+    Animated(lastTap, "pulse", 0.8f);
+    lastTap->SetActive(false);
+    view.lastTap = lastTap;
 
     ie::Node* fireBar = ui::Group(*bar, "FireBar", 80, 50, 52, 60);
     ui::Icon(*fireBar, "Flame", "fire", 0, 0, 52, 60);
@@ -579,7 +588,10 @@ void OfficeView::Update(float dt) {
         const bool hint = working && heat < 1.0f && !GameManager::Hacked;
         if (tapHint->activeSelf() != hint) tapHint->SetActive(hint);
     }
-    if (!working || !manager) return;
+    if (!working || !manager) {
+        if (lastTap && lastTap->activeSelf()) lastTap->SetActive(false);
+        return;
+    }
     manager->KeepBarMaximum(); // this view may update before the controller in a frame
     const int kind = GameManager::OyunYapiliyor ? 1 : GameManager::EgitimYapiliyor ? 2 : 0;
     const char* sprite = kind == 1 ? activity::AppPicture().c_str() : kind == 2 ? "books" : "briefcase";
@@ -594,7 +606,12 @@ void OfficeView::Update(float dt) {
     }
     // An app's maximum (cost x 1.2) can pass the int range: convert with saturation.
     const int64_t done = SaturateToInt64(bar->value()), max = SaturateToInt64(bar->maxValue);
-    if (done != shownDone_ || max != shownMax_) {
+    const bool finishing = bar->value() >= bar->maxValue;
+    if (lastTap && lastTap->activeSelf() != finishing) lastTap->SetActive(finishing);
+    if (finishing) {
+        units->text = OfficeString(OfficeText::LastTap);
+        shownDone_ = shownMax_ = -1;
+    } else if (done != shownDone_ || max != shownMax_) {
         shownDone_ = done;
         shownMax_ = max;
         char text[48];

@@ -53,6 +53,7 @@ enum class OfficeText {
     CancelNo,
     TapToWork,
     MailHint,
+    LastTap,
     Count
 };
 const std::string& OfficeString(OfficeText id); ///< in the language chosen now
@@ -72,6 +73,7 @@ public:
     ie::Node* tapHint = nullptr;
     ie::Node* fireBar = nullptr;
     ie::Node* mailHint = nullptr; ///< "MailHint": points at the inbox after a tap with nothing to do
+    ie::Node* lastTap = nullptr;  ///< "LastTap": the bar's unfilled end while one more tap finishes the task
 
     void Update(float dt) override;
     // A tap on the work area: with no task and no attack it points at the inbox for a while.

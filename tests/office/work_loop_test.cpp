@@ -310,6 +310,53 @@ TEST_F(WorkLoop, ATaskTakenDuringTheVisitShowsItsMaximumBeforeTheFirstTap) {
     EXPECT_EQ(Node("WorkUnits")->As<ie::Label>()->text, "0/200");
 }
 
+TEST_F(WorkLoop, AFullBarThatStillNeedsATapDoesNotLookFinished) {
+    // Each task is one tap short of its maximum, so the next tap fills the bar.
+    struct Case {
+        const char* what;
+        void (*take)();
+        int max;
+    };
+    const Case cases[] = {
+        {"mail job of 10 units", [] {
+             EPP::SetInt("SonisUniti", 10);
+             EPP::SetInt("MailType", 9);
+             GameManager::EmailAlindimi = true;
+         }, 4},
+        {"course 1 of price 9", [] {
+             EPP::SetInt("EgitimNumarasi", 1);
+             EPP::SetInt("SonEgitimFiyati", 9);
+             GameManager::EgitimYapiliyor = true;
+         }, 3},
+        {"app of cost 5", [] {
+             EPP::SetInt("SonOyunMaliyeti", 5);
+             GameManager::OyunYapiliyor = true;
+         }, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        c.take();
+        GameManager::isAlindimi = true;
+        EPP::SetInt("ArticiSave", c.max - 1);
+        OpenOffice();
+        ie::Node* lastTap = Node("LastTap");
+        ASSERT_NE(lastTap, nullptr);
+        const ie::Label* units = Node("WorkUnits")->As<ie::Label>();
+        EXPECT_FALSE(lastTap->activeSelf());
+        EXPECT_EQ(units->text, std::to_string(c.max - 1) + "/" + std::to_string(c.max));
+
+        CalmTap(); // fills the bar; the task is still running
+        ASSERT_TRUE(GameManager::isAlindimi);
+        EXPECT_TRUE(lastTap->activeInHierarchy()) << "the full bar keeps its end open";
+        EXPECT_EQ(units->text, OfficeString(OfficeText::LastTap));
+
+        CalmTap(); // finishes it
+        EXPECT_FALSE(GameManager::isAlindimi);
+        EXPECT_FALSE(lastTap->activeSelf());
+    }
+}
+
 TEST_F(WorkLoop, UnitsLabelShowsAnAppMaximumBeyondTheIntRange) {
     // Cost 2e9 x 1.2: the bar's maximum no longer fits an int.
     EPP::SetInt("SonOyunMaliyeti", 2000000000);
