@@ -55,6 +55,9 @@ constexpr float Tiny = 18;
 // (persistent, drawn above scenes), the bottom bar below; panels open between them.
 constexpr float kHudHeight = 170;
 constexpr float kBottomBarHeight = 150;
+// In the display's top row, between the day and the settings gear: the running video
+// bonus's badge and the reward offer's button, so they cover no screen's title.
+constexpr float kHudBonusX = 556, kHudBonusY = 12, kHudBonusW = 80, kHudBonusH = 76;
 constexpr float kContentTop = kHudHeight + 10;
 constexpr float kContentBottom = 1280 - kBottomBarHeight - 10;
 // The band between them, the whole canvas wide: ui::CentreX(ui::kContentArea, w, h) is a panel.

@@ -53,19 +53,18 @@ void Badge(ie::Node& parent, const char* text, float x, float y, float size, flo
 }
 
 void BuildOffer(ie::Node& bar, RewardBonusesBar& bonuses) {
-    // The button hangs from the head-up display's lower edge.
-    ie::Button* button = ui::TextButton(bar, "_RewardTopButon", "", 220, 178, 280, 66, [] {
+    // The button sits in the display's bonus slot, too small for its words: the pulsing
+    // picture says it, the panel it opens gives the title.
+    ie::Button* button = ui::TextButton(bar, "_RewardTopButon", "", ui::kHudBonusX, ui::kHudBonusY, ui::kHudBonusW,
+                                        ui::kHudBonusH, [] {
         if (RewardAdsManager* m = RewardAdsManager::instance) m->OdulButonClick();
     },
-                                        ui::color::Gold, ui::text::Small);
-    button->cornerRadius = 33;
+                                        ui::color::Gold, ui::text::Tiny);
+    button->cornerRadius = 22;
     button->outline = {255, 255, 255, 255};
     button->outlineWidth = 3;
-    ie::Label* caption = Bound(ui::ButtonLabel(*button->node), RewardText::OfferTitle);
-    caption->node->SetRect(70, 4, 200, 58);
-    caption->color = ui::color::Text;
-    caption->bold = true;
-    ui::Icon(*button->node, "Icon", "clapper-board", 14, 9, 48, 48);
+    ui::ButtonLabel(*button->node)->node->SetActive(false);
+    ui::Icon(*button->node, "Icon", "clapper-board", (ui::kHudBonusW - 56) / 2, (ui::kHudBonusH - 56) / 2, 56, 56);
     button->node->AddAnimator()->state = "pulse";
     bonuses._RewardTopButon = button->node;
 
@@ -105,21 +104,22 @@ void BuildOffer(ie::Node& bar, RewardBonusesBar& bonuses) {
 }
 
 void BuildBonusBadge(ie::Node& bar, RewardBonusesBar& bonuses) {
-    ie::Node* pill = ui::Panel(bar, "_bonustimer", 230, 178, 260, 66, kNight, 33);
+    // In the display's bonus slot: the bonus's picture and multiplier over the time left.
+    ie::Node* pill = ui::Panel(bar, "_bonustimer", ui::kHudBonusX, ui::kHudBonusY, ui::kHudBonusW, ui::kHudBonusH, kNight, 22);
     pill->As<ie::Image>()->outline = ui::color::Gold;
     pill->As<ie::Image>()->outlineWidth = 3;
     // Children 0, 1, 2: the tap, freelancer and investment badges.
     const char* icons[3] = {"backhand-index-pointing-up", "busts-in-silhouette", "cityscape"};
     const char* times[3] = {"x8", "x40", "x30"};
     for (int i = 0; i < 3; ++i) {
-        ie::Node* badge = ui::Group(*pill, std::string("Badge") + std::to_string(i), 8, 5, 110, 56);
-        ui::Icon(*badge, "Icon", icons[i], 0, 2, 52, 52);
-        ie::Label* t = ui::Text(*badge, "Times", times[i], 54, 4, 56, 48, ui::text::Body, ui::color::Gold);
+        ie::Node* badge = ui::Group(*pill, std::string("Badge") + std::to_string(i), 4, 4, ui::kHudBonusW - 8, 38);
+        ui::Icon(*badge, "Icon", icons[i], 0, 2, 34, 34);
+        ie::Label* t = ui::Text(*badge, "Times", times[i], 34, 4, ui::kHudBonusW - 42, 30, ui::text::Tiny, ui::color::Gold);
         t->bold = true;
         t->wrap = false;
         badge->SetActive(false);
     }
-    bonuses._timer = ui::Text(*pill, "_timer", "", 118, 4, 130, 58, ui::text::Heading, ui::color::TextOnDark);
+    bonuses._timer = ui::Text(*pill, "_timer", "", 4, 42, ui::kHudBonusW - 8, 30, ui::text::Small, ui::color::TextOnDark);
     bonuses._timer->bold = true;
     bonuses._timer->wrap = false;
     pill->SetActive(false);

@@ -64,13 +64,15 @@ LeftCanvasAreaStas* BuildHud(ie::Node& parent) {
     hud->ExpSlider = Bar(*view, "ExpSlider", 102, 76, 246, 12, color::Gold, kTrack);
 
     // When: the day and the bar of the day.
-    ie::Node* day = Panel(*view, "DayChip", 362, 12, 272, 76, kGlass, 22);
+    // It ends short of the slot kept for the video bonus.
+    const float dayW = kHudBonusX - 8 - 362;
+    ie::Node* day = Panel(*view, "DayChip", 362, 12, dayW, 76, kGlass, 22);
     day->As<ie::Image>()->outlineWidth = 0;
     Icon(*day, "Icon", "spiral-calendar", 10, 12, 52, 52);
-    hud->_gun = Text(*day, "_gun", "", 72, 6, 190, 38, 24, color::TextOnDark, ie::Align::Left);
+    hud->_gun = Text(*day, "_gun", "", 72, 6, dayW - 82, 38, 24, color::TextOnDark, ie::Align::Left);
     hud->_gun->bold = true;
     hud->_gun->wrap = false;
-    hud->_gunslider = Bar(*day, "_gunslider", 72, 48, 184, 12, kDayFill, kTrack);
+    hud->_gunslider = Bar(*day, "_gunslider", 72, 48, dayW - 88, 12, kDayFill, kTrack);
 
     // The settings gear, where the scene has a menu.
     ie::Node* gear = Group(*view, "MenuGear", 646, 14, 64, 64);

@@ -3,6 +3,7 @@
 // switch that hides every offer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "platform/rewarded_video.h"
 #include "rewards/RewardAdsManager.h"
 #include "rewards/RewardBonusesBar.h"
+#include "kit/ui_kit.h"
+#include "platform/widgets.h"
 #include "training/player_fixture.h"
 
 using player_test::EPP;
@@ -270,6 +273,44 @@ TEST_F(Videos, TheBonusLabelsCountDownWithoutLeadingZeros) {
     for (const Case& c : cases) {
         EXPECT_EQ(RewardBonusesBar::ClickLabel(c.elapsed), c.click) << c.elapsed;
         EXPECT_EQ(RewardBonusesBar::FreelancerLabel(c.elapsed), c.freelancer) << c.elapsed;
+    }
+}
+
+bool Overlap(const ie::RectF& a, const ie::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Every shown text and button of the screen and of the display, but the reward bar's own.
+std::vector<ie::Node*> WordsAndButtons(ie::Engine& engine) {
+    std::vector<ie::Node*> out;
+    std::function<void(ie::Node&)> walk = [&](ie::Node& n) {
+        if (!n.activeSelf() || n.name() == "RewardBar") return;
+        const auto* label = n.As<ie::Label>();
+        if ((label && !label->text.empty()) || n.As<ie::Button>()) out.push_back(&n);
+        for (size_t i = 0; i < n.childCount(); ++i) walk(*n.child(i));
+    };
+    walk(engine.sceneRoot());
+    walk(engine.persistentRoot());
+    return out;
+}
+
+TEST_F(Videos, TheOfferAndTheBonusBadgeCoverNoTitleOrButtonOfAnyScreen) {
+    EPP::SetInt("BlackMarketAccess", 1);
+    FirstOffer();
+    Watch(2); // the tap bonus; its badge shows from now on
+    ASSERT_TRUE(Shown("_bonustimer"));
+    ie::Node* offer = engine->FindAny("_RewardTopButon");
+    ASSERT_NE(offer, nullptr);
+    for (const char* scene : {"Sahne", "BlackMarket", "Valley", "Games", "invest", "Disco", "Map", "eShop", "Mining"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        const ie::RectF badge = Node("_bonustimer")->WorldRect(), button = offer->WorldRect();
+        EXPECT_LE(badge.y + badge.h, ui::kHudHeight);
+        EXPECT_LE(button.y + button.h, ui::kHudHeight);
+        for (ie::Node* n : WordsAndButtons(*engine)) {
+            EXPECT_FALSE(Overlap(badge, n->WorldRect())) << "the badge covers " << n->name();
+            EXPECT_FALSE(Overlap(button, n->WorldRect())) << "the offer covers " << n->name();
+        }
     }
 }
 
