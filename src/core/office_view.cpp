@@ -244,7 +244,7 @@ void BuildTaskBar(ie::Node& office, GameManager& gm, OfficeView& view) {
     view.units->wrap = false;
     // The task finishes on the tap after the bar fills, so a full bar keeps its end open,
     // with a hand asking for that tap, until then.
-    ie::Node* lastTap = ui::Group(*work->node, "LastTap", 364 - 44, 0, 44, 36);
+    ie::Node* lastTap = ui::Group(*work->node, "LastTap", work->node->size.x - 44, 0, 44, work->node->size.y);
     lastTap->SetWidget<ie::Image>(work->color, 18);
     ui::Icon(*lastTap, "Hand", "backhand-index-pointing-up", 6, 2, 32, 32);
     Animated(lastTap, "pulse", 0.8f);
