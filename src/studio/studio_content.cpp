@@ -2,15 +2,12 @@
 
 #include <charconv>
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 #include "platform/content.h"
 
 namespace studio {
 
 namespace {
-
-Config g_config;
 
 constexpr int kMaxPrice = 100000000;
 constexpr const char* kIconPrefix = "App/icons/";
@@ -40,47 +37,37 @@ bool ReadOptions(ie::ContentFile& file, const char* field, bool priced, std::vec
     return file.ok();
 }
 
+void ReadStudio(ie::ContentFile& file, Config& c) {
+    if (!ReadOptions(file, "platforms", true, &c.platforms) || !ReadOptions(file, "categories", true, &c.categories) ||
+        !ReadOptions(file, "focuses", false, &c.focuses))
+        return;
+    for (const ie::ContentValue& icon : file.Array(file.root(), "icons").elements()) {
+        if (icon.kind() != ie::ContentValue::Kind::String || icon.text().empty())
+            file.Fail(icon, "expected an icon name");
+        else
+            c.icons.push_back(icon.text());
+    }
+    if (file.ok() && c.icons.empty()) file.Fail("icons: expected at least one icon");
+}
+
+ie::ContentSlot<Config> g_config{"studio.json", ReadStudio};
+
 } // namespace
 
-const Config& Content() {
-    // A screen built before the start's check (a test, a tool) reads the file itself.
-    if (g_config.platforms.empty()) LoadContent(nullptr);
-    return g_config;
-}
+// A screen built before the start's check (a test, a tool) reads the file itself.
+const Config& Content() { return g_config.Get(); }
 
 bool LoadContentText(const std::string& json, const std::string& sourceName, std::string* error) {
-    ie::ContentFile file;
-    Config c;
-    if (file.LoadText(json, sourceName) && ReadOptions(file, "platforms", true, &c.platforms) &&
-        ReadOptions(file, "categories", true, &c.categories) && ReadOptions(file, "focuses", false, &c.focuses)) {
-        for (const ie::ContentValue& icon : file.Array(file.root(), "icons").elements()) {
-            if (icon.kind() != ie::ContentValue::Kind::String || icon.text().empty())
-                file.Fail(icon, "expected an icon name");
-            else
-                c.icons.push_back(icon.text());
-        }
-        if (file.ok() && c.icons.empty()) file.Fail("icons: expected at least one icon");
-        if (file.ok()) {
-            g_config = std::move(c);
-            return true;
-        }
-    }
-    if (error) *error = file.error();
-    return false;
+    return g_config.LoadText(json, sourceName, error);
 }
 
-bool LoadContent(std::string* error) {
-    std::string text;
-    if (!ie::LoadContentFile("studio.json", &text, error)) return false;
-    return LoadContentText(text, "studio.json", error);
-}
+bool LoadContent(std::string* error) { return g_config.Load(error); }
 
 std::string ShownName(const std::string& stored) {
     const Config& c = Content();
-    const size_t column = LanguageColumn(Lang::Get().number());
     for (const auto* list : {&c.platforms, &c.categories, &c.focuses})
         for (const Option& o : *list)
-            if (o.name == stored) return o.texts[column];
+            if (o.name == stored) return InLanguage(o.texts);
     return stored;
 }
 

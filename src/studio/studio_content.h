@@ -2,9 +2,10 @@
 // the focuses and the icons a game can carry.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "base/local_texts.h"
 
 namespace studio {
 
@@ -12,7 +13,7 @@ struct Option {
     std::string name;                ///< what the game's record stores
     std::string icon;                ///< picture from the icon set
     int price = 0;                   ///< 0 for focuses
-    std::array<std::string, 4> texts; ///< the name shown, English, Russian, Turkish, Spanish
+    LocalWords texts;                ///< the name shown, English, Russian, Turkish, Spanish
 };
 
 struct Config {

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "base/Lang.h"
 #include "base/local_texts.h"
 
 namespace studio {
@@ -39,6 +38,6 @@ static_assert(std::size(kTexts) == static_cast<size_t>(Text::Count), "one row pe
 } // namespace
 
 const std::string& Say(Text id, int language) { return LocalText<kTexts>(static_cast<size_t>(id), language); }
-const std::string& Say(Text id) { return Say(id, Lang::Get().number()); }
+const std::string& Say(Text id) { return LocalText<kTexts>(static_cast<size_t>(id)); }
 
 } // namespace studio

@@ -31,7 +31,7 @@ constexpr float kPageTop = 420, kCardH = 700, kNextY = 1160;
 
 std::string Money(int price) { return "$" + ExtensionMethod::formatStringWithDot(price); }
 
-const std::string& Shown(const Option& o) { return o.texts[LanguageColumn(Lang::Get().number())]; }
+const std::string& Shown(const Option& o) { return InLanguage(o.texts); }
 
 // An option card: the card is what the player taps, the tick box shows the choice.
 template <class T> T* OptionCard(ie::Node& parent, const std::string& name, const ui::Rect& r, float tick) {
