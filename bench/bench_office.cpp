@@ -288,6 +288,8 @@ void BM_OfficeFrame(benchmark::State& state) {
     if (o.engine->sceneName() != "Sahne" || Emailinbox::inbox < 15) std::abort(); // still the heavy office
     ie::Node* games = o.engine->FindAny("AppSystems");
     if (!games || games->childCount() != kReleasedGames) std::abort(); // every game earning
+    ie::Node* theme = o.engine->FindAny("ChristmasTheme");
+    if (!theme || !theme->activeInHierarchy()) std::abort(); // the chosen theme's decorations drawn
     double sum = 0;
     for (double u : us) sum += u;
     std::vector<double> sorted = us;

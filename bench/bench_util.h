@@ -8,11 +8,14 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/itemSahneAyarlamasi.h"
+#include "base/stored_keys.h"
+#include "ui/themes.h"
 
 namespace bench_util {
 
 // A late game's office: an item of every kind placed, in its richest variant, in the save and
-// in the levels the office shows.
+// in the levels the office shows, and a theme chosen: its decorations and falling snow are
+// part of the room.
 inline void FurnishOffice() {
     using I = itemSahneAyarlamasi;
     struct Placed {
@@ -29,6 +32,8 @@ inline void FurnishOffice() {
         *p.level = p.value;
         EncryptedPlayerPrefs::SetInt(p.key, p.value);
     }
+    keys::GameTheme.Set(static_cast<int>(Theme::Christmas));
+    keys::AktifChar.Set(ThemeCharacter(Theme::Christmas));
 }
 
 // A save file in a fresh folder under the temp dir, removed with the folder at the end.
