@@ -163,18 +163,22 @@ TEST(TravelCrash, AKilledTripLeavesTheOldSaveOrTheNewOneNeverAMix) {
     EXPECT_EQ(Inconsistency(last), "");
 
     // Each kill lands in a trip picked at random, somewhere between its start and the boot
-    // that follows it.
+    // that follows it. How far into a trip a delay reaches depends on how busy the machine is,
+    // so the window follows the kills: it widens while they all land before the wipe and
+    // narrows while they all land after it, until both sides have been hit a few times.
     std::mt19937 rng(2024);
     std::uniform_int_distribution<int> trip(1, kTrips);
-    std::uniform_int_distribution<long long> into(0, longest.count());
+    double window = std::max<double>(200.0, static_cast<double>(longest.count()));
     int before = 0, after = 0; // kills that left the old country, the new one
-    for (int round = 0; round < 30; ++round) {
+    constexpr int kEnough = 3, kRounds = 30, kMostRounds = 150;
+    for (int round = 0; round < kMostRounds && (round < kRounds || before < kEnough || after < kEnough); ++round) {
         fs::remove_all(dir / "save.db");
         for (const char* extra : {"-wal", "-shm", ".lock", ".bak", ".bak.2", ".bak.3"}) fs::remove(dir / ("save.db" + std::string(extra)));
         pid = StartGame(dir, script, &out);
         ASSERT_GT(pid, 0);
         const int n = trip(rng);
         ASSERT_TRUE(WaitForTrip(out, n)) << "round " << round << ": the game ended before trip " << n;
+        std::uniform_int_distribution<long long> into(0, static_cast<long long>(window));
         std::this_thread::sleep_for(std::chrono::microseconds(into(rng)));
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
@@ -185,8 +189,10 @@ TEST(TravelCrash, AKilledTripLeavesTheOldSaveOrTheNewOneNeverAMix) {
         EXPECT_EQ(Inconsistency(s), "") << "round " << round;
         before += s.place == n - 1 ? 1 : 0;
         after += s.place == n ? 1 : 0;
+        if (s.place == n - 1 && after < kEnough) window *= 1.5;
+        if (s.place == n && before < kEnough) window = std::max(50.0, window / 1.5);
     }
-    EXPECT_GE(before, 3) << "too few kills before a trip's wipe to test anything";
-    EXPECT_GE(after, 3) << "too few kills after a trip's wipe to test anything";
+    EXPECT_GE(before, kEnough) << "too few kills before a trip's wipe to test anything";
+    EXPECT_GE(after, kEnough) << "too few kills after a trip's wipe to test anything";
     fs::remove_all(dir);
 }
