@@ -22,7 +22,7 @@ enum class ItemRule {
     Single,         ///< 1: shown; otherwise untouched
 };
 
-// The office's display of the items (the spec's Goster), run as the office starts.
+// Shows the bought items in the office (Goster), run as the office starts.
 class OfficeItemsDisplay : public ie::Behaviour {
 public:
     struct Item {
