@@ -30,7 +30,21 @@ void Play(ie::Node* n, const char* clip) {
     a->time = 0;
 }
 
+const kit::LevelRules kRules{freelancers::kMilestoneStep,
+                             {80, 80},
+                             {10, 10},
+                             {500, 200},
+                             keys::OfisSatinAlindimiNum,
+                             keys::OfisUpgradeKacNum,
+                             keys::OfisKazanclariNum,
+                             keys::OfisMileStone,
+                             &GameManager::AcilanToplamOfis,
+                             &key::kHiredCount,
+                             freelancers::StarsAt};
+
 } // namespace
+
+FreelancerSatinAl::FreelancerSatinAl() : LevelCard(kRules) {}
 
 void FreelancerSatinAl::Start() {
     const int n = sirasi;
@@ -39,14 +53,11 @@ void FreelancerSatinAl::Start() {
     if (key::Hired(n).Get() != 0) {
         freelancers::StoredEarning(n, &sonkazandirdigipara);
         alinmis = true;
-        milestone = key::Milestone(n).Get();
+        LoadMilestone();
         NowKazanTimer = key::Cycle(n).Get();
         if (_cashaktifSlider) _cashaktifSlider->maxValue = NowKazanTimer;
-        if (_milstoneSlider) {
-            _milstoneSlider->maxValue = freelancers::kMilestoneStep;
-            _milstoneSlider->SetValue(static_cast<float>(upgradekac - milestone + freelancers::kMilestoneStep));
-        }
-        ShowUpgradeArea();
+        SetMilestoneBar();
+        Show(_upgradearea, true);
         Show(_satinalarea, false);
         Show(_locked, false);
         OpenStars();
@@ -70,39 +81,24 @@ void FreelancerSatinAl::Start() {
     EventButtons();
 }
 
-void FreelancerSatinAl::ShowUpgradeArea() { Show(_upgradearea, true); }
-
 void FreelancerSatinAl::PriceFormula() {
     upgradeCash = freelancers::UpgradePrice(sonkazandirdigipara, upgradekac, sirasi, upgradefiyati);
 }
 
-void FreelancerSatinAl::SatinAl() {
-    // Strictly in order: a slot behind its own cover or its group's lock is not for hire yet.
-    const bool covered = (_locked && _locked->activeSelf()) || (groupLock && groupLock->activeInHierarchy());
-    if (alinmis || covered || GameManager::_Para < static_cast<double>(satisfiyati)) return;
-    const int n = sirasi;
-    wallet::SpendMoney(static_cast<double>(satisfiyati));
-    upgradekac = 1;
-    key::Level(n).Set(upgradekac);
-    key::Earning(n).Set(ilkkazandirdigipara);
-    sonkazandirdigipara = ilkkazandirdigipara;
-    PriceFormula();
-    key::Hired(n).Set(1);
-    key::Cycle(n).Set(SetKazancTimer);
-    NowKazanTimer = SetKazancTimer;
-    GameManager::AcilanToplamOfis += 1;
-    GrantReward(80, 80);
-    key::kHiredCount.Set(GameManager::AcilanToplamOfis);
+double FreelancerSatinAl::EarningStep() const { return freelancers::EarningStep(ilkkazandirdigipara, upgradekac); }
 
+bool FreelancerSatinAl::Covered() const {
+    return (_locked && _locked->activeSelf()) || (groupLock && groupLock->activeInHierarchy());
+}
+
+bool FreelancerSatinAl::BuyOpen() const { return !Covered(); } // strictly in order
+
+void FreelancerSatinAl::Bought() {
+    key::Cycle(sirasi).Set(SetKazancTimer);
+    NowKazanTimer = SetKazancTimer;
     Play(node(), "AnahtarAc");
     StartRoutine(AnahtarVerNow());
-    ShowUpgradeArea();
-    alinmis = true;
-    TextCek();
-    if (_milstoneSlider) {
-        _milstoneSlider->maxValue = freelancers::kMilestoneStep;
-        _milstoneSlider->SetValue(static_cast<float>(upgradekac - milestone + freelancers::kMilestoneStep));
-    }
+    Show(_upgradearea, true);
     if (_cashaktifSlider) _cashaktifSlider->maxValue = NowKazanTimer;
     StartRoutine(KazancSaniyeCekimi());
     Sonrakiniac();
@@ -113,38 +109,12 @@ void FreelancerSatinAl::SatinAl() {
     }
 }
 
-void FreelancerSatinAl::UpgradeYap() {
-    if (!alinmis || upgradeCash > GameManager::_Para) return; // an unhired slot has no price yet
-    const int n = sirasi;
-    wallet::SpendMoney(upgradeCash);
-    upgradekac += 1;
-    key::Level(n).Set(upgradekac);
-    sonkazandirdigipara += freelancers::EarningStep(ilkkazandirdigipara, upgradekac);
-    key::Earning(n).Set(sonkazandirdigipara);
-    PriceFormula();
-    MileStoneSet();
-    TextCek();
-    GrantReward(10, 10);
-    if (_milstoneSlider)
-        _milstoneSlider->SetValue(static_cast<float>(upgradekac - milestone + freelancers::kMilestoneStep));
-}
-
-void FreelancerSatinAl::MileStoneSet() {
-    if (upgradekac < milestone) return;
-    const int n = sirasi;
-    NowKazanTimer = freelancers::ShortenedCycle(key::Cycle(n).Get());
-    key::Cycle(n).Set(NowKazanTimer);
-    milestone += freelancers::kMilestoneStep;
-    sonkazandirdigipara *= 2;
-    key::Earning(n).Set(sonkazandirdigipara);
-    key::Milestone(n).Set(milestone);
-    GrantReward(500, 200);
-    TextCek();
+void FreelancerSatinAl::ReachedMilestone() {
+    NowKazanTimer = freelancers::ShortenedCycle(key::Cycle(sirasi).Get());
+    key::Cycle(sirasi).Set(NowKazanTimer);
     if (_cashaktifSlider) _cashaktifSlider->maxValue = NowKazanTimer;
     kayitliserikac += 1;
-    key::Look(n).Set(kayitliserikac);
-    if (_milstoneSlider) _milstoneSlider->maxValue = freelancers::kMilestoneStep;
-    OpenStars();
+    key::Look(sirasi).Set(kayitliserikac);
     FreelancerAyarla();
 }
 
@@ -156,13 +126,6 @@ void FreelancerSatinAl::TextCek() {
     if (_second) _second->text = std::to_string(static_cast<int>(NowKazanTimer)) + freelancers::SecondsUnit();
     if (_upgradefiyati) _upgradefiyati->text = Money(upgradeCash);
     if (_upgradesayisi) _upgradesayisi->text = std::to_string(upgradekac);
-}
-
-void FreelancerSatinAl::OpenStars() {
-    if (!stars) return;
-    const int lit = freelancers::StarsAt(upgradekac);
-    for (size_t i = 0; i < stars->childCount() && i < 4; ++i)
-        if (ie::Node* star = stars->child(i)->child(0)) star->SetActive(static_cast<int>(i) < lit);
 }
 
 void FreelancerSatinAl::FreelancerAyarla() {
@@ -186,12 +149,6 @@ void FreelancerSatinAl::SiraKontroluStart() {
     if (sirasi == 1) Show(_locked, false);
 }
 
-void FreelancerSatinAl::EventButtons() {
-    if (!_upgradebutton) return;
-    _upgradebutton->onPointerDown = [this] { hold.held = true; };
-    _upgradebutton->onPointerUp = [this] { hold.held = false; };
-}
-
 ie::Routine FreelancerSatinAl::KilitAcNow() {
     co_await ie::Wait(1.0f);
     if (_sonraki) Show(_sonraki->_locked, false);
@@ -211,13 +168,6 @@ ie::Routine FreelancerSatinAl::KazancSaniyeCekimi() {
     baslangicatla = true;
 }
 
-void FreelancerSatinAl::ShowPayout() {
-    if (!_payFloat || !_kazancsaniye) return;
-    if (auto* l = _payFloat->As<ie::Label>()) l->text = "+" + Money(_kazancsaniye->lastPaid);
-    floatTime_ = 0;
-    _payFloat->SetActive(true);
-}
-
 void FreelancerSatinAl::Update(float dt) {
     if (alinmis && baslangicatla) {
         // The kept container goes with the jail or a travel: find the ticker again each frame.
@@ -226,27 +176,13 @@ void FreelancerSatinAl::Update(float dt) {
             if (_cashaktifSlider) _cashaktifSlider->SetValue(_kazancsaniye->timer);
             if (_kazancsaniye->payouts != seenPayouts_) {
                 seenPayouts_ = _kazancsaniye->payouts;
-                ShowPayout();
+                ShowPayFloat("+" + Money(_kazancsaniye->lastPaid));
             }
         }
     }
-    if (floatTime_ >= 0 && _payFloat) {
-        floatTime_ += dt;
-        _payFloat->pos.y = floatBaseY - 40 * floatTime_;
-        if (floatTime_ > 0.8f) {
-            floatTime_ = -1;
-            _payFloat->SetActive(false);
-            _payFloat->pos.y = floatBaseY;
-        }
-    }
-    if (_satinalbutton) {
-        const bool covered = (_locked && _locked->activeSelf()) || (groupLock && groupLock->activeInHierarchy());
-        _satinalbutton->interactable = !alinmis && !covered && GameManager::_Para >= static_cast<double>(satisfiyati);
-    }
+    StepPayFloat(dt, 0.8f);
+    if (_satinalbutton) _satinalbutton->interactable = !alinmis && !Covered() && wallet::CanAffordMoney(static_cast<double>(satisfiyati));
     if (!alinmis) return;
     if (GunveSaat::saat == 0.0f) TextCek();
-    const bool affordable = upgradeCash <= GameManager::_Para;
-    if (_upgradebutton) _upgradebutton->interactable = affordable;
-    if (!affordable) return;
-    if (hold.Step(dt)) UpgradeYap();
+    StepUpgradeButton(dt);
 }
