@@ -1,5 +1,7 @@
 #include "freelancers/freelancer_content.h"
 
+#include <algorithm>
+
 #include "platform/content.h"
 
 namespace freelancers {
@@ -18,14 +20,8 @@ void ReadConfig(ie::ContentFile& file, Config& c) {
         s.cycleSeconds = static_cast<float>(file.Number(slot, "cycleSeconds"));
         if (file.ok() && !(s.cycleSeconds >= 1 && s.cycleSeconds <= 600))
             file.Fail(*slot.Find("cycleSeconds"), "expected seconds from 1 to 600");
-        const auto& looks = file.Array(slot, "looks").elements();
-        if (file.ok() && looks.size() != s.looks.size()) file.Fail(slot, "looks: expected five icon names");
-        for (size_t i = 0; file.ok() && i < looks.size(); ++i) {
-            if (looks[i].kind() != ie::ContentValue::Kind::String || looks[i].text().empty())
-                file.Fail(looks[i], "expected an icon name");
-            else
-                s.looks[i] = looks[i].text();
-        }
+        const std::vector<std::string> looks = file.Names(slot, "looks", "an icon name", s.looks.size(), "five icon names");
+        if (looks.size() == s.looks.size()) std::copy(looks.begin(), looks.end(), s.looks.begin());
         if (file.ok() && !c.slots.empty() && s.hirePrice <= c.slots.back().hirePrice)
             file.Fail(slot, "hirePrice: each slot must cost more than the one before");
         c.slots.push_back(std::move(s));

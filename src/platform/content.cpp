@@ -209,6 +209,21 @@ std::string ContentFile::Text(const ContentValue& object, const char* field, boo
     return v->text();
 }
 
+std::vector<std::string> ContentFile::Names(const ContentValue& object, const char* field, const char* what,
+                                            size_t length, const char* lengthText) {
+    const std::vector<ContentValue>& list = Array(object, field).elements();
+    if (length != 0 && list.size() != length) Fail(object, std::string(field) + ": expected " + lengthText);
+    std::vector<std::string> names;
+    for (const ContentValue& v : list) {
+        if (v.kind() != ContentValue::Kind::String || v.text().empty()) {
+            Fail(v, std::string("expected ") + what);
+            break;
+        }
+        names.push_back(v.text());
+    }
+    return names;
+}
+
 const ContentValue& ContentFile::Array(const ContentValue& object, const char* field) {
     const ContentValue* v = Field(object, field, ContentValue::Kind::Array, "a list");
     return v ? *v : ContentBuilder::Empty(ContentValue::Kind::Array);

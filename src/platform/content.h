@@ -62,6 +62,11 @@ public:
     std::string Text(const ContentValue& object, const char* field, bool allowEmpty = false);
     const ContentValue& Array(const ContentValue& object, const char* field); ///< an empty array on error
     const ContentValue& Object(const ContentValue& object, const char* field); ///< an empty object on error
+    // The list `field` of `object`, each element a non-empty text; one that is not records
+    // "expected <what>" at it. A `length` other than 0 is how many the list must hold: another
+    // length records "<field>: expected <lengthText>" at the object first.
+    std::vector<std::string> Names(const ContentValue& object, const char* field, const char* what, size_t length = 0,
+                                   const char* lengthText = "");
     bool Has(const ContentValue& object, const char* field) const;
 
     // Records a problem found by the loader's own checks ("must be sorted by price").

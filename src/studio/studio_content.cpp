@@ -1,5 +1,6 @@
 #include "studio/studio_content.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/local_texts.h"
@@ -19,14 +20,8 @@ bool ReadOptions(ie::ContentFile& file, const char* field, bool priced, std::vec
         o.name = file.Text(row, "name");
         o.icon = file.Text(row, "icon");
         if (priced) o.price = file.Int(row, "price", 1, kMaxPrice);
-        const auto& texts = file.Array(row, "texts").elements();
-        if (file.ok() && texts.size() != o.texts.size()) file.Fail(row, "texts: expected four names");
-        for (size_t i = 0; file.ok() && i < texts.size(); ++i) {
-            if (texts[i].kind() != ie::ContentValue::Kind::String || texts[i].text().empty())
-                file.Fail(texts[i], "expected a name");
-            else
-                o.texts[i] = texts[i].text();
-        }
+        const std::vector<std::string> texts = file.Names(row, "texts", "a name", o.texts.size(), "four names");
+        if (texts.size() == o.texts.size()) std::copy(texts.begin(), texts.end(), o.texts.begin());
         for (const Option& before : *out)
             if (file.ok() && before.name == o.name) file.Fail(row, "name: each option needs a name of its own");
         if (priced && file.ok() && !out->empty() && o.price <= out->back().price)
@@ -41,12 +36,7 @@ void ReadStudio(ie::ContentFile& file, Config& c) {
     if (!ReadOptions(file, "platforms", true, &c.platforms) || !ReadOptions(file, "categories", true, &c.categories) ||
         !ReadOptions(file, "focuses", false, &c.focuses))
         return;
-    for (const ie::ContentValue& icon : file.Array(file.root(), "icons").elements()) {
-        if (icon.kind() != ie::ContentValue::Kind::String || icon.text().empty())
-            file.Fail(icon, "expected an icon name");
-        else
-            c.icons.push_back(icon.text());
-    }
+    c.icons = file.Names(file.root(), "icons", "an icon name");
     if (file.ok() && c.icons.empty()) file.Fail("icons: expected at least one icon");
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/content.h"
 #include "platform/json_text.h"
@@ -67,6 +68,35 @@ TEST(ContentFile, TextsAndOwnChecks) {
     ASSERT_TRUE(g.LoadText(R"({"rows": [1, 2]})", "y.json"));
     g.Fail(g.Array(g.root(), "rows"), "must hold 3 rows");
     EXPECT_EQ(g.error(), "y.json: rows: must hold 3 rows");
+}
+
+TEST(ContentFile, NameListsReadEveryNameOrSayWhichOneIsNot) {
+    struct Case {
+        const char* json;
+        size_t length; ///< 0: any length
+        const char* message; ///< "" when the list reads
+    };
+    const Case cases[] = {
+        {R"({"row": {"looks": ["cat", "dog", "owl"]}})", 3, ""},
+        {R"({"row": {"looks": ["cat"]}})", 0, ""},
+        {R"({"row": {"looks": ["cat", "dog"]}})", 3, "x.json: row: looks: expected three icons"},
+        {R"({"row": {"looks": ["cat", 7, "owl"]}})", 3, "x.json: row.looks[1]: expected an icon"},
+        {R"({"row": {"looks": ["cat", "dog", ""]}})", 0, "x.json: row.looks[2]: expected an icon"},
+        {R"({"row": {"looks": [""]}})", 3, "x.json: row: looks: expected three icons"}, // the length first
+        {R"({"row": {"looks": "cat"}})", 0, "x.json: row.looks: expected a list, found a text"},
+        {R"({"row": {}})", 0, "x.json: row.looks: missing"},
+    };
+    for (const Case& c : cases) {
+        ie::ContentFile f;
+        ASSERT_TRUE(f.LoadText(c.json, "x.json"));
+        const std::vector<std::string> names = f.Names(f.Object(f.root(), "row"), "looks", "an icon", c.length, "three icons");
+        EXPECT_EQ(f.error(), c.message) << c.json;
+        if (f.ok()) {
+            ASSERT_FALSE(names.empty()) << c.json;
+            EXPECT_EQ(names.front(), "cat") << c.json;
+            EXPECT_EQ(names.size(), c.length ? c.length : 1) << c.json;
+        }
+    }
 }
 
 TEST(ContentFile, BadJsonAndMissingFile) {
