@@ -3,14 +3,18 @@
 #include "base/CouponShopUi.h"
 #include "base/OfflineinvestEarnings.h"
 #include "base/RewardBonuses.h"
-#include "base/stored_keys.h"
-#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "freelancers/freelancer_keys.h"
 #include "freelancers/freelancer_rules.h"
 #include "platform/engine.h"
 
 using freelancers::StoredEarning;
+
+namespace {
+const kit::PayRules kPay{StoredEarning, &RewardBonuses::Freelancer40x, &CouponShopUi::FreelncrEarningCouponYuzde};
+} // namespace
+
+investKazancTek::investKazancTek() : Payer(kPay) {}
 
 void investKazancTek::Start() {
     OfisNum = node()->siblingIndex();
@@ -38,41 +42,8 @@ ie::Routine investKazancTek::MaxTimerGet() {
     maxready = true;
 }
 
-ie::Routine investKazancTek::Odul() {
-    co_await ie::Wait(0.05f);
-    double K = 0;
-    const bool stored = StoredEarning(OfisNum, &K); // no stored earning: the cycle pays nothing
-    TotalKazanc = K * RewardBonuses::Freelancer40x;
-    co_await ie::Wait(0.02f);
-    if (stored) {
-        const double paid = TotalKazanc + TotalKazanc * CouponShopUi::FreelncrEarningCouponYuzde / 100;
-        wallet::EarnMoney(paid);
-        lastPaid = paid;
-        ++payouts;
-    }
-    StartRoutine(MaxTimerGet());
-}
-
-void OfisKazancCreator::Start() { StartRoutine(ContentFinder()); }
-
-ie::Routine OfisKazancCreator::ContentFinder() {
-    co_await ie::Wait(0.2f);
-    ready = true;
-}
-
-void OfisKazancCreator::Update(float dt) {
-    accumulated_ += dt;
-    if (accumulated_ <= 0.1f) return;
-    // All missing tickers at once, so every freelancer pays from the office's first second.
-    int tickers = static_cast<int>(node()->childCount()) - 1;
-    while (ready && tickers < GameManager::AcilanToplamOfis && tickers < freelancers::kSlotCount) {
-        HesaplaveKoy();
-        ++tickers;
-    }
-    accumulated_ = 0;
-}
-
-void OfisKazancCreator::HesaplaveKoy() { ie::Engine::Current().Spawn(freelancers::kTickerPrefab, node()); }
+OfisKazancCreator::OfisKazancCreator()
+    : PayerSpawner(freelancers::kTickerPrefab, &GameManager::AcilanToplamOfis, freelancers::kSlotCount) {}
 
 namespace freelancers {
 
@@ -80,19 +51,8 @@ void RegisterTickerPrefab(ie::Engine& engine) {
     engine.RegisterPrefab(kTickerPrefab, [](ie::Node& n) { n.AddBehaviour<investKazancTek>(); });
 }
 
-ie::Node* KeepTickerContainer() {
-    ie::Engine& engine = ie::Engine::Current();
-    if (ie::Node* kept = engine.persistentRoot().FindChild(kContainerName)) return kept;
-    ie::Node* box = engine.persistentRoot().CreateChild(kContainerName);
-    box->CreateChild("Header"); // position 0 is not a ticker: ticker k stands at position k
-    box->AddBehaviour<OfisKazancCreator>();
-    return box;
-}
+ie::Node* KeepTickerContainer() { return kit::KeepPayerContainer<OfisKazancCreator>(kContainerName); }
 
-investKazancTek* TickerOf(int slot) {
-    ie::Node* box = ie::Engine::Current().persistentRoot().FindChild(kContainerName);
-    ie::Node* n = box ? box->child(static_cast<size_t>(slot)) : nullptr;
-    return n ? n->GetBehaviour<investKazancTek>() : nullptr;
-}
+investKazancTek* TickerOf(int slot) { return kit::KeptPayer<investKazancTek>(kContainerName, slot); }
 
 } // namespace freelancers

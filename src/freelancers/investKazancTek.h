@@ -3,6 +3,7 @@
 // wherever the player is.
 #pragma once
 
+#include "kit/kept_payers.h"
 #include "platform/behaviour.h"
 
 namespace ie {
@@ -11,36 +12,23 @@ class Node;
 }
 
 // One freelancer's pay cycle. Its position among the container's children is its slot.
-class investKazancTek : public ie::Behaviour {
+class investKazancTek : public kit::Payer {
 public:
+    investKazancTek();
     void Start() override;
     void Update(float dt) override;
 
-    int OfisNum = 0;
-    float waitforsec = 0;   ///< pause before each cycle
-    float timer = 0;        ///< time counted in this cycle (the slot's bar shows it)
-    float maxtimer = 0;     ///< cycle length
-    bool maxready = false;  ///< counting
-    double TotalKazanc = 0; ///< the cycle's amount before the coupon percent
-    int payouts = 0;        ///< cycles paid since the ticker started (the card's "+$" follows it)
-    double lastPaid = 0;    ///< what the last cycle paid
+    float timer = 0;    ///< time counted in this cycle (the slot's bar shows it)
+    float maxtimer = 0; ///< cycle length
 
 private:
-    ie::Routine MaxTimerGet();
-    ie::Routine Odul();
+    ie::Routine MaxTimerGet() override;
 };
 
-// Makes one ticker per hired freelancer, one every 0.1 s, after 0.2 s of warm-up.
-class OfisKazancCreator : public ie::Behaviour {
+// Makes one ticker per hired freelancer.
+class OfisKazancCreator : public kit::PayerSpawner {
 public:
-    void Start() override;
-    void Update(float dt) override;
-    void HesaplaveKoy(); ///< one more ticker under the container
-    bool ready = false;
-
-private:
-    ie::Routine ContentFinder();
-    float accumulated_ = 0;
+    OfisKazancCreator();
 };
 
 namespace freelancers {

@@ -3,11 +3,16 @@
 #include "base/CouponShopUi.h"
 #include "base/OfflineinvestEarnings.h"
 #include "base/RewardBonuses.h"
-#include "base/wallet.h"
 #include "core/GameManager.h"
 #include "core/GunveSaat.h"
 #include "invest/city_rules.h"
 #include "platform/engine.h"
+
+namespace {
+const kit::PayRules kPay{city::StoredEarning, &RewardBonuses::invests30x, &CouponShopUi::investEarningCouponYuzde};
+} // namespace
+
+YatirimKazancTek::YatirimKazancTek() : Payer(kPay) {}
 
 void YatirimKazancTek::Start() {
     OfisNum = node()->siblingIndex();
@@ -33,41 +38,8 @@ void YatirimKazancTek::Update(float) {
     }
 }
 
-ie::Routine YatirimKazancTek::Odul() {
-    co_await ie::Wait(0.05f);
-    double K = 0;
-    const bool stored = city::StoredEarning(OfisNum, &K); // no stored earning: nothing is paid
-    TotalKazanc = K * RewardBonuses::invests30x;
-    co_await ie::Wait(0.02f);
-    if (stored) {
-        const double paid = TotalKazanc + TotalKazanc * CouponShopUi::investEarningCouponYuzde / 100;
-        wallet::EarnMoney(paid);
-        lastPaid = paid;
-        ++payouts;
-    }
-    StartRoutine(MaxTimerGet());
-}
-
-void YatirimKazancCreator::Start() { StartRoutine(ContentFinder()); }
-
-ie::Routine YatirimKazancCreator::ContentFinder() {
-    co_await ie::Wait(0.2f);
-    ready = true;
-}
-
-void YatirimKazancCreator::Update(float dt) {
-    accumulated_ += dt;
-    if (accumulated_ <= 0.1f) return;
-    // All missing payers at once: the offline offer at start counts every one of them.
-    int payers = static_cast<int>(node()->childCount()) - 1;
-    while (ready && payers < GameManager::AcilanToplamYatirim && payers < city::kRowCount) {
-        HesaplaveKoy();
-        ++payers;
-    }
-    accumulated_ = 0;
-}
-
-void YatirimKazancCreator::HesaplaveKoy() { ie::Engine::Current().Spawn(city::kPayerPrefab, node()); }
+YatirimKazancCreator::YatirimKazancCreator()
+    : PayerSpawner(city::kPayerPrefab, &GameManager::AcilanToplamYatirim, city::kRowCount) {}
 
 namespace city {
 
@@ -75,19 +47,8 @@ void RegisterPayerPrefab(ie::Engine& engine) {
     engine.RegisterPrefab(kPayerPrefab, [](ie::Node& n) { n.AddBehaviour<YatirimKazancTek>(); });
 }
 
-ie::Node* KeepPayerContainer() {
-    ie::Engine& engine = ie::Engine::Current();
-    if (ie::Node* kept = engine.persistentRoot().FindChild(kContainerName)) return kept;
-    ie::Node* box = engine.persistentRoot().CreateChild(kContainerName);
-    box->CreateChild("Header"); // position 0 is not a payer: payer k stands at position k
-    box->AddBehaviour<YatirimKazancCreator>();
-    return box;
-}
+ie::Node* KeepPayerContainer() { return kit::KeepPayerContainer<YatirimKazancCreator>(kContainerName); }
 
-YatirimKazancTek* PayerOf(int row) {
-    ie::Node* box = ie::Engine::Current().persistentRoot().FindChild(kContainerName);
-    ie::Node* n = box ? box->child(static_cast<size_t>(row)) : nullptr;
-    return n ? n->GetBehaviour<YatirimKazancTek>() : nullptr;
-}
+YatirimKazancTek* PayerOf(int row) { return kit::KeptPayer<YatirimKazancTek>(kContainerName, row); }
 
 } // namespace city

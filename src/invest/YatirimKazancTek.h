@@ -2,6 +2,7 @@
 // YatirimKazancCreator in a container kept across scenes, so every day start pays.
 #pragma once
 
+#include "kit/kept_payers.h"
 #include "platform/behaviour.h"
 
 namespace ie {
@@ -9,34 +10,21 @@ class Engine;
 class Node;
 }
 
-class YatirimKazancTek : public ie::Behaviour {
+class YatirimKazancTek : public kit::Payer {
 public:
+    YatirimKazancTek();
     void Start() override;
     void Update(float dt) override;
 
-    int OfisNum = 0;        ///< its row
-    float waitforsec = 0;   ///< pause before it arms again
-    bool maxready = false;  ///< armed for the next day start
-    double TotalKazanc = 0; ///< the payout in progress before the coupon percent
-    int paidDay = -1;       ///< GunveSaat::DailyGun of its last payment
-    int payouts = 0;        ///< days paid since it started
-    double lastPaid = 0;
+    int paidDay = -1; ///< GunveSaat::DailyGun of its last payment
 
 private:
-    ie::Routine MaxTimerGet();
-    ie::Routine Odul();
+    ie::Routine MaxTimerGet() override;
 };
 
-class YatirimKazancCreator : public ie::Behaviour {
+class YatirimKazancCreator : public kit::PayerSpawner {
 public:
-    void Start() override;
-    void Update(float dt) override;
-    void HesaplaveKoy();
-    bool ready = false;
-
-private:
-    ie::Routine ContentFinder();
-    float accumulated_ = 0;
+    YatirimKazancCreator();
 };
 
 namespace city {
