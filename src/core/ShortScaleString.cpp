@@ -146,6 +146,24 @@ std::string ShortScaleString::formatPattern(double value, int decimals, int sign
     return out;
 }
 
+namespace {
+
+// From the start on: the magnitude b divided by 1000 per suffix, truncated to `precision`
+// decimals with the sign, in the value's own precision (double or float).
+template <class T>
+std::string WithSuffix(T b, int sign, float p, int precision, int significantDigits, NumberSeparators sep) {
+    int i = -1;
+    while (b >= 1000 && i < ShortScaleString::kSuffixCount - 1) {
+        b /= 1000;
+        ++i;
+    }
+    const T v = std::floor(static_cast<T>(sign) * b * p) / p;
+    return ShortScaleString::formatPattern(v, PatternDecimals(precision), significantDigits, sep) + " " +
+           ShortScaleString::ShortScaleReference()[static_cast<size_t>(i)];
+}
+
+} // namespace
+
 std::string ShortScaleString::parseDouble(double value, int precision, double startShortScale) {
     return parseDouble(value, precision, startShortScale, NumberSeparators::Device());
 }
@@ -157,14 +175,7 @@ std::string ShortScaleString::parseDouble(double value, int precision, double st
     const int sign = value < 0 ? -1 : 1;
     double b = std::fabs(value);
     if (b < 1000 || b < startShortScale) return formatPattern(std::floor(b * sign * p) / p, 0, 15, sep);
-    int i = -1;
-    while (b >= 1000 && i < kSuffixCount - 1) {
-        b /= 1000;
-        ++i;
-    }
-    const double v = std::floor(sign * b * p) / p;
-    return formatPattern(v, PatternDecimals(precision), 15, sep) + " " +
-           ShortScaleReference()[static_cast<size_t>(i)];
+    return WithSuffix(b, sign, p, precision, 15, sep);
 }
 
 std::string ShortScaleString::parseFloat(float value, int precision, float startShortScale) {
@@ -181,14 +192,7 @@ std::string ShortScaleString::parseFloat(float value, int precision, float start
         const float v = std::floor(b * static_cast<float>(sign) * p) / p;
         return formatPattern(v, PatternDecimals(precision), 7, sep);
     }
-    int i = -1;
-    while (b >= 1000 && i < kSuffixCount - 1) {
-        b /= 1000;
-        ++i;
-    }
-    const float v = std::floor(static_cast<float>(sign) * b * p) / p;
-    return formatPattern(v, PatternDecimals(precision), 7, sep) + " " +
-           ShortScaleReference()[static_cast<size_t>(i)];
+    return WithSuffix(b, sign, p, precision, 7, sep);
 }
 
 std::string ShortScaleString::parseInt(int value, int precision, int startShortScale) {
