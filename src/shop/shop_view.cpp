@@ -23,6 +23,7 @@
 namespace {
 
 constexpr float kCardH = 250;
+constexpr float kTextX = 104, kTextRightPad = 16; // a card's words keep clear of its right edge
 constexpr ShopText kTabs[] = {ShopText::Boosts, ShopText::Programs, ShopText::Items, ShopText::Machines, ShopText::Skins};
 
 ie::Label* Words(ie::Label* l, ShopText id) {
@@ -36,7 +37,7 @@ void BuildEntry(ie::Node& page, const ShopEntryContent& e, int position, const u
     entry->Fiyat = e.price;
     entry->programNo = e.kind == EntryKind::Machine ? position + 1 : position;
     entry->effects = e.effects;
-    ie::Label* title = ui::Text(*card, "Title", "", 104, 12, r.w - 112, 60, ui::text::Small, ui::color::Text, ie::Align::Left);
+    ie::Label* title = ui::Text(*card, "Title", "", kTextX, 12, r.w - kTextX - kTextRightPad, 60, ui::text::Small, ui::color::Text, ie::Align::Left);
     title->bold = true;
     const ShopEntryContent* content = &e;
     kit::BindText(title, [content] { return InLanguage(content->title); });
@@ -44,7 +45,7 @@ void BuildEntry(ie::Node& page, const ShopEntryContent& e, int position, const u
                                       e.kind == EntryKind::Machine ? ui::color::Btc : ui::color::Good, ui::text::Body);
     entry->priceLabel = ui::ButtonLabel(*entry->buyButton->node);
     entry->priceLabel->bold = true;
-    ie::Label* sub = ui::Text(*card, "Subtitle", "", 104, 74, r.w - 112, 90, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
+    ie::Label* sub = ui::Text(*card, "Subtitle", "", kTextX, 74, r.w - kTextX - kTextRightPad, 90, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
     kit::BindText(sub, [content] { return effects::Describe(content->effects); });
     ui::Icon(*card, "Picture", e.icon, 14, 22, 80, 80);
     entry->purchased = ui::Icon(*card, "Purchased", "check-mark-button", r.w - 52, -10, 50, 50)->node;

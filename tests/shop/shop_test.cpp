@@ -13,6 +13,7 @@
 #include "shop/SatinAlinanPaketler.h"
 #include "shop/office_sales.h"
 #include "shop/shop.h"
+#include "support/text_layout.h"
 #include "training/player_fixture.h"
 
 using player_test::EPP;
@@ -150,6 +151,33 @@ TEST_F(Shop, TheHeaderFollowsMoneyAndBtc) {
     Load("eShop");
     EXPECT_EQ(LabelText("PARA"), "$1.000 M");
     EXPECT_EQ(LabelText("BTC"), "77");
+}
+
+// A card's name and effects, as drawn in each language, stay inside the card with room to
+// spare on the right: a long word must not run up to the card's edge.
+TEST_F(Shop, EveryCardsWordsKeepClearOfItsEdgeInEveryLanguage) {
+    constexpr int kMinGap = 12;
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    layout.InEveryLanguage([&](int language) {
+        Load("eShop");
+        for (int page = 1; page <= 4; ++page) {
+            const auto& entries = ShopSettings().pages[static_cast<size_t>(page - 1)];
+            for (size_t i = 0; i < entries.size(); ++i) {
+                ie::Node* card = Node("ShopPage" + std::to_string(page))->FindChild("Entry" + std::to_string(i));
+                ASSERT_NE(card, nullptr);
+                for (const char* part : {"Title", "Subtitle"}) {
+                    const ie::Label* label = card->FindChild(part)->As<ie::Label>();
+                    if (label->text.empty()) continue; // an item with no effect to list
+                    const int drawn = layout.DrawnWidth(*label);
+                    ASSERT_GT(drawn, 0) << language << " " << part << " of " << page << "/" << i;
+                    EXPECT_LE(drawn, label->node->size.x) << language << ": " << label->text;
+                    EXPECT_LE(label->node->pos.x + static_cast<float>(drawn), card->size.x - kMinGap)
+                        << language << ": " << label->text;
+                }
+            }
+        }
+    });
 }
 
 TEST_F(Shop, SkinsAreBoughtOnceWithBtcAndThenChosen) {

@@ -38,6 +38,26 @@ public:
 
     // True when the label's text is drawn as one line that fits its box (at 1:1 design pixels).
     bool OneLineInside(const ie::Label& label) {
+        const ie::app::LabelTexture* t = Drawn(label);
+        if (!t) return false;
+        TTF_Font* font = fonts_->Get(label.bold, t->usedSizePx);
+        return font && t->h < 2 * TTF_FontLineSkip(font) && t->w <= label.node->size.x && t->h <= label.node->size.y;
+    }
+
+    // How wide the label's text is drawn (at 1:1 design pixels); -1 when nothing is drawn.
+    int DrawnWidth(const ie::Label& label) {
+        const ie::app::LabelTexture* t = Drawn(label);
+        return t ? t->w : -1;
+    }
+
+    // The font size the renderer settles on for the label; -1 when nothing is drawn.
+    int DrawnSize(const ie::Label& label) {
+        const ie::app::LabelTexture* t = Drawn(label);
+        return t ? t->usedSizePx : -1;
+    }
+
+private:
+    const ie::app::LabelTexture* Drawn(const ie::Label& label) {
         const ie::Vec2 size = label.node->size;
         ie::app::LabelKey key;
         key.text = label.text;
@@ -49,12 +69,9 @@ public:
         key.shrink = label.shrinkToFit;
         key.align = label.align;
         const ie::app::LabelTexture* t = labels_->Get(key);
-        if (!t || !t->texture) return false;
-        TTF_Font* font = fonts_->Get(label.bold, t->usedSizePx);
-        return font && t->h < 2 * TTF_FontLineSkip(font) && t->w <= key.boxW && t->h <= key.boxH;
+        return t && t->texture ? t : nullptr;
     }
 
-private:
     ie::app::SurfacePtr surface_;
     ie::app::RendererPtr sdl_;
     std::unique_ptr<ie::app::FontSet> fonts_;
