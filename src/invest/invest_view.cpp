@@ -99,7 +99,7 @@ void BuildRow(ie::Node& list, int n, float y) {
     kit::BindText(ui::Text(*build, "OfferUnit", "", 300, 96, 150, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
                   [] { return Say(Text::DailyPay); });
     ie::Label* buildCaption = nullptr;
-    row->_satinalbutton = ui::TwoLineButton(*build, "BuildButton", {462, 28, 208, 94}, ui::color::Good, kButtonLines, &buildCaption,
+    row->_satinalbutton = ui::TwoLineButton(*build, "BuildButton", {462, 44, 208, 94}, ui::color::Good, kButtonLines, &buildCaption,
                                         &row->_satinalmafiyati, [row] {
                                             SoundManager::Click();
                                             row->SatinAl();
@@ -141,7 +141,7 @@ void BuildScene(ie::Node& root) {
     portfolioButton->outline = ui::color::Outline;
     portfolioButton->outlineWidth = 2;
     portfolioButton->node->child(0)->SetRect(8, 14, 64, 64);
-    ie::Label* caption = kit::BindText(ui::Text(*portfolioButton->node, "Caption", "", 74, 6, 104, 80, ui::text::Small, ui::color::Text),
+    ie::Label* caption = kit::BindText(ui::Text(*portfolioButton->node, "Caption", "", 72, 6, 100, 80, ui::text::Small, ui::color::Text),
                                        [] { return portfolio::Say(portfolio::Text::PortfolioButton); });
     caption->bold = true;
     caption->wrap = false; // one word: smaller rather than broken

@@ -205,6 +205,23 @@ TEST_F(CityScreen, ThePortfolioCaptionStandsWholeInEveryLanguage) {
     });
 }
 
+// The milestone stars sit above a row's button, built or not, and cover none of it.
+TEST_F(CityScreen, TheStarsClearTheRowsButtonBuiltOrNot) {
+    auto overlap = [](const ie::RectF& a, const ie::RectF& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    GameManager::_Level = 50;
+    StoreBuilt(2, 3, 500);
+    Open();
+    for (const auto& [n, button] : {std::pair{1, "BuildButton"}, std::pair{2, "UpgradeButton"}}) {
+        ie::Node* card = engine->FindAny("Invest" + std::to_string(n));
+        ASSERT_NE(card, nullptr);
+        ie::Node* b = card->FindDescendant(button);
+        ASSERT_TRUE(b && b->activeInHierarchy()) << n << " " << button;
+        EXPECT_FALSE(overlap(card->FindChild("Stars")->WorldRect(), b->WorldRect())) << "row " << n;
+    }
+}
+
 TEST_F(CityScreen, ARowWithoutAStoredEarningPaysNothing) {
     EPP::SetInt("investSatinAlindimiNum1", 1);
     GameManager::AcilanToplamYatirim = 1;
