@@ -9,7 +9,6 @@ namespace {
 constexpr std::array<TextRow, static_cast<size_t>(DiscoText::Count)> kTexts{{
     {"Night Club", "Ночной клуб", "Gece Kulübü", "Discoteca"},
     {"DANCE!", "ТАНЦУЙ!", "DANS ET!", "¡BAILA!"},
-    {"Exit", "Выход", "Çıkış", "Salir"},
     {"Fans", "Фанаты", "Hayranlar", "Fans"},
     {"Money", "Деньги", "Para", "Dinero"},
     {"Next", "Далее", "İleri", "Siguiente"},

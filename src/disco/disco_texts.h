@@ -7,7 +7,6 @@
 enum class DiscoText {
     Title,     ///< the club's name on its sign
     Dance,     ///< the dance button
-    Exit,      ///< back to the office
     Fans,      ///< the fans label's caption
     Money,     ///< the money label's caption
     Next,      ///< the first guide page's button

@@ -16,6 +16,7 @@
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
+#include "ui/bottom_bar_view.h"
 
 namespace disco {
 
@@ -274,12 +275,13 @@ void BuildScene(ie::Node& root) {
     m->button = dance->node;
 
     Scoreboard(root);
-    ie::Button* exit = ui::TextButton(root, "ExitButton", "", W - 176, 196, 160, 70, [m] { m->Diskocikis(); },
-                                      ie::Color{30, 12, 52, 230});
-    exit->outline = kNeon;
-    exit->outlineWidth = 3;
-    Bound(ui::ButtonLabel(*exit->node), DiscoText::Exit)->bold = true;
-    exit->node->tag = "close"; // Escape leaves the club the same way
+    // The way back looks and is named as on every other screen that leads to the office; the
+    // bottom is the dance floor's, so it stands at the top right, clear of the mirror ball.
+    constexpr float kBackW = 288, kBackH = 70;
+    ie::Button* back = ui::TextButton(root, "BackButton", "", W - kBackW - 16, 196, kBackW, kBackH, [m] { m->Diskocikis(); });
+    ie::Label* backText = kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
+    backText->node->SetRect(16, 0, kBackW - 32, kBackH); // the words keep clear of the button's edge
+    back->node->tag = "close"; // Escape leaves the club the same way
     Guides(root, *m);
 
     root.CreateChild("diskomuzik")->AddBehaviour<SoundManagerDisco>();

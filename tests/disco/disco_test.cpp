@@ -173,7 +173,7 @@ TEST_F(Disco, TheDancersKeepClearOfTheMoneyGunsAndTheBallOfTheTopBar) {
             EXPECT_FALSE(Overlap(Node(dancer)->WorldRect(), gun->WorldRect())) << dancer << " over " << gun->name();
     }
     const ie::RectF ball = Node("MirrorBall")->WorldRect();
-    for (const char* top : {"_bonustimer", "_RewardTopButon"})
+    for (const char* top : {"_bonustimer", "_RewardTopButon", "BackButton"})
         EXPECT_FALSE(Overlap(ball, Node(top)->WorldRect())) << top;
 }
 
@@ -200,7 +200,7 @@ TEST_F(Disco, LeavingRightAfterATapKeepsTheMoneySpentAfterARestart) {
     Open(1000);
     for (int i = 0; i < 4; ++i) Tap("DanceFloor");
     ASSERT_TRUE(DansManager::dansediyor);
-    Tap("ExitButton"); // within half a second of the last tap
+    Tap("BackButton"); // within half a second of the last tap
     Frames(2);
     EXPECT_EQ(engine->sceneName(), "Sahne");
     Restart();
@@ -219,7 +219,7 @@ TEST_F(Disco, TheClubPlaysItsOwnMusicAndHandsTheOfficeSongBack) {
         EXPECT_EQ(audio.CurrentPath(ie::AudioChannel::Music), "music/disco") << c.musicOff;
         EXPECT_EQ(audio.IsPlaying(ie::AudioChannel::Music), c.playing) << "the music switch holds: " << c.musicOff;
         const std::string office = "music/sahnemusic";
-        Tap("ExitButton");
+        Tap("BackButton");
         Frames(2);
         EXPECT_EQ(audio.CurrentPath(ie::AudioChannel::Music), office) << c.musicOff;
         EXPECT_EQ(audio.IsPlaying(ie::AudioChannel::Music), c.playing) << c.musicOff;
@@ -247,7 +247,7 @@ TEST_F(Disco, TheCityMapsClubLeadsToTheClubAndItsExitBack) {
     Tap("ClubButton");
     Frames(1);
     EXPECT_EQ(engine->sceneName(), "Disco");
-    Tap("ExitButton");
+    Tap("BackButton");
     Frames(1);
     EXPECT_EQ(engine->sceneName(), "Sahne");
 }

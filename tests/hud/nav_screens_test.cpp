@@ -38,6 +38,25 @@ TEST_F(NavScreens, WorldMapNamesWhereThePlayerIsAndGoesNext) {
     EXPECT_NE(next->As<ie::Label>()->text.find("Türkiye"), std::string::npos);
 }
 
+// Every screen of its own has its way back to the office under one name, as players and
+// scripts expect it.
+TEST_F(NavScreens, EveryScreenLeadsBackToTheOfficeByItsBackButton) {
+    EPP::SetInt("GuideTaken5", 1); // the club's introduction read
+    EPP::SetInt("BlackMarketAccess", 1);
+    for (const char* scene : {"Freelancers", "Mining", "BlackMarket", "Map", "MapBaloon", "invest", "Portfolio", "Valley",
+                              "Coupons", "eShop", "Games", "Disco"}) {
+        engine->LoadSceneNow(scene);
+        Frames(2);
+        ASSERT_EQ(engine->sceneName(), scene);
+        ie::Node* back = engine->FindAny("BackButton");
+        ASSERT_NE(back, nullptr) << scene;
+        EXPECT_TRUE(back->activeInHierarchy()) << scene;
+        EXPECT_TRUE(Tap(back)) << scene;
+        Frames(2);
+        EXPECT_EQ(engine->sceneName(), "Sahne") << "from " << scene;
+    }
+}
+
 TEST(NavTexts, FilledInFourLanguagesAndTranslated) {
     for (int id = 0; id < static_cast<int>(NavText::Count); ++id) {
         std::set<std::string> seen;
