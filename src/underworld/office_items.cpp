@@ -113,12 +113,14 @@ void Desks(ie::Node& layer, OfficeItemsDisplay& d, ie::Node* wooden) {
 }
 
 // Hack boxes on the floor in front of the desk: a black box, with an antenna, a full rig.
+// Each stands where the desk does, its bottom on the rug's top edge.
 void HackBoxes(ie::Node& layer, OfficeItemsDisplay& d) {
     ie::Node* item = Item(layer, "HackBox");
+    constexpr float kFloorLine = 846; // the desk's feet and the rug's top edge
     for (int k = 1; k <= 3; ++k) {
-        const float w = 70.0f + k * 20;
-        ie::Node* v = Variant(*item, k, 110, 806 - k * 10.0f, w, 50.0f + k * 10);
-        Box(*v, "Body", 0, 0, w, 50.0f + k * 10, ie::Color{24, 26, 34, 255}, 8);
+        const float w = 70.0f + k * 20, h = 50.0f + k * 10;
+        ie::Node* v = Variant(*item, k, 110, kFloorLine - h, w, h);
+        Box(*v, "Body", 0, 0, w, h, ie::Color{24, 26, 34, 255}, 8);
         for (int l = 0; l < k + 2; ++l) Box(*v, "Led" + std::to_string(l), 10.0f + l * 14, 10, 8, 8, ie::Color{120, 255, 120, 255}, 4);
         if (k >= 2) ui::Icon(*v, "Antenna", "satellite-antenna", w - 40, -34, 40, 40);
         if (k == 3) ui::Icon(*v, "Skull", "skull-and-crossbones", 12, 30, 40, 40);

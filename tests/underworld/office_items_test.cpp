@@ -73,6 +73,18 @@ TEST_F(OfficeItems, TheFridgesAndTheMusicBoxClearTheStudioButton) {
     I::buzdolabi = 0;
 }
 
+// Every hack box, with its antenna, stands on the floor before the desk, off the rug.
+TEST_F(OfficeItems, TheHackBoxesStandOffTheRug) {
+    for (int level = 1; level <= 3; ++level) {
+        I::hackbox = level;
+        Load("Sahne");
+        const std::string name = "HackBox" + std::to_string(level);
+        ASSERT_TRUE(Shown(name.c_str())) << name;
+        EXPECT_FALSE(Overlap(Node(name.c_str())->WorldRect(), Node("Rug")->WorldRect())) << name;
+    }
+    I::hackbox = 0;
+}
+
 TEST_F(OfficeItems, TheNewDeskAndScreensTakeTheOldOnesPlace) {
     Load("Sahne");
     EXPECT_TRUE(Shown("Desk"));
