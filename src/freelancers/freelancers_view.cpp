@@ -16,6 +16,7 @@
 #include "freelancers/freelancer_texts.h"
 #include "freelancers/investKazancTek.h"
 #include "kit/SoundManager.h"
+#include "kit/level_card_view.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
@@ -54,22 +55,10 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
     // Hired: level, earning per cycle, the cycle and milestone bars, the upgrade button.
     ie::Node* up = ui::Group(*card.node, "UpgradeArea", 0, 0, kCardW, kCardH);
     slot->_upgradearea = up;
-    kit::BindText(ui::Text(*up, "LevelCaption", "", 112, 42, 70, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
-                  [] { return Lang::Get().Leveltext(); });
-    slot->_upgradesayisi = ui::Text(*up, "Level", "", 178, 40, 60, 32, ui::text::Body, ui::color::Accent, ie::Align::Left);
-    slot->_upgradesayisi->bold = true;
-    slot->_anlikkazanc = ui::Text(*up, "Earning", "", 238, 40, 130, 32, ui::text::Body, ui::color::Money, ie::Align::Left);
-    slot->_anlikkazanc->bold = true;
+    kit::BuildUpgradeParts(*slot, *up, {{112, 42, 70, 30}, {178, 40, 60, 32}, {238, 40, 130, 32}, {462, 12, 208, 86}, kButtonLines});
     slot->_second = ui::Text(*up, "Cycle", "", 368, 40, 80, 32, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
     slot->_cashaktifSlider = ui::Bar(*up, "CycleBar", 112, 76, 336, 14, ui::color::Good);
     slot->_milstoneSlider = ui::Bar(*up, "MilestoneBar", 112, 94, 336, 7, ui::color::Gold);
-    ie::Label* upCaption = nullptr;
-    slot->_upgradebutton = ui::TwoLineButton(*up, "UpgradeButton", {462, 12, 208, 86}, ui::color::Accent, kButtonLines, &upCaption,
-                                         &slot->_upgradefiyati, [slot] {
-                                             SoundManager::Click();
-                                             slot->UpgradeYap();
-                                         });
-    kit::BindText(upCaption, [] { return Lang::Get().UpgradeText(); });
 
     // Not hired: what the freelancer earns, and the hire button with its price.
     ie::Node* hire = ui::Panel(*card.node, "HireArea", 104, 4, kCardW - 108, kCardH - 8, ui::color::Panel, 12);
@@ -94,11 +83,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
     slot->stars = ui::StarRow(*card.node, 336, 10, 26);
 
     // The "+$" of a payout, rising from the earning.
-    slot->floatBaseY = 58;
-    ie::Label* pay = ui::Text(*card.node, "PayFloat", "", -10, slot->floatBaseY, 130, 30, ui::text::Body, ui::color::Money);
-    pay->bold = true;
-    slot->_payFloat = pay->node;
-    pay->node->SetActive(false);
+    kit::BuildPayFloat(*slot, *card.node, {-10, 58, 130, 30});
 
     // The cover until the slot above is hired.
     ie::Node* locked = ui::Panel(*card.node, "Locked", 0, 0, kCardW, kCardH, ie::Color{236, 241, 248, 255}, ui::kRadius);

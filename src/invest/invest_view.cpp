@@ -22,6 +22,7 @@
 #include "invest/portfolio_view.h"
 #include "invest/valley_view.h"
 #include "kit/SoundManager.h"
+#include "kit/level_card_view.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
@@ -71,22 +72,10 @@ void BuildRow(ie::Node& list, int n, float y) {
     row->_upgradearea = up;
     row->_isim2 = ui::Text(*up, "Name", "", 138, 8, 300, 38, ui::text::Body, ui::color::Text, ie::Align::Left);
     row->_isim2->bold = true;
-    kit::BindText(ui::Text(*up, "LevelCaption", "", 138, 50, 70, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
-                  [] { return Lang::Get().Leveltext(); });
-    row->_upgradesayisi = ui::Text(*up, "Level", "", 204, 48, 70, 32, ui::text::Body, ui::color::Accent, ie::Align::Left);
-    row->_upgradesayisi->bold = true;
-    row->_anlikkazanc = ui::Text(*up, "Earning", "", 272, 48, 170, 32, ui::text::Body, ui::color::Money, ie::Align::Left);
-    row->_anlikkazanc->bold = true;
+    kit::BuildUpgradeParts(*row, *up, {{138, 50, 70, 30}, {204, 48, 70, 32}, {272, 48, 170, 32}, {462, 44, 208, 94}, kButtonLines});
     row->_second = ui::Text(*up, "Day", "", 138, 84, 300, 24, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
     row->_cashaktifSlider = ui::Bar(*up, "DayBar", 214, 90, 230, 12, ui::color::Accent);
     row->_milstoneSlider = ui::Bar(*up, "MilestoneBar", 138, 116, 306, 10, ui::color::Gold);
-    ie::Label* upCaption = nullptr;
-    row->_upgradebutton = ui::TwoLineButton(*up, "UpgradeButton", {462, 44, 208, 94}, ui::color::Accent, kButtonLines, &upCaption,
-                                        &row->_upgradefiyati, [row] {
-                                            SoundManager::Click();
-                                            row->UpgradeYap();
-                                        });
-    kit::BindText(upCaption, [] { return Lang::Get().UpgradeText(); });
 
     // Not built: what to build and its price, or the level it needs.
     ie::Node* build = ui::Group(*card.node, "BuildArea", 0, 0, kRowW, kRowH);
@@ -107,11 +96,7 @@ void BuildRow(ie::Node& list, int n, float y) {
     kit::BindText(buildCaption, [] { return Say(Text::Build); });
 
     row->stars = ui::StarRow(*card.node, 462, 8, 28);
-    row->floatBaseY = 44;
-    ie::Label* pay = ui::Text(*card.node, "PayFloat", "", 0, row->floatBaseY, 136, 30, ui::text::Body, ui::color::Money);
-    pay->bold = true;
-    row->_payFloat = pay->node;
-    pay->node->SetActive(false);
+    kit::BuildPayFloat(*row, *card.node, {0, 44, 136, 30});
 
     ie::Node* locked = ui::Panel(*card.node, "Locked", 0, 0, kRowW, kRowH, ie::Color{236, 241, 248, 255}, ui::kRadius);
     locked->As<ie::Image>()->raycastTarget = true;
