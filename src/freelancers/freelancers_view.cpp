@@ -168,12 +168,7 @@ void BuildScene(ie::Node& root) {
         if (s->sonrakiniac && g + 1 < static_cast<int>(groups.size())) s->Sonraacilacakalan = groups[static_cast<size_t>(g + 1)];
     }
 
-    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 84}, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
-    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
-    back->node->tag = "close"; // Escape goes back to the office
+    ui::BackToOfficeButton(root);
 }
 
 } // namespace

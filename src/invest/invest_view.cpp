@@ -138,12 +138,7 @@ void BuildScene(ie::Node& root) {
     for (int n = 1; n <= count; ++n)
         BuildRow(*listNode, n, kSkylineH + kRowGap + static_cast<float>(n - 1) * (kRowH + kRowGap));
 
-    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 84}, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
-    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
-    back->node->tag = "close"; // Escape goes back to the office
+    ui::BackToOfficeButton(root);
 }
 
 } // namespace

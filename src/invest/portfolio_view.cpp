@@ -239,12 +239,7 @@ void BuildScene(ie::Node& root) {
     ie::Node* city = ui::Group(root, "City", 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);
     for (int k = 1; k <= kCount; ++k) BuildBuilding(*city, root, k, content.investments[static_cast<size_t>(k - 1)], language);
 
-    ie::Button* back = ui::TextButton(root, "BackButton", "", {20, 1184, 580, 84}, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
-    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
-    back->node->tag = "close";
+    ui::BackToOfficeButton(root, {20, 1184, 580, 84});
 
     auto* rows = root.CreateChild("PortfolioList")->AddBehaviour<PortfolioList>();
     rows->income = root.FindDescendant("Income") ? root.FindDescendant("Income")->As<ie::Label>() : nullptr;

@@ -101,12 +101,7 @@ void BuildScene(ie::Node& root) {
     list->SetWidget<ie::ScrollList>()->color = ie::Color{0, 0, 0, 0};
     for (size_t i = 0; i < buildings.size(); ++i) BuildRow(*list, static_cast<int>(i), buildings[i], language);
 
-    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 84}, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
-    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
-    back->node->tag = "close";
+    ui::BackToOfficeButton(root);
 }
 
 } // namespace

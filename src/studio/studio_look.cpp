@@ -34,12 +34,7 @@ void StudioBackdrop(ie::Node& root) {
 }
 
 void BackToOfficeButton(ie::Node& root) {
-    ie::Button* back = ui::TextButton(root, "BackButton", "", {110, 1184, 500, 80}, [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    }, ui::color::AccentDark);
-    kit::BindText(ui::ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
-    back->node->tag = "close"; // Escape goes back to the office
+    ui::BackToOfficeButton(root, {110, 1184, 500, 80}, ui::color::AccentDark);
 }
 
 void LeaveWizardButton(ie::Node& header, float x, float y) {

@@ -8,6 +8,7 @@
 #include "base/local_texts.h"
 #include "core/GameManager.h"
 #include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "kit/text_binder.h"
 #include "kit/ui_kit.h"
 #include "platform/engine.h"
@@ -260,6 +261,16 @@ ie::Node* BuildDimLayer(ie::Node& scene) {
 void AttachTopAreaText(ie::Node& scene) {
     ie::Node* top = scene.FindDescendant("TopArea");
     if (top && !top->GetBehaviour<TopAreaText>()) top->AddBehaviour<TopAreaText>();
+}
+
+ie::Button* BackToOfficeButton(ie::Node& root, const Rect& at, ie::Color c) {
+    ie::Button* back = TextButton(root, "BackButton", "", at, [] {
+        SoundManager::Click();
+        ie::Engine::Current().LoadScene("Sahne");
+    }, c);
+    kit::BindText(ButtonLabel(*back->node), [] { return NavString(NavText::Back); });
+    back->node->tag = "close"; // Escape goes back to the office
+    return back;
 }
 
 } // namespace ui

@@ -9,7 +9,10 @@
 
 #include <string>
 
+#include "kit/layout.h"
+#include "kit/ui_kit.h"
 #include "platform/node.h"
+#include "platform/widgets.h"
 
 class BottomButtons;
 
@@ -72,5 +75,8 @@ ie::Node* BuildDimLayer(ie::Node& scene);
 
 // Moves the current-task bar's controller onto "TopArea" when the office has one.
 void AttachTopAreaText(ie::Node& scene);
+
+// "BackButton" at the foot of a screen, back to the office with a click (and with Escape).
+ie::Button* BackToOfficeButton(ie::Node& root, const Rect& at = {110, 1184, 500, 84}, ie::Color c = color::Accent);
 
 } // namespace ui
