@@ -24,7 +24,7 @@ namespace {
 enum class RestoreText { Title, Trip, Restart, Empty, Question, Country, Level, Money, Saved, Restore, Cancel, Unreadable, Count };
 constexpr TextRow kTexts[] = {
     {"Restore points", "Точки восстановления", "Geri yükleme noktaları", "Puntos de restauración"},
-    {"Before the trip to", "Перед поездкой в", "Şu yolculuktan önce:", "Antes del viaje a"},
+    {"Before the trip to", "Перед поездкой:", "Şu yolculuktan önce:", "Antes del viaje a"},
     {"Before starting over", "Перед новой игрой", "Baştan başlamadan önce", "Antes de empezar de nuevo"},
     {"None yet. One is kept before every balloon trip and every reset.",
      "Пока нет. Точка сохраняется перед каждой поездкой на шаре и каждым сбросом.",
@@ -52,6 +52,14 @@ std::string PointName(const RestorePoint& p) {
 }
 
 constexpr size_t kRows = 5; // the most content/travel.json may keep
+// The list's card: the header, then the rows (or the note that there are none yet), then a
+// margin; its height follows what it shows.
+constexpr float kListW = 640, kListTop = 120, kRowH = 100, kRowGap = 14, kEmptyH = 160, kListBottom = 30;
+
+float ListHeight(size_t rowsShown) {
+    const float body = rowsShown == 0 ? kEmptyH : static_cast<float>(rowsShown) * (kRowH + kRowGap) - kRowGap;
+    return kListTop + body + kListBottom;
+}
 
 } // namespace
 
@@ -115,20 +123,25 @@ class RestorePointsUi : public ie::Behaviour {
 public:
     std::array<ie::Button*, kRows> rows{};
     std::array<ie::Label*, kRows> names{}, dates{};
+    ie::Node* card = nullptr;
     ie::Node* empty = nullptr;
     RestoreConfirm* confirm = nullptr;
     std::vector<RestorePoint> points;
 
     void OnEnable() override {
         points = ListRestorePoints();
+        size_t shown = 0;
         for (size_t i = 0; i < kRows; ++i) {
-            const bool used = i < points.size();
-            rows[i]->node->SetActive(used && i < static_cast<size_t>(travel::Content().restorePoints));
+            const bool used = i < points.size() && i < static_cast<size_t>(travel::Content().restorePoints);
+            rows[i]->node->SetActive(used);
             if (!used) continue;
+            ++shown;
             names[i]->text = PointName(points[i]);
             dates[i]->text = RestorePointDate(points[i]);
         }
-        empty->SetActive(points.empty());
+        empty->SetActive(shown == 0);
+        const float h = ListHeight(shown);
+        card->SetRect((ie::kCanvasWidth - kListW) / 2, (ie::kCanvasHeight - h) / 2, kListW, h);
         BackgroundAktif::Aktif = true;
     }
     void Pick(size_t i) {
@@ -146,15 +159,16 @@ public:
 namespace travel {
 
 void BuildRestorePanel(ie::Node& scene) {
-    constexpr float kW = 640, kH = 760;
-    ie::Node* card = ui::Modal(scene, "RestorePoints", kW, kH);
+    constexpr float kW = kListW;
+    ie::Node* card = ui::Modal(scene, "RestorePoints", kW, ListHeight(kRows));
     ie::Node* layer = card->parent();
     auto* list = layer->AddBehaviour<RestorePointsUi>();
+    list->card = card;
     ie::Label* title = ui::PanelHeader(*card, "counterclockwise-arrows-button", kW, "Close", [list] { list->Close(); });
     kit::BindText(title, [] { return Say(RestoreText::Title); });
-    ui::Stack stack(ui::Inset(ui::Local(*card), 30, 120), 14);
+    ui::Stack stack(ui::Inset(ui::Local(*card), 30, kListTop), kRowGap);
     for (size_t i = 0; i < kRows; ++i) {
-        const ui::Rect r = stack.Next(100);
+        const ui::Rect r = stack.Next(kRowH);
         ie::Button* row = ui::TextButton(*card, "Point" + std::to_string(i), "", r, [list, i] { list->Pick(i); },
                                          ui::color::PanelAlt);
         row->outline = ui::color::Outline;
@@ -171,7 +185,7 @@ void BuildRestorePanel(ie::Node& scene) {
         list->dates[i] = ui::Text(*row->node, "Date", "", 100, 54, r.w - 120, 36, ui::text::Small, ui::color::TextMuted,
                                   ie::Align::Left);
     }
-    ie::Label* empty = ui::Text(*card, "Empty", "", 40, 140, kW - 80, 160, ui::text::Body, ui::color::TextMuted);
+    ie::Label* empty = ui::Text(*card, "Empty", "", 40, kListTop, kW - 80, kEmptyH, ui::text::Body, ui::color::TextMuted);
     kit::BindText(empty, [] { return Say(RestoreText::Empty); });
     list->empty = empty->node;
 

@@ -3,6 +3,7 @@
 // save untouched.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -137,6 +138,46 @@ TEST_F(RestorePoints, TheSettingsShowWhatAPointHoldsAndGoBackToIt) {
     EXPECT_EQ(GameManager::_Level, 37);
     EXPECT_EQ(GameManager::_MapPlace, 3);
     EXPECT_DOUBLE_EQ(GameManager::_Para, 987654.0);
+}
+
+// The list's card fits what it shows: every row inside it, no tall empty box under a short
+// list, and with none yet just the note.
+TEST_F(RestorePoints, TheListsCardFitsItsRows) {
+    ASSERT_NE(save, nullptr);
+    SeedRun();
+    NewRun();
+    Boot();
+    Frames(10);
+    constexpr float kMostSpaceBelow = 40;
+    int kept = 0;
+    for (int count : {0, 1, 3, 5}) {
+        for (; kept < count; ++kept) {
+            clock.Advance(60);
+            ASSERT_TRUE(KeepRestorePoint(RestorePointKind::Trip, kept));
+        }
+        ASSERT_TRUE(Tap("MenuGear"));
+        ASSERT_TRUE(Tap("Menu/Card/RestoreButton"));
+        Frames(1);
+        const ie::RectF card = engine->FindPath("RestorePoints/Card")->WorldRect();
+        float lowest = 0;
+        for (int i = 0; i < 5; ++i) {
+            ie::Node* row = engine->FindPath("RestorePoints/Card/Point" + std::to_string(i));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->activeInHierarchy(), i < count) << count << " " << i;
+            if (!row->activeInHierarchy()) continue;
+            const ie::RectF r = row->WorldRect();
+            EXPECT_TRUE(r.y >= card.y && r.y + r.h <= card.y + card.h) << count << ": row " << i << " outside the card";
+            lowest = std::max(lowest, r.y + r.h);
+        }
+        if (count == 0) {
+            const ie::RectF note = engine->FindPath("RestorePoints/Card/Empty")->WorldRect();
+            EXPECT_TRUE(engine->FindPath("RestorePoints/Card/Empty")->activeInHierarchy());
+            EXPECT_LE(note.y + note.h, card.y + card.h);
+            lowest = note.y + note.h;
+        }
+        EXPECT_LE(card.y + card.h - lowest, kMostSpaceBelow) << count << " points";
+        ASSERT_TRUE(Tap("RestorePoints/Card/Close"));
+    }
 }
 
 TEST_F(RestorePoints, AFullRestartKeepsOneAndOnlyTheNewestFiveStay) {
