@@ -148,12 +148,12 @@ bool AppOneListed::BuyAd() {
 ie::Routine AppOneListed::ShowSpent(double price) {
     ie::Node* pill = spent ? spent->node->parent() : nullptr;
     if (!pill) co_return;
-    constexpr float kRise = 40, kSeconds = 0.8f, kBaseY = 40;
+    constexpr float kRise = 40, kSeconds = 0.8f;
     spent->text = "-$" + studio::FigureText(price);
     pill->SetActive(true);
     const double start = ie::RoutineTimeNow();
     for (float t = 0; t < kSeconds; t = static_cast<float>(ie::RoutineTimeNow() - start)) {
-        pill->pos.y = kBaseY - kRise * t / kSeconds;
+        pill->pos.y = spentBaseY - kRise * t / kSeconds;
         co_await ie::NextFrame();
     }
     pill->SetActive(false);

@@ -31,7 +31,8 @@ public:
     ie::Button* _optimizationbutton = nullptr; ///< the ad button
     ie::Label* reklamfiyat = nullptr;          ///< its price
     ie::Label* upgkac = nullptr;               ///< the number of ads
-    ie::Label* spent = nullptr;                ///< "-$X" rising from the button after a purchase
+    ie::Label* spent = nullptr;                ///< "-$X" rising from the expense figure after a purchase
+    float spentBaseY = 0;                      ///< where that marker starts its rise
 
     void Start() override;
     void Update(float dt) override;

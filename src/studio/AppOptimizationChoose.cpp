@@ -92,9 +92,15 @@ void BuildEntry(ie::Node& root) {
                   [] { return studio::Say(studio::Text::Ads) + ":"; });
     e->upgkac = ui::Text(*count, "Count", "0", 94, 0, 52, 22, ui::text::Tiny, ui::color::TextOnDark, ie::Align::Left);
     e->upgkac->bold = true;
-    ie::Node* spent = ui::Panel(root, "Spent", 516, 40, 150, 40, ui::color::Panel, 20);
+    // What an ad cost rises from the expense figure it adds to, clear of the ad button the
+    // player keeps pressing.
+    constexpr float kSpentW = 134, kSpentH = 40;
+    const ie::Node* expense = e->expenseLabel->node->parent();
+    const float spentX = expense->pos.x + expense->size.x - kSpentW;
+    e->spentBaseY = expense->pos.y + expense->size.y - kSpentH;
+    ie::Node* spent = ui::Panel(root, "Spent", spentX, e->spentBaseY, kSpentW, kSpentH, ui::color::Panel, 20);
     spent->As<ie::Image>()->outline = ui::color::Bad;
-    e->spent = ui::Text(*spent, "Text", "", 4, 0, 142, 40, ui::text::Body, ui::color::Bad);
+    e->spent = ui::Text(*spent, "Text", "", 4, 0, kSpentW - 8, kSpentH, ui::text::Body, ui::color::Bad);
     e->spent->bold = true;
     spent->SetActive(false);
 }

@@ -224,6 +224,28 @@ TEST_F(Portfolio, TheSecondGamesFirstAdAndMoneyEqualToItsPrice) {
     EXPECT_EQ(LabelText("CreatedApp/1/AdButton/AdCount/Count"), "1");
 }
 
+// What an ad cost rises over the game's card and never covers the ad button's words.
+TEST_F(Portfolio, TheSpendMarkerKeepsOffTheAdButton) {
+    StoreReleased(0, "Tiny Farm", 5000);
+    GameManager::_Para = 10000000;
+    OpenGames();
+    ASSERT_TRUE(Tap("CreatedApp/0/AdButton"));
+    ie::Node* marker = engine->FindPath("CreatedApp/0/Spent");
+    ie::Node* button = engine->FindPath("CreatedApp/0/AdButton");
+    ASSERT_TRUE(marker && button);
+    EXPECT_EQ(LabelText("CreatedApp/0/Spent/Text").rfind("-$", 0), 0u);
+    int framesShown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        if (!marker->activeInHierarchy()) continue;
+        ++framesShown;
+        const ie::RectF a = marker->WorldRect(), b = button->WorldRect();
+        EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << "frame " << frame;
+        EXPECT_GE(a.y, engine->FindPath("CreatedApp/0")->WorldRect().y - 1) << "inside its card, frame " << frame;
+    }
+    EXPECT_GT(framesShown, 10) << "the marker shows while it rises";
+}
+
 TEST_F(Portfolio, TheFourthAdAtLevel10AndTheReputationBonus) {
     struct Case {
         int bonus;
