@@ -174,12 +174,8 @@ void BuildMiningScene(ie::Node& root) {
 
     const ui::Rect cardRect = ui::CentreX(ui::kContentArea, 680, 900);
     ui::Card card = ui::MakeCard(root, "MiningCard", cardRect);
-    ie::Label* title = ui::PanelHeader(*card.node, "pick", cardRect.w, "BackButton", [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
+    ie::Label* title = ui::BackToOfficeHeader(*card.node, "pick", cardRect.w);
     kit::BindText(title, [] { return NavString(NavText::TitleMining); });
-    if (ie::Node* close = card.node->FindDescendant("BackButton")) close->tag = "close";
 
     ui::Stack rows(ui::Inset(ui::Local(*card.node), 20, 116), 16);
     ie::Node* words = card.node->CreateChild("MiningLanguage");

@@ -10,6 +10,7 @@
 #include "shop/TotalCouponsText.h"
 #include "shop/shop.h"
 #include "shop/shop_texts.h"
+#include "ui/bottom_bar_view.h"
 
 namespace {
 
@@ -66,11 +67,7 @@ void BuildCouponScene(ie::Node& root) {
     const ui::Rect cardRect = ui::CentreX(ui::kContentArea, 680, 1060);
     ui::Card card = ui::MakeCard(root, "CouponCard", cardRect);
     auto* totals = card.node->AddBehaviour<TotalCouponsText>();
-    totals->_couponstitle = ui::PanelHeader(*card.node, "admission-tickets", cardRect.w, "BackButton", [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
-    if (ie::Node* close = card.node->FindDescendant("BackButton")) close->tag = "close";
+    totals->_couponstitle = ui::BackToOfficeHeader(*card.node, "admission-tickets", cardRect.w);
 
     ui::Stack rows(ui::Inset(ui::Local(*card.node), 20, 112), 12);
     totals->_couponssubtitle = ui::Text(*card.node, "_couponssubtitle", "", rows.Next(44), ui::text::Small, ui::color::TextMuted);

@@ -19,6 +19,7 @@
 #include "shop/shop.h"
 #include "shop/shop_texts.h"
 #include "ui/BottomButtons.h"
+#include "ui/bottom_bar_view.h"
 
 namespace {
 
@@ -99,12 +100,8 @@ void BuildShopScene(ie::Node& root) {
     ui::Group(root, "Background", 0, 0, W, H)->SetWidget<ie::Image>(ie::Color{250, 230, 236, 255});
     const ui::Rect cardRect = ui::CentreX(ui::kContentArea, 700, 1080);
     ui::Card card = ui::MakeCard(root, "ShopCard", cardRect);
-    ie::Label* title = ui::PanelHeader(*card.node, "shopping-cart", cardRect.w, "BackButton", [] {
-        SoundManager::Click();
-        ie::Engine::Current().LoadScene("Sahne");
-    });
+    ie::Label* title = ui::BackToOfficeHeader(*card.node, "shopping-cart", cardRect.w);
     kit::BindText(title, [] { return Lang::Get().ShopMap(); });
-    if (ie::Node* close = card.node->FindDescendant("BackButton")) close->tag = "close";
 
     ui::Stack rows(ui::Inset(ui::Local(*card.node), 16, 112), 12);
     auto* header = card.node->AddBehaviour<GenelShoppingRules>();

@@ -273,4 +273,13 @@ ie::Button* BackToOfficeButton(ie::Node& root, const Rect& at, ie::Color c) {
     return back;
 }
 
+ie::Label* BackToOfficeHeader(ie::Node& card, const std::string& sprite, float w) {
+    ie::Label* title = PanelHeader(card, sprite, w, "BackButton", [] {
+        SoundManager::Click();
+        ie::Engine::Current().LoadScene("Sahne");
+    });
+    if (ie::Node* close = card.FindDescendant("BackButton")) close->tag = "close";
+    return title;
+}
+
 } // namespace ui

@@ -79,4 +79,8 @@ void AttachTopAreaText(ie::Node& scene);
 // "BackButton" at the foot of a screen, back to the office with a click (and with Escape).
 ie::Button* BackToOfficeButton(ie::Node& root, const Rect& at = {110, 1184, 500, 84}, ie::Color c = color::Accent);
 
+// A card's header (PanelHeader) whose close, "BackButton", goes back to the office (Escape
+// too); gives the title label.
+ie::Label* BackToOfficeHeader(ie::Node& card, const std::string& sprite, float w);
+
 } // namespace ui
