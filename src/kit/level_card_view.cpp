@@ -1,5 +1,7 @@
 #include "kit/level_card_view.h"
 
+#include <algorithm>
+
 #include "base/Lang.h"
 #include "kit/SoundManager.h"
 #include "kit/text_binder.h"
@@ -7,7 +9,12 @@
 namespace kit {
 
 void BuildUpgradeParts(LevelCard& card, ie::Node& area, const UpgradePlaces& at) {
-    BindText(ui::Text(area, "LevelCaption", "", at.levelCaption, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
+    // The caption ends a little before the number: a long word ("УРОВЕНЬ") is drawn smaller
+    // rather than running into it.
+    constexpr float kCaptionGap = 6;
+    ui::Rect captionAt = at.levelCaption;
+    captionAt.w = std::min(captionAt.w, at.level.x - kCaptionGap - captionAt.x);
+    BindText(ui::Text(area, "LevelCaption", "", captionAt, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),
              [] { return Lang::Get().Leveltext(); });
     card._upgradesayisi = ui::Text(area, "Level", "", at.level, ui::text::Body, ui::color::Accent, ie::Align::Left);
     card._upgradesayisi->bold = true;

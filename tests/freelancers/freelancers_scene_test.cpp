@@ -12,6 +12,7 @@
 #include "freelancers/freelancers.h"
 #include "freelancers/investKazancTek.h"
 #include "support/game_test.h"
+#include "support/text_layout.h"
 
 using game_test::EPP;
 
@@ -48,6 +49,23 @@ protected:
         EPP::SetInt("OfisMileStone" + std::to_string(n), milestone);
     }
 };
+
+// The level's caption, as drawn in each language, ends before the level's number.
+TEST_F(FreelancerScreen, TheLevelCaptionEndsBeforeTheLevelInEveryLanguage) {
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    StoreHired(1, 500, 5000000, 3, 550);
+    layout.InEveryLanguage([&](int language) {
+        Open();
+        ie::Node* area = engine->FindAny("Freelancer1")->FindChild("UpgradeArea");
+        ASSERT_TRUE(area && area->activeInHierarchy());
+        const ie::Label* caption = area->FindChild("LevelCaption")->As<ie::Label>();
+        const ie::Node* level = area->FindChild("Level");
+        const int drawn = layout.DrawnWidth(*caption);
+        ASSERT_GT(drawn, 0) << language;
+        EXPECT_LE(caption->node->pos.x + static_cast<float>(drawn) + 4, level->pos.x) << language << ": " << caption->text;
+    });
+}
 
 TEST_F(FreelancerScreen, MoneyEqualToTheHirePriceHiresAndGrants80And80) {
     const int64_t price = 500; // slot 1 of the shipped file

@@ -222,6 +222,23 @@ TEST_F(CityScreen, TheStarsClearTheRowsButtonBuiltOrNot) {
     }
 }
 
+// The level's caption, as drawn in each language, ends before the level's number.
+TEST_F(CityScreen, TheLevelCaptionEndsBeforeTheLevelInEveryLanguage) {
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    StoreBuilt(1, 1000, 90000000, 1000);
+    layout.InEveryLanguage([&](int language) {
+        Open();
+        ie::Node* area = engine->FindAny("Invest1")->FindChild("UpgradeArea");
+        ASSERT_TRUE(area && area->activeInHierarchy());
+        const ie::Label* caption = area->FindChild("LevelCaption")->As<ie::Label>();
+        const ie::Node* level = area->FindChild("Level");
+        const int drawn = layout.DrawnWidth(*caption);
+        ASSERT_GT(drawn, 0) << language;
+        EXPECT_LE(caption->node->pos.x + static_cast<float>(drawn) + 4, level->pos.x) << language << ": " << caption->text;
+    });
+}
+
 TEST_F(CityScreen, ARowWithoutAStoredEarningPaysNothing) {
     EPP::SetInt("investSatinAlindimiNum1", 1);
     GameManager::AcilanToplamYatirim = 1;
