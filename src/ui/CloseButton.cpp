@@ -2,25 +2,8 @@
 
 #include <utility>
 
-#include "kit/BackgroundAktif.h"
-#include "kit/SoundManager.h"
 #include "kit/ui_kit.h"
 #include "platform/widgets.h"
-#include "ui/ClosebuttonBaska.h"
-
-void CloseButton::Start() {
-    auto* button = node()->As<ie::Button>();
-    if (!button) return;
-    previous_ = std::move(button->onClick);
-    button->onClick = [this] { Close(); };
-}
-
-void CloseButton::Close() {
-    SoundManager::Click();
-    if (ie::Node* panel = node()->parent()) panel->SetActive(false);
-    BackgroundAktif::Aktif = false;
-    if (previous_) previous_();
-}
 
 namespace ui {
 

@@ -8,18 +8,15 @@
 #include <functional>
 
 #include "platform/behaviour.h"
+#include "ui/ClosebuttonBaska.h"
 
 namespace ie {
 class Node;
 }
 
-class CloseButton : public ie::Behaviour {
+class CloseButton : public ClosebuttonBaska {
 public:
-    void Start() override; ///< binds the button on its node (a handler already there runs after)
-    void Close();          ///< click, hide the parent panel, undim
-
-private:
-    std::function<void()> previous_;
+    CloseButton() : ClosebuttonBaska(true) {}
 };
 
 namespace ui {

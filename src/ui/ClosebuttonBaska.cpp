@@ -1,6 +1,9 @@
 #include "ui/ClosebuttonBaska.h"
 
+#include <utility>
+
 #include "kit/BackgroundAktif.h"
+#include "kit/SoundManager.h"
 #include "platform/widgets.h"
 
 void ClosebuttonBaska::Start() {
@@ -11,6 +14,7 @@ void ClosebuttonBaska::Start() {
 }
 
 void ClosebuttonBaska::Close() {
+    if (withClick_) SoundManager::Click();
     if (ie::Node* panel = node()->parent()) panel->SetActive(false);
     BackgroundAktif::Aktif = false;
     if (previous_) previous_();
