@@ -27,6 +27,11 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Declared, so the routine's own arguments never initialise the fields below: a
+        // promise without a constructor is an aggregate, and a routine taking (seconds,
+        // pointer) would start with a wake time and a frame wait of its arguments.
+        promise_type() noexcept {}
+
         // Scheduling state, read by the engine on the innermost awaiting routine.
         double wakeAt = 0.0;          ///< engine time at which to resume
         bool waitingFrame = false;    ///< resume next frame
