@@ -155,14 +155,16 @@ double CpuMs() {
 } // namespace
 
 // A fresh game in a window on SDL's software renderer, from the start to the first frame of
-// the office: the start-up before the loading screen shows ("startup_ms"), how long past its
-// 5 s of pauses the loading screen stayed ("late_ms"), and the share of one core the game used
-// while it waited ("cpu_of_core"), with the frames drawn a second. Needs a display: run it
-// under Xvfb (xvfb-run -a ie_bench --benchmark_filter=Boot).
+// the office: the start-up before the loading screen shows ("startup_ms"); how far past 5 s
+// of the boot's clock the frame that ends the pauses came ("pauses_late_ms"); how long past
+// its 5 s of pauses the loading screen stayed from its first picture ("late_ms") and the office
+// showed from the boot's start ("office_late_ms", with the office's first drawing); the share
+// of one core the game used while it waited ("cpu_of_core"), with the frames drawn a second.
+// Needs a display: run it under Xvfb (xvfb-run -a ie_bench --benchmark_filter=Boot).
 static void BM_WindowedBootToOffice(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     const auto dir = std::filesystem::temp_directory_path() / ("ie_bench_boot_" + std::to_string(::getpid()));
-    double startupMs = 0, lateMs = 0, cpuShare = 0, drawnPerSecond = 0;
+    double startupMs = 0, pausesLateMs = 0, lateMs = 0, officeLateMs = 0, cpuShare = 0, drawnPerSecond = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -176,10 +178,11 @@ static void BM_WindowedBootToOffice(benchmark::State& state) {
             break;
         }
         const auto start = Clock::now();
-        double officeMs = -1, waitStartMs = 0, waitCpu = 0;
+        double bootMs = 0, officeMs = -1, officeClock = 0, waitStartMs = 0, waitCpu = 0;
         int drawn = 0;
         bool first = true;
         WindowHooks hooks;
+        hooks.afterBoot = [&](GameRun&) { bootMs = Ms(start, Clock::now()); };
         hooks.afterFrame = [&](GameRun& r, bool wasDrawn) {
             const double now = Ms(start, Clock::now());
             if (first) { // the loading screen is up: from here it only waits
@@ -191,6 +194,7 @@ static void BM_WindowedBootToOffice(benchmark::State& state) {
             drawn += wasDrawn ? 1 : 0;
             if (r.engine().sceneName() != "Sahne") return now < 15000.0;
             officeMs = now;
+            officeClock = r.engine().timeExact();
             waitCpu = CpuMs() - waitCpu;
             return false;
         };
@@ -203,13 +207,17 @@ static void BM_WindowedBootToOffice(benchmark::State& state) {
         state.SetIterationTime(officeMs / 1000.0);
         const double waitMs = officeMs - waitStartMs;
         startupMs = waitStartMs;
+        pausesLateMs = (officeClock - 5.0) * 1000.0;
         lateMs = waitMs - 5000.0;
+        officeLateMs = officeMs - bootMs - 5000.0;
         cpuShare = waitCpu / waitMs;
         drawnPerSecond = drawn / (waitMs / 1000.0);
     }
     std::filesystem::remove_all(dir);
     state.counters["startup_ms"] = startupMs;
+    state.counters["pauses_late_ms"] = pausesLateMs;
     state.counters["late_ms"] = lateMs;
+    state.counters["office_late_ms"] = officeLateMs;
     state.counters["cpu_of_core"] = cpuShare;
     state.counters["drawn_per_s"] = drawnPerSecond;
 }

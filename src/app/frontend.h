@@ -12,9 +12,10 @@
 
 namespace ie::app {
 
-// What a caller of the window's frame loop may watch (benchmarks): called after each frame
-// with whether it was drawn; returning false ends the loop as a close would.
+// What a caller of the window's frame loop may watch (benchmarks).
 struct WindowHooks {
+    std::function<void(GameRun&)> afterBoot; ///< the first scene is loaded; its clock starts with the next frame
+    // After each frame, with whether it was drawn; returning false ends the loop as a close would.
     std::function<bool(GameRun&, bool drawn)> afterFrame;
 };
 

@@ -2,10 +2,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 
+#include "app/frame_pacing.h"
 #include "app/frontend.h"
 #include "app/input_mapper.h"
 #include "app/stop_signal.h"
@@ -105,6 +108,7 @@ int RunWindowed(GameRun& run, const AppOptions& options, const WindowHooks& hook
             e.onEscape = [&e] { TapTopCloseButton(e); };
         };
         run.Boot();
+        if (hooks.afterBoot) hooks.afterBoot(run);
         std::string notice = run.saveNotice(); // in the player's language, known after the boot
         float noticeLeft = notice.empty() ? 0.0f : kNoticeSeconds;
 
@@ -175,9 +179,19 @@ int RunWindowed(GameRun& run, const AppOptions& options, const WindowHooks& hook
             }
             if (hooks.afterFrame && !hooks.afterFrame(run, draw)) break;
             // About 60 frames a second: sleep out the rest of the frame (a vsync present has
-            // mostly done so already), waking at once for input.
-            const double left = kFrameSeconds - SecondsSince(now);
-            if (left > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+            // mostly done so already), waking at once for input, and at the engine's next
+            // deadline if that comes first: the boot's pauses end on time, not up to a frame late.
+            const double spent = SecondsSince(now);
+            Engine& engine = run.engine();
+            const double deadlineIn =
+                SecondsToDeadline(engine.NextDeadline(), engine.timeExact(), engine.timeScale) - spent;
+            const FrameWait wait = PlanFrameWait(kFrameSeconds - spent, deadlineIn);
+            const Uint64 waitStart = SDL_GetPerformanceCounter();
+            const bool woken = wait.inputMs > 0 && SDL_WaitEventTimeout(nullptr, wait.inputMs) == 1;
+            if (!woken && wait.untilDeadline > 0) {
+                const double rest = wait.untilDeadline - SecondsSince(waitStart);
+                if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+            }
         }
 
         if (!options.screenshotOnExit.empty()) {

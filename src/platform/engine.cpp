@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/engine_impl.h"
 
@@ -490,6 +491,21 @@ void Engine::RunRoutines() {
         Resume(i, leaf);
     }
     rs.erase(std::remove_if(rs.begin(), rs.end(), [](const Impl::RoutineEntry& e) { return !e.root; }), rs.end());
+}
+
+double Engine::NextDeadline() const {
+    double next = std::numeric_limits<double>::infinity();
+    const double now = time_ + kTimeEpsilon; // what is due already runs in the next frame anyway
+    for (const auto& r : impl_->routines) {
+        if (!r.root || r.stopped || r.root.done()) continue;
+        Routine::Handle leaf = r.root;
+        while (leaf.promise().child) leaf = leaf.promise().child;
+        const auto& p = leaf.promise();
+        if (!p.waitingHttp && !p.waitingFrame && p.wakeAt > now) next = std::min(next, p.wakeAt);
+    }
+    for (const auto& d : impl_->destroys)
+        if (d.node && d.at > now) next = std::min(next, d.at);
+    return next;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -118,6 +118,11 @@ public:
     // Advances one frame.
     void Frame(float dt, const InputFrame& input = {});
 
+    // The earliest game time after now at which a timed wait ends or a delayed destroy is
+    // due (infinity when none): a frontend that sleeps between frames wakes for it, so a
+    // pause ends when it should rather than at the next frame after it.
+    double NextDeadline() const;
+
     float time() const { return static_cast<float>(time_); } ///< game seconds since start (scaled)
     double timeExact() const { return time_; }
     float deltaTime() const { return deltaTime_; }               ///< scaled; what Update gets

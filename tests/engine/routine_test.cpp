@@ -1,6 +1,8 @@
 // Routines: waits in scaled seconds, next-frame waits, nesting, requests, and stopping.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/fakes.h"
 
 namespace ie::test {
@@ -84,6 +86,21 @@ TEST(Routines, WaitCountsScaledGameSeconds) {
         for (int i = 0; i < 30 && frame == 0; ++i) e.Frame(c.dt);
         EXPECT_EQ(frame, c.frame) << "dt " << c.dt << " scale " << c.timeScale << " wait " << c.wait;
     }
+}
+
+// A free routine whose arguments could fill the scheduling state's first fields.
+Routine WaitThenRecord(double seconds, uint64_t* frame, Engine* e) {
+    co_await Wait(static_cast<float>(seconds));
+    *frame = e->frameCount();
+}
+
+TEST(Routines, ArgumentsNeverSetTheSchedulingState) {
+    Engine e({});
+    Host* h = e.sceneRoot().CreateChild("N")->AddBehaviour<Host>();
+    uint64_t frame = 0;
+    h->StartRoutine(WaitThenRecord(0.5, &frame, &e));
+    for (int i = 0; i < 30 && frame == 0; ++i) e.Frame(0.1f);
+    EXPECT_EQ(frame, 5u) << "the first wait lasts its seconds, not one frame";
 }
 
 TEST(Routines, NeverResumedInTheFrameTheySuspendedIn) {
@@ -190,6 +207,52 @@ TEST(Routines, HttpGetWithoutAServiceFails) {
     e.sceneRoot().CreateChild("N")->AddBehaviour<Host>()->StartRoutine(Fetch("u", &log, &e));
     e.Frame(0.1f);
     EXPECT_EQ(log.Join(), "fail:no HTTP service@1");
+}
+
+Routine WaitUntilThen(double at, int* done) {
+    co_await WaitUntil(at);
+    ++*done;
+}
+
+Routine NestedWait(float seconds) {
+    co_await NextFrame();
+    co_await [](float s) -> Routine { co_await Wait(s); }(seconds);
+}
+
+TEST(Routines, NextDeadlineIsTheSoonestTimedWaitOrDelayedDestroy) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    EventLog log;
+    ManualHttp http;
+    Services s;
+    s.http = &http;
+    Engine e(s);
+    EXPECT_EQ(e.NextDeadline(), kNone) << "nothing waits";
+
+    Node* n = e.sceneRoot().CreateChild("N");
+    Host* h = n->AddBehaviour<Host>();
+    h->StartRoutine(Fetch("u", &log, &e));
+    h->StartRoutine([]() -> Routine { co_await NextFrame(); }());
+    uint64_t frame = 0;
+    h->StartRoutine(RecordFrameAfterWait(&e, 0.0f, &frame)); // due at once: the next frame runs it
+    EXPECT_EQ(e.NextDeadline(), kNone) << "waits for an answer or a frame have no deadline";
+    e.Frame(0.1f);
+
+    int done = 0;
+    h->StartRoutine(WaitUntilThen(5.0, &done));
+    EXPECT_DOUBLE_EQ(e.NextDeadline(), 5.0);
+    Node* later = e.sceneRoot().CreateChild("Later");
+    later->AddBehaviour<Host>()->StartRoutine(NestedWait(0.3f));
+    e.Frame(0.1f); // the nested wait starts at 0.2
+    EXPECT_NEAR(e.NextDeadline(), 0.2 + 0.3, 1e-6) << "the innermost routine's wait counts";
+    e.Destroy(n->CreateChild("Spark"), 0.05f);
+    EXPECT_NEAR(e.NextDeadline(), 0.2 + 0.05, 1e-6) << "a delayed destroy is a deadline too";
+    e.Frame(0.1f);
+    EXPECT_NEAR(e.NextDeadline(), 0.2 + 0.3, 1e-6);
+    later->SetActive(false); // its routines stop
+    EXPECT_DOUBLE_EQ(e.NextDeadline(), 5.0);
+    while (done == 0 && e.frameCount() < 100) e.Frame(0.1f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(e.NextDeadline(), kNone) << "a deadline reached is gone";
 }
 
 TEST(Routines, RefusedOnAnInactiveNode) {
