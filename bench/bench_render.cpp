@@ -47,7 +47,7 @@ struct Canvas {
         TTF_Init();
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
         sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        renderer = std::make_unique<Renderer>(sdl.get(), AssetDir());
+        renderer = std::make_unique<Renderer>(sdl.get(), AssetDir(), surface.get());
         renderer->FitOutput();
         full.reset(SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 720, 1280));
         SDL_SetTextureBlendMode(full.get(), SDL_BLENDMODE_NONE);
@@ -116,7 +116,8 @@ void DrawOffice(benchmark::State& state, bool attack) {
         return;
     }
     canvas.renderer->DrawEngine(*office.engine, &office.particles, Overlay{});
-    double drawMs = 0, copyMs = 0;
+    const size_t missesBefore = canvas.renderer->sprites().misses();
+    double drawMs = 0, copyMs = 0, share = 0;
     int frame = 0;
     for (auto _ : state) {
         if (attack) {
@@ -135,6 +136,7 @@ void DrawOffice(benchmark::State& state, bool attack) {
         benchmark::DoNotOptimize(canvas.surface->pixels);
         const double ms = Ms(a, Clock::now());
         drawMs += ms;
+        share += canvas.renderer->lastDrawnShare();
         copyMs += canvas.CopyMs();
         state.SetIterationTime(ms / 1000.0);
     }
@@ -143,6 +145,8 @@ void DrawOffice(benchmark::State& state, bool attack) {
     state.counters["x_copy"] = drawMs / copyMs;
     state.counters["of_60hz"] = drawMs / n / kFrameBudgetMs;
     state.counters["pictures"] = canvas.renderer->picturesCopied();
+    state.counters["redrawn"] = share / n; // the share of the canvas drawn again a frame
+    state.counters["icon_misses"] = static_cast<double>(canvas.renderer->sprites().misses() - missesBefore) / n;
 }
 
 double CpuMs() {

@@ -106,7 +106,7 @@ bool OffscreenScreen::Ensure(std::string* error) {
         *error = std::string("cannot make the software renderer: ") + SDL_GetError();
         return false;
     }
-    renderer_ = std::make_unique<Renderer>(sdl_.get(), AssetDir());
+    renderer_ = std::make_unique<Renderer>(sdl_.get(), AssetDir(), surface_.get());
     renderer_->SetLetterbox(Letterbox::Fit(surface_->w, surface_->h));
     return true;
 }

@@ -1,6 +1,8 @@
 // Label layout and rendering.
 #include "app/label_cache.h"
 
+#include "app/texture_tag.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -151,6 +153,7 @@ LabelTexture LabelCache::Make(const LabelKey& key) {
     }
     out.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
     if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+    if (keepPixels_ && out.texture) KeepTexturePixels(out.texture.get(), canvas.release());
     out.w = width;
     out.h = height;
     return out;

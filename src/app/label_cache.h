@@ -69,10 +69,16 @@ public:
     size_t misses() const { return cache_.misses(); }
     size_t size() const { return cache_.size(); }
     void Clear() { cache_.Clear(); }
+    // Each new texture keeps its pixels in memory too (our own blending draws from them).
+    void SetKeepPixels(bool on) { keepPixels_ = on; }
+    // Textures pushed out stay alive until ReleaseDropped (the frame that used them is drawn).
+    void KeepDropped(bool on) { cache_.KeepDropped(on); }
+    void ReleaseDropped() { cache_.ReleaseDropped(); }
 
 private:
     LabelTexture Make(const LabelKey& key);
     SDL_Renderer* renderer_;
+    bool keepPixels_ = false;
     FontSet* fonts_;
     LruCache<LabelKey, LabelTexture, LabelKeyHash, LabelKeyEq> cache_;
 };

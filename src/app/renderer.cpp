@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/texture_tag.h"
 #include "platform/layout.h"
 
 namespace ie::app {
@@ -110,14 +111,36 @@ void VisitTreeDrawOrder(const std::vector<Node*>& roots, const std::function<voi
 
 // ---- renderer ---------------------------------------------------------------------------
 
-Renderer::Renderer(SDL_Renderer* renderer, const std::string& assetDir)
+Renderer::Renderer(SDL_Renderer* renderer, const std::string& assetDir, SDL_Surface* screen)
     : r_(renderer),
       fonts_(assetDir + "/fonts"),
       labels_(renderer, &fonts_),
       sprites_(renderer, assetDir + "/icons"),
-      shapes_(renderer) {
+      shapes_(renderer),
+      list_(renderer),
+      pictureList_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_ && screen) {
+        list_.SetTarget(screen);
+        labels_.SetKeepPixels(true);
+        sprites_.SetKeepPixels(true);
+        shapes_.SetKeepPixels(true);
+    }
+    pictureList_.SetDirect(false);
+    pictureList_.SetOwnBlendingOnly(true);
+    SetPartialFrames(true);
+}
+
+// A software screen keeps its pixels from one frame to the next, and its frames are
+// recorded first; a GPU screen is drawn at once, whole.
+void Renderer::SetPartialFrames(bool on) {
+    partial_ = on;
+    list_.SetDirect(!software_);
+    list_.Forget();
+    labels_.KeepDropped(software_);
+    sprites_.KeepDropped(software_);
+    shapes_.KeepDropped(software_);
 }
 
 Renderer::~Renderer() = default;
@@ -132,7 +155,7 @@ Xform Renderer::Base() const { return {lb_.scale, 0, 0, lb_.scale, lb_.offsetX, 
 
 void Renderer::SetClip(const Clip& c) {
     current_ = c;
-    SDL_RenderSetClipRect(r_, c.on ? &c.rect : nullptr);
+    list_.SetClipRect(c.on ? &c.rect : nullptr);
 }
 
 Renderer::Clip Renderer::ClipFor(const ie::DrawItem& item) const {
@@ -166,7 +189,10 @@ void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particl
     stack_.clear();
     pending_.clear();
 
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r_, &outW, &outH);
+    list_.Begin(outW, outH);
+    list_.SetDrawBlendMode(SDL_BLENDMODE_BLEND);
     canvasClip_.on = true;
     canvasClip_.rect = SDL_Rect{static_cast<int>(std::lround(lb_.offsetX)), static_cast<int>(std::lround(lb_.offsetY)),
                                 static_cast<int>(std::lround(kCanvasWidth * lb_.scale)),
@@ -188,8 +214,14 @@ void Renderer::DrawFrame(const DrawVisitor& visit, const ParticleSystem* particl
     SetClip(canvasClip_);
     for (const Deferred& d : deferred_) DrawDropdownList(d);
     DrawOverlay(overlay);
-    SDL_RenderSetClipRect(r_, nullptr);
+    list_.SetClipRect(nullptr);
     current_ = {};
+    if (!partial_) list_.Forget();
+    list_.Finish();
+    // Textures the caches let go of this frame were still to be drawn until now.
+    labels_.ReleaseDropped();
+    sprites_.ReleaseDropped();
+    shapes_.ReleaseDropped();
 }
 
 // ---- still layers ---------------------------------------------------------------------
@@ -266,7 +298,7 @@ void Renderer::Visit(const ie::DrawItem& item) {
         }
         FinishCapture();
     }
-    if (stillLayers_ && item.node->stillLayer) {
+    if (stillLayers_ && list_.ownBlending() && item.node->stillLayer) {
         capture_.on = true;
         capture_.head = item;
         capture_.items.assign(1, item);
@@ -285,12 +317,12 @@ void Renderer::ClearScreen() {
     if (!clearPending_) return;
     clearPending_ = false;
     const Clip saved = current_;
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+    list_.SetClipRect(nullptr);
+    list_.SetDrawColor(0, 0, 0, 255);
+    list_.Clear();
     SetClip(canvasClip_);
     SetDrawColor(Color{240, 242, 247, 255});
-    SDL_RenderFillRect(r_, &canvasClip_.rect);
+    list_.FillRect(canvasClip_.rect);
     SetClip(saved);
 }
 
@@ -316,7 +348,7 @@ void Renderer::FinishCapture() {
     auto reaches = [](float d) { return std::fabs(d) <= kPictureMargin && std::fabs(d - std::round(d)) < 1e-3f; };
     const bool near = reaches(origin.x - layer.origin.x) && reaches(origin.y - layer.origin.y);
     bool copy = false;
-    if (still && layer.picture && layer.hash == fingerprint && near) {
+    if (still && layer.pixels && layer.hash == fingerprint && near) {
         copy = layer.copyable;
     } else if (still && layer.seen == fingerprint) {
         copy = DrawPicture(layer, origin);
@@ -340,18 +372,16 @@ namespace {
 
 // The opaque parts of an ARGB picture as rectangles (rows with the same runs merged);
 // false when a pixel is neither opaque nor empty, or the parts are too scattered to pay.
-// SDL's software blend leaves an opaque pixel a few steps short of full alpha after a
-// translucent copy over it, so nearly full counts as opaque.
-bool OpaqueParts(const std::vector<Uint32>& px, int w, int h, std::vector<SDL_Rect>* out) {
+bool OpaqueParts(const PixelView& px, std::vector<SDL_Rect>* out) {
     constexpr size_t kMaxParts = 512;
-    constexpr Uint32 kOpaque = 248;
-    auto opaque = [](Uint32 p) { return (p >> 24) >= kOpaque; };
+    const int w = px.w, h = px.h;
+    auto opaque = [](Uint32 p) { return (p >> 24) == 255; };
     out->clear();
     std::vector<std::pair<int, int>> runs, last;
     std::vector<size_t> open; // index in *out of each run of the last row
     for (int y = 0; y < h; ++y) {
         runs.clear();
-        const Uint32* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        const Uint32* row = px.Row(y);
         for (int x = 0; x < w;) {
             const Uint32 a = row[x] >> 24;
             if (a == 0) { ++x; continue; }
@@ -379,26 +409,26 @@ bool OpaqueParts(const std::vector<Uint32>& px, int w, int h, std::vector<SDL_Re
 
 } // namespace
 
+// The layer drawn by our own blending into its picture in memory; false when a piece of it
+// needs SDL (turned or stretched), or the picture is not all opaque or empty pixels.
 bool Renderer::DrawPicture(StillLayer& layer, Vec2 origin) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
-    if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(r_)) return false;
+    if (w <= 0 || h <= 0) return false;
     const int m = static_cast<int>(kPictureMargin);
     w += 2 * m;
     h += 2 * m;
-    if (!layer.picture || layer.w != w || layer.h != h) {
-        layer.picture.reset(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-        layer.w = w;
-        layer.h = h;
-    }
-    if (!layer.picture) return false;
-    SDL_Texture* screen = SDL_GetRenderTarget(r_);
-    if (SDL_SetRenderTarget(r_, layer.picture.get()) != 0) return false;
+    if (!layer.pixels || layer.pixels->w != w || layer.pixels->h != h)
+        layer.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!layer.pixels) return false;
     const Clip saved = current_;
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-    SDL_RenderClear(r_);
+    std::swap(list_, pictureList_);
+    list_.SetTarget(layer.pixels.get());
+    list_.Begin(w, h);
+    list_.Forget();
+    list_.SetDrawBlendMode(SDL_BLENDMODE_NONE);
+    list_.SetDrawColor(0, 0, 0, 0);
+    list_.Clear();
     // Drawn m pixels right and down of the screen, and not cut at the canvas's edges: the
     // copy is cut where the layer is then.
     const Letterbox screenBox = lb_;
@@ -408,21 +438,17 @@ bool Renderer::DrawPicture(StillLayer& layer, Vec2 origin) {
     canvasClip_.rect = SDL_Rect{0, 0, w, h};
     const size_t parents = std::min(stack_.size(), static_cast<size_t>(std::max(0, capture_.head.depth)));
     for (size_t i = 0; i < parents; ++i) stack_[i].tx += static_cast<float>(m), stack_[i].ty += static_cast<float>(m);
-    toPicture_ = true;
     for (const ie::DrawItem& item : capture_.items) DrawOne(item);
     FlushPending(capture_.head.depth);
-    toPicture_ = false;
     for (size_t i = 0; i < parents; ++i) stack_[i].tx -= static_cast<float>(m), stack_[i].ty -= static_cast<float>(m);
     lb_ = screenBox;
     canvasClip_ = screenClip;
-    std::vector<Uint32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_RenderSetClipRect(r_, nullptr);
-    const bool read = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
-    SDL_SetRenderTarget(r_, screen);
+    const bool drawn = list_.Finish();
+    std::swap(list_, pictureList_);
+    SurfaceChanged(layer.pixels.get());
     SetClip(saved);
     layer.origin = origin;
-    layer.copyable = read && OpaqueParts(px, w, h, &layer.opaque);
-    SDL_SetTextureBlendMode(layer.picture.get(), SDL_BLENDMODE_NONE);
+    layer.copyable = drawn && OpaqueParts(PixelView::Of(layer.pixels.get()), &layer.opaque);
     return layer.copyable;
 }
 
@@ -452,7 +478,7 @@ void Renderer::CopyPicture(const StillLayer& layer, Vec2 origin, const ie::DrawI
     SetClip(ClipFor(head));
     for (const SDL_Rect& part : layer.opaque) {
         const SDL_Rect dst = PartOnScreen(layer, part, origin);
-        SDL_RenderCopy(r_, layer.picture.get(), &part, &dst);
+        list_.CopyPixels(layer.pixels.get(), part, dst);
     }
 }
 
@@ -535,8 +561,8 @@ void Renderer::DrawImageLook(const Image& img, const RectF& rect, const Xform& x
 
 // Opaque fills skip blending: SDL's software blend-fill is several times slower than a fill.
 void Renderer::SetDrawColor(Color col) {
-    SDL_SetRenderDrawBlendMode(r_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+    list_.SetDrawBlendMode(col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    list_.SetDrawColor(col.r, col.g, col.b, col.a);
 }
 
 // Large translucent fills on the software renderer are copies of a solid tile with an alpha
@@ -546,10 +572,10 @@ void Renderer::SetDrawColor(Color col) {
 void Renderer::FillRect(const SDL_Rect& r, Color col) {
     constexpr int kTileFromArea = 4096;
     SDL_Texture* tile = nullptr;
-    if (software_ && !toPicture_ && col.a < 255 && r.w * r.h >= kTileFromArea) tile = shapes_.Solid(col);
+    if (software_ && !list_.ownBlending() && col.a < 255 && r.w * r.h >= kTileFromArea) tile = shapes_.Solid(col);
     if (!tile) {
         SetDrawColor(col);
-        SDL_RenderFillRect(r_, &r);
+        list_.FillRect(r);
         return;
     }
     SDL_SetTextureAlphaMod(tile, col.a);
@@ -558,7 +584,7 @@ void Renderer::FillRect(const SDL_Rect& r, Color col) {
         for (int x = r.x; x < r.x + r.w; x += T) {
             SDL_Rect src{0, 0, std::min(T, r.x + r.w - x), std::min(T, r.y + r.h - y)};
             SDL_Rect dst{x, y, src.w, src.h};
-            SDL_RenderCopy(r_, tile, &src, &dst);
+            list_.Copy(tile, &src, &dst);
         }
     }
 }
@@ -577,7 +603,7 @@ void Renderer::FillRounded(int x0, int y0, int x1, int y1, int r, Color col) {
     Tint(corner, col);
     SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
     SDL_Rect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopy(r_, corner, &src[i], &dst[i]);
+    for (int i = 0; i < 4; ++i) list_.Copy(corner, &src[i], &dst[i]);
 }
 
 void Renderer::OutlineRounded(int x0, int y0, int x1, int y1, int r, int t, Color col) {
@@ -589,7 +615,7 @@ void Renderer::OutlineRounded(int x0, int y0, int x1, int y1, int r, int t, Colo
     SetDrawColor(col);
     if (r <= 0) {
         SDL_Rect sides[4] = {{x0, y0, w, t}, {x0, y1 - t, w, t}, {x0, y0 + t, t, h - 2 * t}, {x1 - t, y0 + t, t, h - 2 * t}};
-        SDL_RenderFillRects(r_, sides, 4);
+        for (const SDL_Rect& side : sides) list_.FillRect(side);
         return;
     }
     if (t >= r) {
@@ -598,19 +624,19 @@ void Renderer::OutlineRounded(int x0, int y0, int x1, int y1, int r, int t, Colo
         if (!box) return;
         Tint(box, col);
         SDL_Rect dst{x0, y0, w, h};
-        SDL_RenderCopy(r_, box, nullptr, &dst);
+        list_.Copy(box, nullptr, &dst);
         return;
     }
     SDL_Rect sides[4] = {{x0 + r, y0, w - 2 * r, t}, {x0 + r, y1 - t, w - 2 * r, t}, {x0, y0 + r, t, h - 2 * r},
                          {x1 - t, y0 + r, t, h - 2 * r}};
     for (const SDL_Rect& s : sides)
-        if (s.w > 0 && s.h > 0) SDL_RenderFillRect(r_, &s);
+        if (s.w > 0 && s.h > 0) list_.FillRect(s);
     SDL_Texture* corner = shapes_.Corner(r, t);
     if (!corner) return;
     Tint(corner, col);
     SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
     SDL_Rect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopy(r_, corner, &src[i], &dst[i]);
+    for (int i = 0; i < 4; ++i) list_.Copy(corner, &src[i], &dst[i]);
 }
 
 void Renderer::DrawBox(const RectF& rect, const Xform& xf, Color fill, float radius, Color outline, float outlineWidth,
@@ -650,7 +676,7 @@ void Renderer::DrawBox(const RectF& rect, const Xform& xf, Color fill, float rad
         if (!t) return;
         Vec2 c = xf.Apply(Centre(rc));
         SDL_Rect dst{static_cast<int>(std::lround(c.x - tw * 0.5f)), static_cast<int>(std::lround(c.y - th * 0.5f)), tw, th};
-        SDL_RenderCopy(r_, t, nullptr, &dst);
+        list_.Copy(t, nullptr, &dst);
     };
     if (hasFill) {
         RectF part = rect;
@@ -682,18 +708,30 @@ void Renderer::DrawSprite(const std::string& name, const RectF& rect, const Xfor
         src.w = std::max(1, static_cast<int>(std::lround(st->w * fill01)));
         dst.w = W * fill01;
     }
+    if (!xf.Rotated() && !flipX && !NearOne(k) && preserveAspect && fill01 >= 1.0f) {
+        // Grown or shrunk (a pulse): the icon drawn at that size, copied by whole pixels. It
+        // looks sharper than a stretched copy, and a partial frame can redraw part of it.
+        const int sw = static_cast<int>(std::lround(rect.w * L * k)), sh = static_cast<int>(std::lround(rect.h * L * k));
+        if (const SpriteTexture* sized = sw > 0 && sh > 0 ? sprites_.Get(name, sw, sh) : nullptr; sized && sized->texture) {
+            Tint(sized->texture.get(), tint);
+            SDL_Rect d{static_cast<int>(std::lround(c.x - sized->w * 0.5f)), static_cast<int>(std::lround(c.y - sized->h * 0.5f)),
+                       sized->w, sized->h};
+            list_.Copy(sized->texture.get(), nullptr, &d);
+            return;
+        }
+    }
     Tint(st->texture.get(), tint);
     if (!xf.Rotated() && !flipX) {
         if (NearOne(k) && (preserveAspect || (st->w == pw && st->h == ph))) {
             // Whole pixels keep the copy on SDL's fast unscaled path.
             SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), src.w, st->h};
-            SDL_RenderCopy(r_, st->texture.get(), &src, &d);
+            list_.Copy(st->texture.get(), &src, &d);
         } else {
-            SDL_RenderCopyF(r_, st->texture.get(), &src, &dst);
+            list_.CopyF(st->texture.get(), &src, &dst);
         }
     } else {
         SDL_FPoint centre{W * 0.5f, H * 0.5f};
-        SDL_RenderCopyExF(r_, st->texture.get(), &src, &dst, xf.AngleDeg(), &centre,
+        list_.CopyEx(st->texture.get(), &src, &dst, xf.AngleDeg(), &centre,
                           flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 }
@@ -726,12 +764,12 @@ int Renderer::DrawText(const std::string& text, const RectF& rect, const Xform& 
     if (!xf.Rotated()) {
         if (NearOne(k)) {
             SDL_Rect d{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), lt->w, lt->h};
-            SDL_RenderCopy(r_, lt->texture.get(), nullptr, &d);
+            list_.Copy(lt->texture.get(), nullptr, &d);
         } else {
-            SDL_RenderCopyF(r_, lt->texture.get(), nullptr, &dst);
+            list_.CopyF(lt->texture.get(), nullptr, &dst);
         }
     } else {
-        SDL_RenderCopyExF(r_, lt->texture.get(), nullptr, &dst, xf.AngleDeg(), nullptr, SDL_FLIP_NONE);
+        list_.CopyEx(lt->texture.get(), nullptr, &dst, xf.AngleDeg(), nullptr, SDL_FLIP_NONE);
     }
     return lt->lastLineWidth;
 }
@@ -741,7 +779,7 @@ void Renderer::DrawTriangle(Vec2 a, Vec2 b, Vec2 c, Color col, const Xform& xf) 
     Vec2 p[3] = {xf.Apply(a), xf.Apply(b), xf.Apply(c)};
     SDL_Vertex v[3];
     for (int i = 0; i < 3; ++i) v[i] = SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, sc, SDL_FPoint{0, 0}};
-    SDL_RenderGeometry(r_, nullptr, v, 3, nullptr, 0);
+    list_.Geometry(v, 3);
 }
 
 void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color col, const Xform& xf) {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/draw_list.h"
 #include "app/draw_signature.h"
 #include "app/fonts.h"
 #include "app/label_cache.h"
@@ -65,7 +66,9 @@ struct Overlay {
 
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, const std::string& assetDir);
+    // screen: the ARGB8888 surface a software renderer draws into, when the caller made it;
+    // its fills and copies are then blended by our own code, and still layers are kept.
+    Renderer(SDL_Renderer* renderer, const std::string& assetDir, SDL_Surface* screen = nullptr);
     ~Renderer();
 
     void SetLetterbox(const Letterbox& lb) { lb_ = lb; }
@@ -92,6 +95,16 @@ public:
     void SetStillLayers(bool on);
     // How many still layers the last frame copied from their picture.
     int picturesCopied() const { return picturesCopied_; }
+
+    // A software screen is drawn again only where the frame changed (on by default; tests
+    // compare both ways). A GPU screen is always drawn whole.
+    void SetPartialFrames(bool on);
+    // The screen no longer shows the last frame (a window shown again): the next is whole.
+    void ForgetScreen() { list_.Forget(); }
+    // The share of the output the last frame drew again, 0 to 1.
+    double lastDrawnShare() const { return list_.direct() ? 1.0 : list_.lastDrawnShare(); }
+    // Whether fills and copies are blended by our own code (a software screen in memory).
+    bool ownBlending() const { return list_.ownBlending(); }
 
     LabelCache& labels() { return labels_; }
     SpriteCache& sprites() { return sprites_; }
@@ -122,8 +135,7 @@ private:
     struct StillLayer {
         uint64_t hash = 0;          ///< fingerprint of the picture
         uint64_t seen = 0;          ///< fingerprint of the last frame it was drawn directly
-        TexturePtr picture;         ///< the output and kPictureMargin around it
-        int w = 0, h = 0;
+        SurfacePtr pixels;          ///< the output and kPictureMargin around it
         Vec2 origin;                ///< the layer's output position when the picture was drawn
         bool copyable = false;      ///< only opaque and empty pixels: copied without blending
         std::vector<SDL_Rect> opaque; ///< the opaque parts, in picture pixels
@@ -184,6 +196,9 @@ private:
     LabelCache labels_;
     SpriteCache sprites_;
     ShapeCache shapes_;
+    DrawList list_;           ///< every drawing call of the frame goes through here
+    DrawList pictureList_;    ///< swapped in while a still layer's picture is drawn
+    bool partial_ = false;
     const ParticleSystem* particles_ = nullptr;
     float time_ = 0;
     Clip canvasClip_;
@@ -191,7 +206,6 @@ private:
     std::vector<Xform> stack_;   ///< transform of each depth of the current path
     std::vector<Pending> pending_;
     bool software_ = false;   ///< SDL's software renderer: large translucent fills go through solid tiles
-    bool toPicture_ = false;  ///< drawing a still layer's picture
     bool stillLayers_ = true;
     bool clearPending_ = false; ///< the screen is cleared before the first thing drawn on it
     std::unordered_map<const Node*, StillLayer> layers_;

@@ -9,11 +9,18 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace ie::app {
 
+void ForgetTexture(SDL_Texture* t); // texture_tag.h
+
 struct SdlDeleter {
-    void operator()(SDL_Texture* t) const { if (t) SDL_DestroyTexture(t); }
+    void operator()(SDL_Texture* t) const {
+        if (!t) return;
+        ForgetTexture(t);
+        SDL_DestroyTexture(t);
+    }
     void operator()(SDL_Surface* s) const { if (s) SDL_FreeSurface(s); }
     void operator()(SDL_Renderer* r) const { if (r) SDL_DestroyRenderer(r); }
     void operator()(SDL_Window* w) const { if (w) SDL_DestroyWindow(w); }
@@ -53,7 +60,7 @@ public:
         auto it = index_.find(key);
         if (it != index_.end()) {
             cost_ -= it->second->cost;
-            order_.erase(it->second);
+            Drop(it->second);
             index_.erase(it);
         }
         order_.push_front(Entry{key, std::move(value), cost});
@@ -63,16 +70,23 @@ public:
         while (order_.size() > 1 && (order_.size() > capacity_ || cost_ > maxCost_)) {
             cost_ -= order_.back().cost;
             index_.erase(order_.back().key);
-            order_.pop_back();
+            Drop(std::prev(order_.end()));
         }
         return &order_.front().value;
     }
 
     void Clear() {
         index_.clear();
-        order_.clear();
+        while (!order_.empty()) Drop(order_.begin());
         cost_ = 0;
     }
+
+    // Values pushed out are kept until ReleaseDropped: a recorded frame may still draw them.
+    void KeepDropped(bool on) {
+        keepDropped_ = on;
+        if (!on) dropped_.clear();
+    }
+    void ReleaseDropped() { dropped_.clear(); }
     size_t size() const { return order_.size(); }
     size_t cost() const { return cost_; }
     size_t hits() const { return hits_; }
@@ -84,6 +98,12 @@ private:
         Value value;
         size_t cost;
     };
+    void Drop(typename std::list<Entry>::iterator it) {
+        if (keepDropped_) dropped_.push_back(std::move(it->value));
+        order_.erase(it);
+    }
+    bool keepDropped_ = false;
+    std::vector<Value> dropped_;
     size_t capacity_, maxCost_;
     size_t cost_ = 0;
     size_t hits_ = 0, misses_ = 0;

@@ -1,6 +1,8 @@
 // Icon rasterising and shape masks.
 #include "app/sprite_cache.h"
 
+#include "app/texture_tag.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -87,6 +89,7 @@ const SpriteTexture* SpriteCache::Get(const std::string& name, int w, int h) {
         if (t.texture) SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
         t.w = s->w;
         t.h = s->h;
+        if (keepPixels_ && t.texture) KeepTexturePixels(t.texture.get(), s.release());
     } else {
         // Said once per name: a missing icon is a build problem, not a player's.
         static std::unordered_set<std::string> told;
@@ -136,6 +139,7 @@ SDL_Texture* ShapeCache::Make(const Key& k) {
     SDL_UnlockSurface(s.get());
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s.get());
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (keepPixels_ && t) KeepTexturePixels(t, s.release());
     return t;
 }
 
@@ -179,6 +183,7 @@ SDL_Texture* ShapeCache::TurnedBox(int w, int h, int radius, int ring, float deg
         SDL_UnlockSurface(s.get());
         t.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
         if (t.texture) SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+        if (keepPixels_ && t.texture) KeepTexturePixels(t.texture.get(), s.release());
     }
     *outW = t.w;
     *outH = t.h;
@@ -195,6 +200,11 @@ SDL_Texture* ShapeCache::Solid(Color rgb) {
         std::vector<Uint32> pixels(static_cast<size_t>(kSolidTile) * kSolidTile, 0xFF000000u | key);
         SDL_UpdateTexture(t.get(), nullptr, pixels.data(), kSolidTile * 4);
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        if (keepPixels_) {
+            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, kSolidTile, kSolidTile, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (copy) SDL_FillRect(copy, nullptr, 0xFF000000u | key);
+            if (copy) KeepTexturePixels(t.get(), copy);
+        }
     }
     return solids_.Insert(key, std::move(t), static_cast<size_t>(kSolidTile) * kSolidTile * 4)->get();
 }

@@ -26,6 +26,11 @@ public:
     const SpriteTexture* Get(const std::string& name, int w, int h);
     size_t hits() const { return cache_.hits(); }
     size_t misses() const { return cache_.misses(); }
+    // Each new texture keeps its pixels in memory too (our own blending draws from them).
+    void SetKeepPixels(bool on) { keepPixels_ = on; }
+    // Textures pushed out stay alive until ReleaseDropped (the frame that used them is drawn).
+    void KeepDropped(bool on) { cache_.KeepDropped(on); }
+    void ReleaseDropped() { cache_.ReleaseDropped(); }
 
 private:
     struct Key {
@@ -39,6 +44,7 @@ private:
         }
     };
     SDL_Renderer* renderer_;
+    bool keepPixels_ = false;
     std::string iconDir_;
     LruCache<Key, SpriteTexture, KeyHash> cache_;
 };
@@ -61,6 +67,17 @@ public:
     // times faster than its blended fill.
     static constexpr int kSolidTile = 256;
     SDL_Texture* Solid(Color rgb);
+    void SetKeepPixels(bool on) { keepPixels_ = on; }
+    void KeepDropped(bool on) {
+        cache_.KeepDropped(on);
+        turned_.KeepDropped(on);
+        solids_.KeepDropped(on);
+    }
+    void ReleaseDropped() {
+        cache_.ReleaseDropped();
+        turned_.ReleaseDropped();
+        solids_.ReleaseDropped();
+    }
 
 private:
     struct Key {
@@ -94,6 +111,7 @@ private:
     };
     SDL_Texture* Make(const Key& k);
     SDL_Renderer* renderer_;
+    bool keepPixels_ = false;
     LruCache<Key, TexturePtr, KeyHash> cache_{256, 48u << 20};
     LruCache<TurnedKey, Turned, TurnedHash> turned_{128, 32u << 20};
     LruCache<uint32_t, TexturePtr, ColourHash> solids_{32, 8u << 20};

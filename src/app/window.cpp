@@ -172,6 +172,7 @@ int RunWindowed(GameRun& run, const AppOptions& options, const WindowHooks& hook
             const uint64_t look = renderer.Signature(run.engine(), &particles, overlay);
             const bool draw = redraw || look != shown;
             if (draw) {
+                if (redraw) renderer.ForgetScreen(); // the window's pixels may be gone
                 renderer.DrawEngine(run.engine(), &particles, overlay);
                 SDL_RenderPresent(sdl.get());
                 shown = look;

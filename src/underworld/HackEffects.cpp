@@ -29,9 +29,11 @@ ie::Color Stacked(ie::Color over, ie::Color under) {
     return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), static_cast<unsigned char>(std::lround(alpha * 255.0f))};
 }
 
-// Scrolling scanlines, flickering, with a tear band that jumps about. The flickering tint
-// lies under the attack panel's own tint: where the panel covers the office the two are one
-// fill (the panel's), and the glitch tints only the strips of office the panel leaves.
+// Scanlines over a steady tint, with tear bands that jump about. The tint lies under the
+// attack panel's own tint: where the panel covers the office the two are one fill (the
+// panel's), and the glitch tints only the strips of office the panel leaves. The lines and
+// the tint stand still and the tears jump a few times a second, so a frame of the attack
+// draws little more than the office did.
 class GlitchScanlines : public ie::Behaviour {
 public:
     std::vector<ie::Node*> lines;
@@ -44,11 +46,8 @@ public:
     void OnDisable() override { ShowTint(tintColour_, false); }
 
     void Update(float dt) override {
-        scroll_ += dt * 90.0f;
-        if (scroll_ >= spacing) scroll_ -= spacing;
-        for (size_t i = 0; i < lines.size(); ++i) lines[i]->pos.y = static_cast<float>(i) * spacing + scroll_;
         flicker_ += dt;
-        if (flicker_ < 0.06f) return;
+        if (flicker_ < 0.12f) return;
         flicker_ = 0.0f;
         const float h = node()->size.y;
         for (ie::Node* t : tears) {
@@ -57,7 +56,6 @@ public:
             t->pos.x = rng_.Range(-60.0f, 20.0f);
             t->SetActive(rng_.Unit() < 0.6f);
         }
-        tintColour_.a = static_cast<unsigned char>(rng_.Range(24.0f, 64.0f));
         ShowTint(tintColour_, pageTint && pageTint->node && pageTint->node->activeInHierarchy());
     }
 
@@ -76,13 +74,14 @@ private:
     }
 
     GlitchRandom rng_{0x51ED2701u};
-    float scroll_ = 0.0f, flicker_ = 0.0f;
+    float flicker_ = 0.0f;
     ie::Color tintColour_{255, 0, 70, 40};
     ie::Color pageBase_{};
     bool merging_ = false;
 };
 
-// Colour blocks that jump every few frames, and the office shaking under them.
+// Colour blocks that jump every few frames, and the office jolted now and then: a jolt moves
+// everything, so it comes in short bursts rather than all the time.
 class GlitchBlocks : public ie::Behaviour {
 public:
     std::vector<ie::Node*> blocks;
@@ -91,13 +90,16 @@ public:
     void OnEnable() override {
         if (shake) base_ = shake->pos;
         timer_ = 1.0f;
+        untilNext_ = 0.4f;
+        knocks_ = 0;
     }
     void OnDisable() override {
         if (shake) shake->pos = base_;
     }
     void Update(float dt) override {
+        Jolt(dt);
         timer_ += dt;
-        if (timer_ < 0.07f) return;
+        if (timer_ < 0.1f) return;
         timer_ = 0.0f;
         const float w = node()->size.x, h = node()->size.y;
         for (ie::Node* b : blocks) {
@@ -105,14 +107,29 @@ public:
             b->size = {rng_.Range(60.0f, 300.0f), rng_.Range(10.0f, 46.0f)};
             b->pos = {rng_.Range(-20.0f, w - 40.0f), rng_.Range(0.0f, h - 20.0f)};
         }
-        // Whole pixels: the office's kept pictures move along instead of being drawn again.
-        if (shake) shake->pos = {base_.x + std::round(rng_.Range(-9.0f, 9.0f)), base_.y + std::round(rng_.Range(-4.0f, 4.0f))};
     }
 
 private:
+    // Two quick knocks 0.05 s apart, then the office settles until the next jolt 1 to 2 s later.
+    void Jolt(float dt) {
+        if (!shake || (untilNext_ -= dt) > 0) return;
+        if (knocks_ < 2) {
+            // Whole pixels: the office's kept pictures move along instead of being drawn again.
+            shake->pos = {base_.x + std::round(rng_.Range(-9.0f, 9.0f)), base_.y + std::round(rng_.Range(-4.0f, 4.0f))};
+            ++knocks_;
+            untilNext_ = 0.05f;
+            return;
+        }
+        shake->pos = base_;
+        knocks_ = 0;
+        untilNext_ = rng_.Range(1.0f, 2.0f);
+    }
+
     GlitchRandom rng_{0xB10C5u};
     ie::Vec2 base_;
     float timer_ = 0.0f;
+    float untilNext_ = 0.0f;
+    int knocks_ = 0;
 };
 
 } // namespace

@@ -25,7 +25,7 @@ struct Screen {
     Screen(const std::string& assets, bool stillLayers) {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
         sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        renderer = std::make_unique<Renderer>(sdl.get(), assets);
+        renderer = std::make_unique<Renderer>(sdl.get(), assets, surface.get());
         renderer->FitOutput();
         renderer->SetStillLayers(stillLayers);
     }

@@ -1,10 +1,13 @@
-// The real office drawn with its still layers kept as pictures and drawn directly, frame by
-// frame, calm and under attack: the pictures change how fast, never what is seen.
+// The real game drawn the fast way (still layers kept as pictures, frames drawn again only
+// where they changed) and the plain way (everything, every frame), frame by frame: the
+// office calm and under attack, and the other screens with their lists scrolled. The fast
+// way changes how fast, never what is seen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "app/particles.h"
@@ -32,9 +35,10 @@ struct Screen {
     Screen(int w, int h, bool stillLayers) {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        renderer = std::make_unique<Renderer>(sdl.get(), AssetDir());
+        renderer = std::make_unique<Renderer>(sdl.get(), AssetDir(), surface.get());
         renderer->FitOutput();
         renderer->SetStillLayers(stillLayers);
+        renderer->SetPartialFrames(stillLayers);
     }
     ~Screen() {
         renderer.reset();
@@ -125,5 +129,35 @@ TEST_F(OfficePictures, CalmAndAttackedOfficeLookTheSameWithAndWithoutPictures) {
         EXPECT_TRUE(everCopied) << size.name << ": the attacked office keeps pictures";
         GameManager::Hacked = false;
         Frames(30);
+    }
+}
+
+namespace {
+
+ScrollList* FirstList(Node& n) {
+    if (auto* list = n.As<ScrollList>(); list && n.activeInHierarchy() && list->MaxScroll() > 0) return list;
+    for (const auto& c : n.children())
+        if (ScrollList* found = FirstList(*c)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(OfficePictures, EveryScreenLooksTheSameDrawnInPartsAndWhole) {
+    Screen direct(720, 1280, false), layered(720, 1280, true);
+    bool copied = false;
+    for (const char* scene : {"eShop", "Mining", "Map", "invest", "Freelancers", "Coupons", "MapBaloon", "Sahne"}) {
+        engine_->LoadSceneNow(scene);
+        for (int frame = 0; frame < 12; ++frame) {
+            EXPECT_EQ(DrawBoth(direct, layered, &copied), 0) << scene << ", frame " << frame;
+            Frames(1);
+        }
+        if (ScrollList* list = FirstList(engine_->sceneRoot())) {
+            for (int step = 0; step < 6; ++step) {
+                list->scroll = std::min(list->MaxScroll(), list->scroll + 37.5f);
+                Frames(1);
+                EXPECT_EQ(DrawBoth(direct, layered, &copied), 0) << scene << ", scrolled " << step;
+            }
+        }
     }
 }

@@ -34,7 +34,7 @@ protected:
         // A plain red square icon, to find by colour.
         std::ofstream(assets_ / "icons" / "red-square.svg")
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><rect width=\"32\" height=\"32\" fill=\"#ff0000\"/></svg>";
-        renderer_ = std::make_unique<Renderer>(sdl_.get(), assets_.string());
+        renderer_ = std::make_unique<Renderer>(sdl_.get(), assets_.string(), surface_.get());
         renderer_->FitOutput();
         root_ = std::make_unique<Node>("Root");
         root_->size = {720, 1280};
