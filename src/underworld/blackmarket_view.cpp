@@ -131,7 +131,7 @@ void BuildUpgradeRow(ie::Node& list, MarketUpgrade kind, const ui::Rect& r) {
     ie::Node* disc = ui::Group(*row, "Glow", 12, (r.h - 96) / 2, 96, 96);
     disc->SetWidget<ie::Image>(ie::Color{40, 230, 255, 40}, 48);
     ui::Icon(*disc, "Picture", c.icon, 12, 12, 72, 72);
-    const float textW = r.w - 120 - 210;
+    const float textW = r.w - 120 - 216; // to 16 px before the button
     ie::Label* title = Neon(ui::Text(*row, "Title", "", 120, 10, textW, 40, ui::text::Small, neon::Text, ie::Align::Left));
     title->wrap = false;
     kit::BindText(title, Column(&c.title));
@@ -164,9 +164,12 @@ void BuildGoodsRow(ie::Node& list, const BlackMarketRowContent& c, int position,
     row->DontForget = c.dontForget;
     row->programNo = position;
     ui::Icon(*card, "Picture", c.icon, 12, 16, 76, 76);
-    ie::Label* title = Neon(ui::Text(*card, "Title", "", 96, 8, r.w - (c.item ? 150 : 104), 56, ui::text::Small, neon::Text, ie::Align::Left));
+    // The words keep 16 px from the card's right edge (an office item's, from its check mark).
+    constexpr float kTextX = 96, kRightPad = 16;
+    ie::Label* title = Neon(ui::Text(*card, "Title", "", kTextX, 8, r.w - kTextX - (c.item ? 54 : kRightPad), 56, ui::text::Small,
+                                     neon::Text, ie::Align::Left));
     kit::BindText(title, Column(&c.title));
-    kit::BindText(ui::Text(*card, "Subtitle", "", 96, 64, r.w - 104, 52, ui::text::Tiny, neon::Muted, ie::Align::Left),
+    kit::BindText(ui::Text(*card, "Subtitle", "", kTextX, 64, r.w - kTextX - kRightPad, 52, ui::text::Tiny, neon::Muted, ie::Align::Left),
                   Column(&c.subtitle));
     const EffectList* effects = &c.effects;
     ie::Label* unit = Neon(ui::Text(*card, "Unit", "", 14, 116, r.w - 28, 46, ui::text::Tiny, neon::Lime, ie::Align::Left));

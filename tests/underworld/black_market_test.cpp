@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/infoManager.h"
 #include "shop/SatinAlinanPaketler.h"
+#include "support/text_layout.h"
 #include "training/player_fixture.h"
 #include "underworld/BlackMarketUpgrade.h"
 #include "underworld/BlackMarketitemShop.h"
@@ -45,6 +46,39 @@ protected:
         return t;
     }
 };
+
+// Every row's words, as drawn in each language, keep clear of the card's edge and of the
+// upgrade buttons.
+TEST_F(BlackMarket, TheRowsWordsKeepClearOfEdgesAndButtonsInEveryLanguage) {
+    constexpr int kMinGap = 12;
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    auto drawnRight = [&](const ie::Label& l) {
+        const int w = layout.DrawnWidth(l);
+        EXPECT_GT(w, 0) << l.text;
+        EXPECT_LE(w, l.node->size.x) << l.text;
+        return l.node->pos.x + static_cast<float>(w);
+    };
+    layout.InEveryLanguage([&](int language) {
+        Open(0);
+        for (size_t i = 0; i < BlackMarketSettings().rows.size(); ++i) {
+            ie::Node* card = Row(static_cast<int>(i))->node();
+            for (const char* part : {"Title", "Subtitle"}) {
+                const ie::Label* l = card->FindChild(part)->As<ie::Label>();
+                EXPECT_LE(drawnRight(*l), card->size.x - kMinGap) << language << ": " << l->text;
+            }
+        }
+        for (const char* name : {"MailUpgrade", "LlamaUpgrade", "SiliconUpgrade"}) {
+            ie::Node* row = Node(name);
+            ASSERT_NE(row, nullptr) << name;
+            const float button = row->FindChild("Upgrade")->pos.x;
+            for (const char* part : {"Title", "Subtitle"}) {
+                const ie::Label* l = row->FindChild(part)->As<ie::Label>();
+                EXPECT_LE(drawnRight(*l), button - kMinGap) << language << ": " << l->text;
+            }
+        }
+    });
+}
 
 TEST_F(BlackMarket, TheRowsSpeakThePlayersLanguage) {
     struct Case {
