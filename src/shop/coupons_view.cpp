@@ -1,4 +1,5 @@
 // The coupon screen: the coupons held, the pending-coupon preview and six upgrade rows.
+#include <algorithm>
 #include <string>
 
 #include "kit/SoundManager.h"
@@ -28,7 +29,9 @@ void BuildRow(ie::Node& parent, CouponKind kind, const ui::Rect& r) {
     shop->birim = ShopSettings().couponRows[k].birim;
     shop->kupon = ShopSettings().couponRows[k].kupon;
     ui::Icon(*row, "Icon", kKindIcons[k], 14, (r.h - 64) / 2, 64, 64);
-    shop->_yuzdekac = ui::Text(*row, "_yuzdekac", "", 92, 8, 330, 44, ui::text::Small, ui::color::Text, ie::Align::Left);
+    constexpr float kButtonW = 200, kTextX = 92, kGap = 14;
+    const float buttonX = r.w - kButtonW - 14, textEnd = buttonX - kGap; // the words stop short of the button
+    shop->_yuzdekac = ui::Text(*row, "_yuzdekac", "", kTextX, 8, textEnd - kTextX, 44, ui::text::Small, ui::color::Text, ie::Align::Left);
     shop->_yuzdekac->bold = true;
     ie::Label* lv = ui::Text(*row, "LevelWord", "", 92, 54, 90, 40, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left);
     kit::BindText(lv, [] { return ShopWords(ShopText::Level); });
@@ -36,8 +39,9 @@ void BuildRow(ie::Node& parent, CouponKind kind, const ui::Rect& r) {
     shop->_upgkac->bold = true;
     shop->_birimkac = ui::Text(*row, "_birimkac", "", 240, 54, 90, 40, ui::text::Body, ui::color::Good, ie::Align::Left);
     shop->_birimkac->bold = true;
-    shop->_nextyuzde = ui::Text(*row, "_nextyuzde", "", 330, 54, 100, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
-    shop->_upgbtn = ui::TextButton(*row, "_upgbtn", "", r.w - 214, (r.h - 80) / 2, 200, 80, nullptr, ui::color::Accent);
+    shop->_nextyuzde = ui::Text(*row, "_nextyuzde", "", 330, 54, std::min(100.0f, textEnd - 330), 40, ui::text::Small, ui::color::TextMuted,
+                                ie::Align::Left);
+    shop->_upgbtn = ui::TextButton(*row, "_upgbtn", "", buttonX, (r.h - 80) / 2, kButtonW, 80, nullptr, ui::color::Accent);
     ui::Icon(*shop->_upgbtn->node, "Arrow", "up-arrow", 8, 20, 40, 40);
     shop->_couponfiyati = ui::ButtonLabel(*shop->_upgbtn->node);
     shop->_couponfiyati->node->SetRect(44, 0, 150, 80);

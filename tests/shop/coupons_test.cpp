@@ -9,6 +9,7 @@
 #include "base/game_state.h"
 #include "shop/CouponBuyShop.h"
 #include "shop/TotalCouponsText.h"
+#include "support/text_layout.h"
 #include "training/player_fixture.h"
 
 using player_test::EPP;
@@ -32,6 +33,27 @@ protected:
         return row;
     }
 };
+
+// Each row's name and next step, as drawn in each language, stop short of its button.
+TEST_F(Coupons, TheRowsWordsStopShortOfTheirButtonsInEveryLanguage) {
+    constexpr int kMinGap = 12;
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    layout.InEveryLanguage([&](int language) {
+        Open(5000);
+        for (const char* name : {"MailRow", "FreelancerRow", "InvestRow", "ReputationRow", "CouponRow", "GameRow"}) {
+            ie::Node* row = Node(name);
+            ASSERT_NE(row, nullptr) << name;
+            const float button = row->FindChild("_upgbtn")->pos.x;
+            for (const char* part : {"_yuzdekac", "_nextyuzde"}) {
+                const ie::Label* l = row->FindChild(part)->As<ie::Label>();
+                const int drawn = layout.DrawnWidth(*l);
+                ASSERT_GT(drawn, 0) << language << " " << name << " " << part;
+                EXPECT_LE(l->node->pos.x + static_cast<float>(drawn), button - kMinGap) << language << ": " << l->text;
+            }
+        }
+    });
+}
 
 TEST_F(Coupons, PricesUseSixtyWhenTheScreenOpensAndNinetyAfterAPurchase) {
     struct Case {
