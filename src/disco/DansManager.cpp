@@ -19,9 +19,7 @@ IE_STATE_DEFINE(DansManager, IE_DANSMANAGER_FIELDS);
 
 namespace {
 
-void Show(ie::Node* n, bool on) {
-    if (n && n->activeSelf() != on) n->SetActive(on);
-}
+using ie::Show;
 
 void Emit(ie::Node* n, bool on) {
     if (!n || !n->particles()) return;

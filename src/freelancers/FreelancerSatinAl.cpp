@@ -19,9 +19,7 @@ namespace {
 
 std::string Money(double v) { return "$" + ShortScaleString::parseDouble(v, 3, 1000000); }
 
-void Show(ie::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ie::Show;
 
 void Play(ie::Node* n, const char* clip) {
     if (!n) return;

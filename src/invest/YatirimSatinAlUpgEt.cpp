@@ -16,9 +16,7 @@ namespace key = city::key;
 
 namespace {
 std::string Money(double v) { return "$" + ShortScaleString::parseDouble(v, 3, 1000000); }
-void Show(ie::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ie::Show;
 
 const kit::LevelRules kRules{city::kMilestoneStep,
                              {90, 50},

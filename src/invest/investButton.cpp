@@ -16,9 +16,7 @@
 namespace key = portfolio::key;
 
 namespace {
-void Show(ie::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ie::Show;
 std::string Dollars(int64_t v) { return "$" + ExtensionMethod::formatStringWithDot(v); }
 void Play(std::string_view clip) { SoundManager::RandomizeSfx(SoundManager::Clip(clip)); }
 void AddFans(int64_t fans) {

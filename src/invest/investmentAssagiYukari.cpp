@@ -7,9 +7,7 @@
 #include "platform/node.h"
 
 namespace {
-void Show(ie::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ie::Show;
 } // namespace
 
 void investmentAssagiYukari::Start() {

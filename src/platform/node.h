@@ -163,4 +163,9 @@ private:
     std::unique_ptr<ParticleEmitter> particles_;
 };
 
+// Shows or hides a node that may be missing (a screen built without that part).
+inline void Show(Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+
 } // namespace ie

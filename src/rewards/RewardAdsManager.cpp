@@ -16,9 +16,7 @@ RewardAdsManager* RewardAdsManager::instance = nullptr;
 
 namespace {
 
-void Show(ie::Node* n, bool on) {
-    if (n && n->activeSelf() != on) n->SetActive(on);
-}
+using ie::Show;
 
 bool Shown(const ie::Node* n) { return n && n->activeInHierarchy(); }
 

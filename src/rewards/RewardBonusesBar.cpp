@@ -18,9 +18,7 @@ int64_t NowUtc() {
     return clock ? clock->NowUtc().unixSeconds : 0;
 }
 
-void Show(ie::Node* n, bool on) {
-    if (n && n->activeSelf() != on) n->SetActive(on);
-}
+using ie::Show;
 
 } // namespace
 

@@ -14,9 +14,7 @@ using G = GameManagerState;
 
 namespace {
 
-void Show(ie::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ie::Show;
 
 // The office's clock and experience are kept before another scene is loaded.
 void Leave(const char* scene) {

@@ -15,6 +15,7 @@
 IE_STATE_DEFINE(BottomButtons, IE_BOTTOMBUTTONS_FIELDS);
 
 namespace {
+using ie::Show;
 
 ie::Node* FindPanel(ie::Node* given, const char* name) {
     if (given) return given;
@@ -61,10 +62,6 @@ void BottomButtons::Update(float) {
 }
 
 void BottomButtons::Dim() { BackgroundAktif::Aktif = true; }
-
-void BottomButtons::Show(ie::Node* panel, bool on) {
-    if (panel && panel->activeSelf() != on) panel->SetActive(on);
-}
 
 void BottomButtons::SaveClock() {
     keys::Exp.Set(GameManager::_Exp);

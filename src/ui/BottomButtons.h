@@ -70,7 +70,6 @@ public:
 
 private:
     void Dim();
-    static void Show(ie::Node* panel, bool on);
     void SaveClock(); ///< "Exp" and "SaatKac" before leaving for the studio screens
     std::optional<int> shownCount_; ///< the count on the label, to write it only on a change
 };

@@ -36,9 +36,7 @@ static_assert(std::size(kHackTexts) == static_cast<size_t>(HackText::Count), "on
 
 std::function<std::string()> HackWords(HackText id) { return LocalTextFn<kHackTexts>(id); }
 
-void Show(ie::Node* n, bool on) {
-    if (n && n->activeSelf() != on) n->SetActive(on);
-}
+using ie::Show;
 
 constexpr ie::Color kDark{30, 22, 42, 255};
 constexpr ie::Color kHackRed{236, 64, 84, 255};
