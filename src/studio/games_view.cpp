@@ -26,7 +26,7 @@ void BuildScene(ie::Node& root) {
     StudioBackdrop(root);
     ui::Card head = ui::MakeCard(root, "Header", {10, ui::kContentTop, 700, 120});
     ui::Icon(*head.node, "Icon", "bar-chart", 18, 16, 88, 88);
-    ie::Label* title = ui::Text(*head.node, "Title", "", 120, 8, 340, 60, ui::text::Title, ui::color::Text, ie::Align::Left);
+    ie::Label* title = ui::Text(*head.node, "Title", "", 120, 8, 334, 60, ui::text::Title, ui::color::Text, ie::Align::Left);
     title->bold = true;
     kit::BindText(ui::Text(*head.node, "Line", "", 120, 70, 240, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left),
                   [] { return Say(Text::GamesReleased); });
@@ -46,7 +46,7 @@ void BuildScene(ie::Node& root) {
     if (!create->interactable) create->color = ui::color::TextMuted; // not a green button that does nothing
     if (locked) {
         ui::Icon(*create->node, "Lock", "locked", 14, 19, 38, 38);
-        createText->node->SetRect(56, 0, 146, 76);
+        createText->node->SetRect(56, 0, 142, 76); // clear of the button's right edge
     }
 
     ie::Node* listNode = ui::Group(root, "CreatedApp", 0, kListTop, ie::kCanvasWidth, kListBottom - kListTop);

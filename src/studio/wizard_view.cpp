@@ -252,10 +252,11 @@ void BuildScene(ie::Node& root) {
     ui::Card head = ui::MakeCard(root, "Header", {10, ui::kContentTop, 700, 120});
     ui::Icon(*head.node, "Icon", "joystick", 18, 16, 88, 88);
     auto steps = std::make_shared<StepRow>();
-    steps->title = ui::Text(*head.node, "Title", "", 120, 10, 474, 60, ui::text::Title, ui::color::Text, ie::Align::Left);
+    constexpr float kLeaveX = 700 - 96, kTextW = kLeaveX - 16 - 120; // the words end 16 px before the cross
+    steps->title = ui::Text(*head.node, "Title", "", 120, 10, kTextW, 60, ui::text::Title, ui::color::Text, ie::Align::Left);
     steps->title->bold = true;
-    steps->line = ui::Text(*head.node, "Line", "", 120, 70, 474, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
-    LeaveWizardButton(*head.node, 700 - 96, 21);
+    steps->line = ui::Text(*head.node, "Line", "", 120, 70, kTextW, 40, ui::text::Small, ui::color::TextMuted, ie::Align::Left);
+    LeaveWizardButton(*head.node, kLeaveX, 21);
     BuildSteps(root, *steps);
 
     ie::Node* wizardNode = ui::Group(root, CreateApplication::kNodeName, 0, 0, ie::kCanvasWidth, ie::kCanvasHeight);

@@ -6,6 +6,7 @@
 #include "studio/GameDeviconsSub.h"
 #include "kit/ui_kit.h"
 #include "studio/studio_fixture.h"
+#include "support/text_layout.h"
 
 namespace studio_test {
 namespace {
@@ -296,6 +297,59 @@ TEST(StudioContent, ABadFileNamesTheFieldAndTheShippedOneLoads) {
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
     }
     ASSERT_TRUE(studio::LoadContent(&error)) << error; // the shipped options back for the other tests
+}
+
+} // namespace
+} // namespace studio_test
+
+namespace studio_test {
+namespace {
+
+// The headers' titles, as drawn in each language, stop short of the header's button: on
+// every page of the wizard, and on the games list open and locked.
+TEST_F(Studio, TheHeaderTitlesStopShortOfTheirButtonsInEveryLanguage) {
+    constexpr int kMinGap = 16; // a big title wants more room than a card's line
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    auto rightOf = [&](const ie::Label& l) {
+        const float w = static_cast<float>(layout.DrawnWidth(l));
+        EXPECT_GT(w, 0) << l.text;
+        return l.node->pos.x + (l.align == ie::Align::Centre ? (l.node->size.x + w) / 2 : w);
+    };
+    layout.InEveryLanguage([&](int language) {
+        OpenWizard();
+        const char* next[] = {"setPlatform", "setCategory", "setType_name", "setDikkat"};
+        for (int page = 0; page < 4; ++page) {
+            Frames(1);
+            ie::Node* header = engine->FindPath("Header");
+            const float cross = header->FindChild("BackButton")->pos.x;
+            for (const char* part : {"Title", "Line"}) {
+                const ie::Label* l = header->FindChild(part)->As<ie::Label>();
+                EXPECT_LE(rightOf(*l), cross - kMinGap) << language << " page " << page << ": " << l->text;
+            }
+            if (page == 0) Tap("Platform0");
+            if (page == 1) Tap("Category0");
+            if (page == 2) {
+                engine->FindPath("NameField")->As<ie::InputField>()->SetText("Moon Rush");
+                Tap("Icon1");
+            }
+            if (page == 3) Tap("Focus0");
+            Frames(1);
+            Tap(next[page]);
+        }
+        for (int level : {30, 1}) {
+            GameManager::_Level = level;
+            Commit();
+            LoadScene("Games", 2);
+            ie::Node* header = engine->FindPath("Header");
+            ie::Node* button = header->FindChild("NewGameButton");
+            const ie::Label* title = header->FindChild("Title")->As<ie::Label>();
+            EXPECT_LE(rightOf(*title), button->pos.x - kMinGap) << language << " level " << level << ": " << title->text;
+            const ie::Label* caption = button->FindChild("Text")->As<ie::Label>();
+            EXPECT_LE(rightOf(*caption), button->size.x - 8) << language << " level " << level << ": " << caption->text;
+        }
+        GameManager::_Level = 30;
+    });
 }
 
 } // namespace
