@@ -211,3 +211,5 @@ std::string ShortScaleString::parseInt(int value, int precision, int startShortS
     return formatPattern(v, PatternDecimals(precision), 15, sep) + " " +
            ShortScaleReference()[static_cast<size_t>(i)];
 }
+
+std::string MoneyText(double v) { return "$" + ShortScaleString::parseDouble(v, 3, 1000000); }

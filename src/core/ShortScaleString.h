@@ -45,3 +45,6 @@ public:
     static std::string formatPattern(double value, int decimals, int significantDigits,
                                      NumberSeparators sep);
 };
+
+// Money as the game shows it: "$" and parseDouble(v, 3, 1000000): "$999,999", "$2.5 M".
+std::string MoneyText(double v);

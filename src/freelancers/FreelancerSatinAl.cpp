@@ -17,7 +17,6 @@ namespace key = freelancers::key;
 
 namespace {
 
-std::string Money(double v) { return "$" + ShortScaleString::parseDouble(v, 3, 1000000); }
 
 using ie::Show;
 
@@ -120,9 +119,9 @@ void FreelancerSatinAl::TextCek() {
     double K = 0;
     freelancers::StoredEarning(sirasi, &K);
     CashOfisText = freelancers::PaidEarning(K, RewardBonuses::Freelancer40x, CouponShopUi::FreelncrEarningCouponYuzde);
-    if (_anlikkazanc) _anlikkazanc->text = Money(CashOfisText);
+    if (_anlikkazanc) _anlikkazanc->text = MoneyText(CashOfisText);
     if (_second) _second->text = std::to_string(static_cast<int>(NowKazanTimer)) + freelancers::SecondsUnit();
-    if (_upgradefiyati) _upgradefiyati->text = Money(upgradeCash);
+    if (_upgradefiyati) _upgradefiyati->text = MoneyText(upgradeCash);
     if (_upgradesayisi) _upgradesayisi->text = std::to_string(upgradekac);
 }
 
@@ -174,7 +173,7 @@ void FreelancerSatinAl::Update(float dt) {
             if (_cashaktifSlider) _cashaktifSlider->SetValue(_kazancsaniye->timer);
             if (_kazancsaniye->payouts != seenPayouts_) {
                 seenPayouts_ = _kazancsaniye->payouts;
-                ShowPayFloat("+" + Money(_kazancsaniye->lastPaid));
+                ShowPayFloat("+" + MoneyText(_kazancsaniye->lastPaid));
             }
         }
     }

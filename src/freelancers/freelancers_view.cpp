@@ -64,7 +64,7 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
     ie::Node* hire = ui::Panel(*card.node, "HireArea", 104, 4, kCardW - 108, kCardH - 8, ui::color::Panel, 12);
     hire->As<ie::Image>()->outlineWidth = 0;
     slot->_satinalarea = hire;
-    ui::Text(*hire, "Offer", "$" + ShortScaleString::parseDouble(cfg.firstEarning, 3, 1000000),
+    ui::Text(*hire, "Offer", MoneyText(cfg.firstEarning),
              8, 38, 200, 34, ui::text::Body, ui::color::Money, ie::Align::Left)
         ->bold = true;
     kit::BindText(ui::Text(*hire, "OfferUnit", "", 8, 70, 300, 26, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),

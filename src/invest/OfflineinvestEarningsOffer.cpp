@@ -88,7 +88,7 @@ void OfflineinvestEarningsOffer::Craft() {
 void OfflineinvestEarningsOffer::ShowReport() {
     if (!_collectarea) return;
     offline::FillCard(*_collectarea, report);
-    if (_parasi) _parasi->text = "$" + ShortScaleString::parseDouble(ToplamKazanc, 3, 1000000);
+    if (_parasi) _parasi->text = MoneyText(ToplamKazanc);
 }
 
 void OfflineinvestEarningsOffer::ShowPanel(bool on) {

@@ -15,7 +15,6 @@
 namespace key = city::key;
 
 namespace {
-std::string Money(double v) { return "$" + ShortScaleString::parseDouble(v, 3, 1000000); }
 using ie::Show;
 
 const kit::LevelRules kRules{city::kMilestoneStep,
@@ -91,8 +90,8 @@ void YatirimSatinAlUpgEt::TextCek() {
     city::StoredEarning(sirasi, &K);
     CashOfisText = city::DailyPay(K, RewardBonuses::invests30x, CouponShopUi::investEarningCouponYuzde);
     if (_second) _second->text = city::OneDayText();
-    if (_upgradefiyati) _upgradefiyati->text = Money(upgradeCash);
-    if (_anlikkazanc) _anlikkazanc->text = Money(CashOfisText);
+    if (_upgradefiyati) _upgradefiyati->text = MoneyText(upgradeCash);
+    if (_anlikkazanc) _anlikkazanc->text = MoneyText(CashOfisText);
     if (_upgradesayisi) _upgradesayisi->text = std::to_string(upgradekac);
 }
 
@@ -107,7 +106,7 @@ void YatirimSatinAlUpgEt::SiraKontrolu() {
 void YatirimSatinAlUpgEt::Update(float dt) {
     if (_cashaktifSlider) _cashaktifSlider->SetValue(GunveSaat::saat);
     if (YatirimKazancTek* payer = alinmis ? city::PayerOf(sirasi) : nullptr) {
-        if (seenPayouts_ >= 0 && payer->payouts != seenPayouts_) ShowPayFloat("+" + Money(payer->lastPaid));
+        if (seenPayouts_ >= 0 && payer->payouts != seenPayouts_) ShowPayFloat("+" + MoneyText(payer->lastPaid));
         seenPayouts_ = payer->payouts;
     }
     StepPayFloat(dt, 1.0f);

@@ -82,7 +82,7 @@ void BuildRow(ie::Node& list, int n, float y) {
     row->_satinalarea = build;
     row->_isim1 = ui::Text(*build, "Name", "", 138, 10, 310, 80, ui::text::Small, ui::color::Text, ie::Align::Left);
     row->_isim1->bold = true;
-    ui::Text(*build, "Offer", "$" + ShortScaleString::parseDouble(static_cast<double>(cfg.firstDayEarning), 3, 1000000), 138, 94, 160, 34, ui::text::Body,
+    ui::Text(*build, "Offer", MoneyText(static_cast<double>(cfg.firstDayEarning)), 138, 94, 160, 34, ui::text::Body,
              ui::color::Money, ie::Align::Left)
         ->bold = true;
     kit::BindText(ui::Text(*build, "OfferUnit", "", 300, 96, 150, 30, ui::text::Tiny, ui::color::TextMuted, ie::Align::Left),

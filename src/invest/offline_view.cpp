@@ -35,7 +35,7 @@ public:
         if (!label || t_ > seconds) return;
         t_ += dt;
         const double f = t_ >= seconds ? 1.0 : 1.0 - (1.0 - t_ / seconds) * (1.0 - t_ / seconds);
-        label->text = f >= 1.0 ? "$" + ShortScaleString::parseDouble(target, 3, 1000000) : Money(target * f);
+        label->text = f >= 1.0 ? MoneyText(target) : Money(target * f);
     }
 
 private:
