@@ -42,12 +42,7 @@ constexpr ie::Color kDark{30, 22, 42, 255};
 constexpr ie::Color kHackRed{236, 64, 84, 255};
 constexpr ie::Color kTint{70, 0, 24, 80};
 
-ie::Node* Animated(ie::Node* n, const char* clip, float speed) {
-    ie::Animator* a = n->AddAnimator();
-    a->state = clip;
-    a->speed = speed;
-    return n;
-}
+using ui::Animated;
 
 ie::Node* DarkPanel(ie::Node& parent, const std::string& name, float x, float y, float w, float h) {
     ie::Node* p = ui::Panel(parent, name, x, y, w, h, kDark);
