@@ -115,7 +115,12 @@ void DrawOffice(benchmark::State& state, bool attack) {
         state.SkipWithError("the attack panel did not open");
         return;
     }
-    canvas.renderer->DrawEngine(*office.engine, &office.particles, Overlay{});
+    // Two seconds of play first: each pulsing icon is drawn once at each of its sizes, as on
+    // a screen the player has been looking at.
+    for (int i = 0; i < 120; ++i) {
+        office.Frames(1);
+        canvas.renderer->DrawEngine(*office.engine, &office.particles, Overlay{});
+    }
     const size_t missesBefore = canvas.renderer->sprites().misses();
     double drawMs = 0, copyMs = 0, share = 0;
     int frame = 0;

@@ -301,8 +301,7 @@ void DrawList::Seal(Call& c) {
         h.Add(v.tex_coord.x);
         h.Add(v.tex_coord.y);
     }
-    AddRect(h, c.bounds);
-    c.print = h.value();
+    c.print = h.value(); // bounds and solid follow from the rest
 }
 
 bool DrawList::MarkDirty(const SDL_Rect& r) {
@@ -465,7 +464,7 @@ bool DrawList::Finish() {
             const SDL_Rect part = Cut(c.bounds, rect);
             if (CoveredAfter(part, i)) continue;
             if (c.exactWhenCut) {
-                Draw(c, cur_, &part);
+                DrawUncovered(c, i, part);
                 continue;
             }
             // Drawn once, whole: all it touches is in the changed region.
@@ -481,6 +480,47 @@ bool DrawList::Finish() {
     std::swap(prev_, cur_);
     havePrevious_ = true;
     return !failed_;
+}
+
+// Our own blending draws only the tiles of part that no later solid call paints over, in
+// rectangles of tile rows with the same runs; SDL draws the whole part.
+void DrawList::DrawUncovered(const Call& c, size_t index, const SDL_Rect& part) {
+    if (!CanDrawOwn(c)) {
+        Draw(c, cur_, &part);
+        return;
+    }
+    const int x0 = part.x / kTile, x1 = (part.x + part.w - 1) / kTile;
+    const int y0 = part.y / kTile, y1 = (part.y + part.h - 1) / kTile;
+    runs_.clear();
+    open_.clear();
+    std::vector<SDL_Rect> pieces;
+    std::vector<std::pair<int, int>>& runs = runs_;
+    std::vector<std::pair<int, int>> last;
+    for (int y = y0; y <= y1; ++y) {
+        runs.clear();
+        const uint32_t* row = cover_.data() + static_cast<size_t>(y) * static_cast<size_t>(tilesX_);
+        for (int x = x0; x <= x1;) {
+            if (row[x] > index) { ++x; continue; }
+            int end = x;
+            while (end <= x1 && row[end] <= index) ++end;
+            runs.emplace_back(x, end);
+            x = end;
+        }
+        if (!runs.empty() && runs == last) {
+            for (size_t k : open_) pieces[k].h += kTile;
+            continue;
+        }
+        open_.clear();
+        for (const auto& [a, b] : runs) {
+            open_.push_back(pieces.size());
+            pieces.push_back(SDL_Rect{a * kTile, y * kTile, (b - a) * kTile, kTile});
+        }
+        last = runs;
+    }
+    for (const SDL_Rect& piece : pieces) {
+        const SDL_Rect cut = Cut(piece, part);
+        if (!Empty(cut)) Draw(c, cur_, &cut);
+    }
 }
 
 bool DrawList::CanDrawOwn(const Call& c) const {

@@ -96,6 +96,7 @@ private:
     void Add(Call c);
     void Seal(Call& c);
     void Draw(const Call& c, const Frame& f, const SDL_Rect* clip);
+    void DrawUncovered(const Call& c, size_t index, const SDL_Rect& part);
     bool CanDrawOwn(const Call& c) const;
     void DrawOwn(const Call& c, const SDL_Rect& part);
     bool MarkDirty(const SDL_Rect& r); ///< true when a tile was not marked yet
@@ -124,6 +125,8 @@ private:
     std::vector<uint8_t> dirty_;
     std::vector<SDL_Rect> rects_;
     std::vector<uint32_t> cover_; ///< per tile: the last call that paints all of it
+    std::vector<std::pair<int, int>> runs_;
+    std::vector<size_t> open_;
     double lastShare_ = 0;
 };
 

@@ -99,7 +99,8 @@ const LabelTexture* LabelCache::Get(const LabelKeyView& view) {
     if (LabelTexture* t = cache_.Find(view)) return t;
     LabelKey key{std::string(view.text), view.sizePx, view.boxW, view.boxH, view.bold, view.wrap, view.shrink, view.align};
     LabelTexture t = Make(key);
-    size_t cost = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4 + key.text.size() + 64;
+    // Pixels kept in memory as well count twice.
+    size_t cost = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * (keepPixels_ ? 8 : 4) + key.text.size() + 64;
     return cache_.Insert(key, std::move(t), cost);
 }
 

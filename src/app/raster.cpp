@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace ie::app {
 
@@ -77,7 +80,165 @@ inline __m128i Over4(__m128i s, __m128i d) {
     const __m128i hi = Over2(shi, ahi, _mm_unpackhi_epi8(d, zero));
     return _mm_packus_epi16(lo, hi);
 }
+
+// One row of n pixels under a translucent colour (alpha in src's top byte, 1 to 254).
+void FillRowSse2(Uint32* row, int n, Uint32 src) {
+    const __m128i s4 = _mm_set1_epi32(static_cast<int>(src));
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(p, Over4(s4, _mm_loadu_si128(p)));
+    }
+    for (; x < n; ++x) row[x] = Over(src, src >> 24, row[x]);
+}
+
+// One row of n source pixels over the destination, their alpha times modA / 255; an
+// opaque source's alpha bytes are taken as 255.
+void CopyRowSse2(Uint32* out, const Uint32* in, int n, bool opaque, Uint32 modA) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i keepRgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i modAlpha = _mm_set_epi16(static_cast<short>(modA), 1, 1, 1, static_cast<short>(modA), 1, 1, 1);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (opaque) s = _mm_or_si128(s, alphaBits);
+        if (modA != 255) {
+            // alpha * mod / 255, in the alpha lanes only.
+            __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+            lo = _mm_or_si128(_mm_and_si128(lo, keepRgb), _mm_andnot_si128(keepRgb, Div255x8(_mm_mullo_epi16(lo, modAlpha))));
+            hi = _mm_or_si128(_mm_and_si128(hi, keepRgb), _mm_andnot_si128(keepRgb, Div255x8(_mm_mullo_epi16(hi, modAlpha))));
+            s = _mm_packus_epi16(lo, hi);
+        }
+        // Wholly clear or wholly opaque runs skip the arithmetic.
+        const __m128i alpha = _mm_and_si128(s, alphaBits);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) & 0xFFFF) == 0xFFFF) continue;
+        auto* p = reinterpret_cast<__m128i*>(out + x);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits)) & 0xFFFF) == 0xFFFF) {
+            _mm_storeu_si128(p, s);
+            continue;
+        }
+        _mm_storeu_si128(p, Over4(s, _mm_loadu_si128(p)));
+    }
+    for (; x < n; ++x) {
+        const Uint32 s = in[x];
+        const Uint32 sa = opaque ? 255 : s >> 24;
+        const Uint32 a = modA == 255 ? sa : Div255(sa * modA);
+        if (a == 0) continue;
+        out[x] = a == 255 ? s | 0xFF000000u : Over(s, a, out[x]);
+    }
+}
 #endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define IE_RASTER_AVX2 1
+// The same sums eight pixels at a time, on processors that have AVX2.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i SpreadAlpha16(__m256i p) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Widened pixels: s over d.
+__attribute__((target("avx2"))) inline __m256i OverWide(__m256i s, __m256i d) {
+    const __m256i opaqueLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i rgbMask = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i a = SpreadAlpha16(s);
+    s = _mm256_or_si256(_mm256_and_si256(s, rgbMask), opaqueLane);
+    const __m256i na = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, na)));
+}
+
+__attribute__((target("avx2"))) inline __m256i Over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = OverWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = OverWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+__attribute__((target("avx2"))) void FillRowAvx2(Uint32* row, int n, Uint32 src) {
+    const __m256i s8 = _mm256_set1_epi32(static_cast<int>(src));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        auto* p = reinterpret_cast<__m256i*>(row + x);
+        _mm256_storeu_si256(p, Over8(s8, _mm256_loadu_si256(p)));
+    }
+    FillRowSse2(row + x, n - x, src);
+}
+
+__attribute__((target("avx2"))) void CopyRowAvx2(Uint32* out, const Uint32* in, int n, bool opaque, Uint32 modA) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i keepRgb = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const short m = static_cast<short>(modA);
+    const __m256i modAlpha = _mm256_set_epi16(m, 1, 1, 1, m, 1, 1, 1, m, 1, 1, 1, m, 1, 1, 1);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        if (opaque) s = _mm256_or_si256(s, alphaBits);
+        if (modA != 255) {
+            __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+            lo = _mm256_or_si256(_mm256_and_si256(lo, keepRgb),
+                                 _mm256_andnot_si256(keepRgb, Div255x16(_mm256_mullo_epi16(lo, modAlpha))));
+            hi = _mm256_or_si256(_mm256_and_si256(hi, keepRgb),
+                                 _mm256_andnot_si256(keepRgb, Div255x16(_mm256_mullo_epi16(hi, modAlpha))));
+            s = _mm256_packus_epi16(lo, hi);
+        }
+        const __m256i alpha = _mm256_and_si256(s, alphaBits);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        auto* p = reinterpret_cast<__m256i*>(out + x);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBits)) == -1) {
+            _mm256_storeu_si256(p, s);
+            continue;
+        }
+        _mm256_storeu_si256(p, Over8(s, _mm256_loadu_si256(p)));
+    }
+    CopyRowSse2(out + x, in + x, n - x, opaque, modA);
+}
+#endif
+
+using FillRow = void (*)(Uint32*, int, Uint32);
+using CopyRow = void (*)(Uint32*, const Uint32*, int, bool, Uint32);
+
+void FillRowScalar(Uint32* row, int n, Uint32 src) {
+    for (int x = 0; x < n; ++x) row[x] = Over(src, src >> 24, row[x]);
+}
+
+void CopyRowScalar(Uint32* out, const Uint32* in, int n, bool opaque, Uint32 modA) {
+    for (int x = 0; x < n; ++x) {
+        const Uint32 s = in[x];
+        const Uint32 sa = opaque ? 255 : s >> 24;
+        const Uint32 a = modA == 255 ? sa : Div255(sa * modA);
+        if (a == 0) continue;
+        out[x] = a == 255 ? s | 0xFF000000u : Over(s, a, out[x]);
+    }
+}
+
+// The fastest rows this processor runs; all give the same pixels.
+struct Rows {
+    FillRow fill = FillRowScalar;
+    CopyRow copy = CopyRowScalar;
+    Rows() {
+#if defined(__SSE2__)
+        fill = FillRowSse2;
+        copy = CopyRowSse2;
+#endif
+#if defined(IE_RASTER_AVX2)
+        if (__builtin_cpu_supports("avx2")) {
+            fill = FillRowAvx2;
+            copy = CopyRowAvx2;
+        }
+#endif
+    }
+};
+
+const Rows& Best() {
+    static const Rows rows;
+    return rows;
+}
 
 } // namespace
 
@@ -90,18 +251,8 @@ void Fill(const PixelView& dst, const SDL_Rect& rect, SDL_Color c, bool blend) {
     }
     if (c.a == 0) return;
     const Uint32 src = static_cast<Uint32>(c.a) << 24 | rgb;
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        Uint32* row = dst.Row(y) + rect.x;
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i s4 = _mm_set1_epi32(static_cast<int>(src));
-        for (; x + 4 <= rect.w; x += 4) {
-            auto* p = reinterpret_cast<__m128i*>(row + x);
-            _mm_storeu_si128(p, Over4(s4, _mm_loadu_si128(p)));
-        }
-#endif
-        for (; x < rect.w; ++x) row[x] = Over(src, c.a, row[x]);
-    }
+    const FillRow row = Best().fill;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) row(dst.Row(y) + rect.x, rect.w, src);
 }
 
 void Copy(const PixelView& dst, const SDL_Rect& rect, const PixelView& src, int sx, int sy, SDL_Color mods, bool blend) {
@@ -123,52 +274,20 @@ void Copy(const PixelView& dst, const SDL_Rect& rect, const PixelView& src, int 
     }
     const Uint32 modA = mods.a;
     if (modA == 0) return;
+    if (!tinted) {
+        const CopyRow row = Best().copy;
+        for (int y = 0; y < rect.h; ++y) row(dst.Row(rect.y + y) + rect.x, src.Row(sy + y) + sx, rect.w, src.opaque, modA);
+        return;
+    }
     for (int y = 0; y < rect.h; ++y) {
         Uint32* out = dst.Row(rect.y + y) + rect.x;
         const Uint32* in = src.Row(sy + y) + sx;
-        int x = 0;
-#if defined(__SSE2__)
-        if (!tinted) {
-            const __m128i zero = _mm_setzero_si128();
-            const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-            const __m128i mod8 = _mm_set1_epi16(static_cast<short>(modA));
-            for (; x + 4 <= rect.w; x += 4) {
-                __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-                if (src.opaque) s = _mm_or_si128(s, alphaBits);
-                if (modA != 255) {
-                    // alpha * mod / 255, in the alpha lanes only.
-                    __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
-                    const __m128i keepRgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-                    const __m128i modAlpha = _mm_set_epi16(static_cast<short>(modA), 1, 1, 1, static_cast<short>(modA), 1, 1, 1);
-                    lo = _mm_or_si128(_mm_and_si128(lo, keepRgb), _mm_andnot_si128(keepRgb, Div255x8(_mm_mullo_epi16(lo, modAlpha))));
-                    hi = _mm_or_si128(_mm_and_si128(hi, keepRgb), _mm_andnot_si128(keepRgb, Div255x8(_mm_mullo_epi16(hi, modAlpha))));
-                    s = _mm_packus_epi16(lo, hi);
-                    (void)mod8;
-                }
-                // Wholly clear or wholly opaque runs skip the arithmetic.
-                const int alphaMask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, alphaBits), zero)) & 0x8888;
-                if (alphaMask == 0x8888) continue;
-                const int opaqueMask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(s, _mm_set1_epi32(0x00FFFFFF)),
-                                                                        _mm_set1_epi32(-1))) & 0x8888;
-                auto* p = reinterpret_cast<__m128i*>(out + x);
-                if (opaqueMask == 0x8888) {
-                    _mm_storeu_si128(p, s);
-                    continue;
-                }
-                _mm_storeu_si128(p, Over4(s, _mm_loadu_si128(p)));
-            }
-        }
-#endif
-        for (; x < rect.w; ++x) {
-            Uint32 s = tinted ? Tinted(in[x], mods) : in[x];
+        for (int x = 0; x < rect.w; ++x) {
+            const Uint32 s = Tinted(in[x], mods);
             const Uint32 sa = src.opaque ? 255 : s >> 24;
             const Uint32 a = modA == 255 ? sa : Div255(sa * modA);
             if (a == 0) continue;
-            if (a == 255) {
-                out[x] = s | 0xFF000000u;
-                continue;
-            }
-            out[x] = Over(s, a, out[x]);
+            out[x] = a == 255 ? s | 0xFF000000u : Over(s, a, out[x]);
         }
     }
 }

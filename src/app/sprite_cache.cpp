@@ -95,7 +95,8 @@ const SpriteTexture* SpriteCache::Get(const std::string& name, int w, int h) {
         static std::unordered_set<std::string> told;
         if (told.insert(name).second) std::fprintf(stderr, "inbox-empire: icon \"%s\" not found in %s\n", name.c_str(), iconDir_.c_str());
     }
-    size_t cost = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4 + 64;
+    // Pixels kept in memory as well count twice.
+    size_t cost = static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * (keepPixels_ ? 8 : 4) + 64;
     return cache_.Insert(key, std::move(t), cost);
 }
 

@@ -32,7 +32,7 @@ ie::Color Stacked(ie::Color over, ie::Color under) {
 // Scanlines over a steady tint, with tear bands that jump about. The tint lies under the
 // attack panel's own tint: where the panel covers the office the two are one fill (the
 // panel's), and the glitch tints only the strips of office the panel leaves. The lines and
-// the tint stand still and the tears jump a few times a second, so a frame of the attack
+// the tint stand still and the tears jump five times a second, so a frame of the attack
 // draws little more than the office did.
 class GlitchScanlines : public ie::Behaviour {
 public:
@@ -47,7 +47,7 @@ public:
 
     void Update(float dt) override {
         flicker_ += dt;
-        if (flicker_ < 0.12f) return;
+        if (flicker_ < 0.2f) return;
         flicker_ = 0.0f;
         const float h = node()->size.y;
         for (ie::Node* t : tears) {
@@ -80,7 +80,7 @@ private:
     bool merging_ = false;
 };
 
-// Colour blocks that jump every few frames, and the office jolted now and then: a jolt moves
+// Colour blocks that jump five times a second, and the office jolted now and then: a jolt moves
 // everything, so it comes in short bursts rather than all the time.
 class GlitchBlocks : public ie::Behaviour {
 public:
@@ -99,7 +99,7 @@ public:
     void Update(float dt) override {
         Jolt(dt);
         timer_ += dt;
-        if (timer_ < 0.1f) return;
+        if (timer_ < 0.2f) return;
         timer_ = 0.0f;
         const float w = node()->size.x, h = node()->size.y;
         for (ie::Node* b : blocks) {

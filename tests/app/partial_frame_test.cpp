@@ -176,6 +176,43 @@ TEST(PartialFrames, APictureDrawnAgainInPlaceIsCopiedAgain) {
     }
 }
 
+// The blend every path must give: round((s a + d (255 - a)) / 255) a channel, alpha as if
+// the source were opaque.
+Uint32 Expected(Uint32 s, Uint32 a, Uint32 d) {
+    auto mix = [&](int shift, Uint32 sv) {
+        const Uint32 dv = (d >> shift) & 255;
+        return ((sv * a + dv * (255 - a)) * 2 + 255) / 510 << shift;
+    };
+    return mix(24, 255) | mix(16, (s >> 16) & 255) | mix(8, (s >> 8) & 255) | mix(0, s & 255);
+}
+
+TEST(OwnBlending, EveryPixelOfARowGetsTheSameBlend) {
+    // Thirteen pixels: wide, narrow and one-by-one paths all take part.
+    constexpr int kN = 13;
+    SurfacePtr dstSurface(SDL_CreateRGBSurfaceWithFormat(0, kN, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr srcSurface(SDL_CreateRGBSurfaceWithFormat(0, kN, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    const PixelView dst = PixelView::Of(dstSurface.get()), src = PixelView::Of(srcSurface.get());
+    auto under = [](int x) { return x % 3 == 0 ? 0x00000000u : 0xFF000000u | static_cast<Uint32>(x * 17) << 16 | 0x3C80u; };
+    for (Uint8 mod : {Uint8{255}, Uint8{107}}) {
+        for (int x = 0; x < kN; ++x) {
+            dst.px[x] = under(x);
+            src.px[x] = static_cast<Uint32>(x * 19 % 256) << 24 | 0xE0A040u; // clear to nearly opaque
+        }
+        // One whole row of clear or opaque pixels runs the shortcuts as well.
+        raster::Copy(dst, SDL_Rect{0, 0, kN, 1}, src, 0, 0, SDL_Color{255, 255, 255, mod}, true);
+        for (int x = 0; x < kN; ++x) {
+            const Uint32 sa = static_cast<Uint32>(x * 19 % 256);
+            const Uint32 a = mod == 255 ? sa : (sa * mod * 2 + 255) / 510;
+            const Uint32 want = a == 0 ? under(x) : a == 255 ? 0xFFE0A040u : Expected(0xE0A040u, a, under(x));
+            EXPECT_EQ(dst.px[x], want) << "pixel " << x << ", alpha mod " << int(mod);
+        }
+        for (int x = 0; x < kN; ++x) dst.px[x] = under(x);
+        raster::Fill(dst, SDL_Rect{0, 0, kN, 1}, SDL_Color{0xE0, 0xA0, 0x40, mod == 255 ? Uint8{102} : mod}, true);
+        for (int x = 0; x < kN; ++x)
+            EXPECT_EQ(dst.px[x], Expected(0xE0A040u, mod == 255 ? 102u : mod, under(x))) << "filled pixel " << x;
+    }
+}
+
 TEST(OwnBlending, KeepsOpaqueOpaqueAndMatchesTheBlendFormula) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 9, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     const PixelView v = PixelView::Of(s.get());
