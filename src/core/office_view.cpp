@@ -294,7 +294,9 @@ void BuildMailHint(ie::Node& office, OfficeView& view) {
 }
 
 void BuildBalloon(ie::Node& office, GameManager& gm) {
-    ie::Button* b = ui::IconButton(office, "Balloon", "balloon", "", 30, 4, 96, 120, [&gm] { gm.GoBalloon(); }, kClear);
+    // Low enough that its hop (up to 15 % of its height) keeps it and its question mark below
+    // the head-up display.
+    ie::Button* b = ui::IconButton(office, "Balloon", "balloon", "", 30, 22, 96, 120, [&gm] { gm.GoBalloon(); }, kClear);
     b->node->SetActive(false); // shown when the balloon was bought
     Animated(b->node, "bounce", 0.35f);
     ie::Button* help = ui::IconButton(*b->node, "Guide", "red-question-mark", "", 70, 0, 40, 40,

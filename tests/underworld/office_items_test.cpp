@@ -3,11 +3,14 @@
 // shop is what the office shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/renderer.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "core/GameManager.h"
+#include "kit/ui_kit.h"
 #include "shop/SatinAlinanPaketler.h"
 #include "training/player_fixture.h"
 
@@ -114,6 +117,26 @@ TEST_F(OfficeItems, TheOfficeShowsTheLastDroneChosen) {
     Tap("Row5/PlaceAgain");
     Load("Sahne");
     EXPECT_EQ(ShownVariants("Drone", 4), (std::vector<int>{2, 3}));
+}
+
+// The balloon and its question mark hop, but never up under the head-up display.
+TEST_F(OfficeItems, TheBalloonHopsBelowTheHeadUpDisplay) {
+    EPP::SetInt("itemBalon", 1);
+    Restart();
+    Frames(2);
+    ASSERT_TRUE(Shown("Balloon"));
+    ie::Node* balloon = Node("Balloon");
+    ASSERT_NE(balloon->animator(), nullptr);
+    const ie::RectF rect = balloon->WorldRect();
+    const float top = std::min(rect.y, balloon->FindChild("Guide")->WorldRect().y);
+    ie::Animator hop = *balloon->animator();
+    float highest = 0;
+    for (int step = 0; step < 400; ++step) {
+        hop.time = static_cast<float>(step) * 0.01f;
+        highest = std::min(highest, ie::app::AnimatorXform(hop, rect).ty);
+    }
+    EXPECT_LT(highest, 0) << "it does hop";
+    EXPECT_GE(top + highest, ui::kHudHeight);
 }
 
 TEST_F(OfficeItems, TheBoughtBalloonShowsAfterARestart) {
