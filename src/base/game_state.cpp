@@ -38,6 +38,12 @@ int64_t ParseInt64Text(const std::string& text) {
 
 double ReadMoney(const std::string& key) { return ParseMoneyText(EncryptedPlayerPrefs::GetString(key)); }
 
+bool ReadStoredMoney(const std::string& key, double* value) {
+    const std::string text = EncryptedPlayerPrefs::GetString(key);
+    *value = ParseMoneyText(text);
+    return !text.empty();
+}
+
 void WriteMoney(const std::string& key, double value) { EncryptedPlayerPrefs::SetString(key, ie::FormatNumber(value)); }
 
 int64_t ReadInt64(const std::string& key) { return ParseInt64Text(EncryptedPlayerPrefs::GetString(key)); }

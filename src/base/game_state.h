@@ -8,6 +8,9 @@
 // or tampered text reads as 0; a money text that is not a finite number reads as 0 too.
 double ReadMoney(const std::string& key);
 void WriteMoney(const std::string& key, double value);     ///< text that reads back exactly
+// The money stored under `key` into *value; false (and 0) when none is stored: absent, or
+// tampered with (the store reads that as an empty text).
+bool ReadStoredMoney(const std::string& key, double* value);
 int64_t ReadInt64(const std::string& key);
 void WriteInt64(const std::string& key, int64_t value);
 

@@ -7,10 +7,7 @@
 namespace freelancers {
 
 bool StoredEarning(int n, double* K) {
-    // The money's text as stored: empty when absent or tampered with.
-    const std::string text = keys::Key<keys::TextKind, std::string>(key::Earning(n).Text()).Get();
-    *K = ParseMoneyText(text);
-    return !text.empty();
+    return ReadStoredMoney(key::Earning(n).Text(), K);
 }
 
 } // namespace freelancers

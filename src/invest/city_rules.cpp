@@ -22,10 +22,7 @@ double DailyPay(double K, int B, int CI) {
 int StarsAt(int L) { return std::clamp(L / kMilestoneStep, 0, 4); }
 
 bool StoredEarning(int n, double* K) {
-    // The money's text as stored: empty when absent or tampered with.
-    const std::string text = keys::Key<keys::TextKind, std::string>(key::Earning(n).Text()).Get();
-    *K = ParseMoneyText(text);
-    return !text.empty();
+    return ReadStoredMoney(key::Earning(n).Text(), K);
 }
 
 } // namespace city
