@@ -46,11 +46,7 @@ FreelancerSatinAl::FreelancerSatinAl() : LevelCard(kRules) {}
 void FreelancerSatinAl::Start() {
     const int n = sirasi;
     if (_isim) _isim->text = BuildaWhat;
-    upgradekac = key::Level(n).Get();
-    if (key::Hired(n).Get() != 0) {
-        freelancers::StoredEarning(n, &sonkazandirdigipara);
-        alinmis = true;
-        LoadMilestone();
+    if (LoadStored()) {
         NowKazanTimer = key::Cycle(n).Get();
         if (_cashaktifSlider) _cashaktifSlider->maxValue = NowKazanTimer;
         SetMilestoneBar();
@@ -64,9 +60,6 @@ void FreelancerSatinAl::Start() {
         Sonrakiniac();
         kayitliserikac = key::Look(n).Get();
     } else {
-        sonkazandirdigipara = ilkkazandirdigipara;
-        milestone = freelancers::kMilestoneStep;
-        key::Milestone(n).Set(milestone);
         NowKazanTimer = SetKazancTimer;
         Show(_upgradearea, false);
         Show(_satinalarea, true);

@@ -36,21 +36,14 @@ void YatirimSatinAlUpgEt::Start() {
     satisfiyati = city::BuildPrice(ilkkazandirdigipara);
     sirasi = node()->siblingIndex();
     reqLevel = city::RequiredLevel(sirasi);
-    upgradekac = key::Level(sirasi).Get();
-    if (key::Built(sirasi).Get() != 0) {
-        city::StoredEarning(sirasi, &sonkazandirdigipara);
+    if (LoadStored()) {
         if (_cashaktifSlider) _cashaktifSlider->maxValue = GunveSaat::maxSaat;
-        alinmis = true;
-        LoadMilestone();
         SetMilestoneBar();
         ShowBuilt();
         OpenStars();
         PriceFormula();
         TextCek();
     } else {
-        sonkazandirdigipara = static_cast<double>(ilkkazandirdigipara);
-        milestone = city::kMilestoneStep;
-        key::Milestone(sirasi).Set(milestone);
         Show(_upgradearea, false);
         Show(_satinalarea, true);
         if (_satinalmafiyati)

@@ -1,5 +1,6 @@
 #include "kit/level_card.h"
 
+#include "base/game_state.h"
 #include "base/wallet.h"
 
 namespace kit {
@@ -52,11 +53,22 @@ void LevelCard::MileStoneSet() {
     OpenStars();
 }
 
-void LevelCard::LoadMilestone() {
-    milestone = rules_.milestoneKey(sirasi).Get();
+bool LevelCard::LoadStored() {
+    const int n = sirasi;
+    upgradekac = rules_.levelKey(n).Get();
+    if (rules_.ownedKey(n).Get() == 0) {
+        sonkazandirdigipara = FirstEarning();
+        milestone = rules_.milestoneStep;
+        rules_.milestoneKey(n).Set(milestone);
+        return false;
+    }
+    ReadStoredMoney(rules_.earningKey(n).Text(), &sonkazandirdigipara);
+    alinmis = true;
+    milestone = rules_.milestoneKey(n).Get();
     // A lost key reads 0 and would double the earning on each upgrade until it caught up with
     // the level: the next milestone after the level instead.
     if (milestone < rules_.milestoneStep) milestone = (upgradekac / rules_.milestoneStep + 1) * rules_.milestoneStep;
+    return true;
 }
 
 void LevelCard::OpenStars() {

@@ -84,7 +84,10 @@ protected:
     virtual void Bought() {}                      ///< after a purchase is paid and stored
     virtual void ReachedMilestone() {}            ///< after a milestone is stored, before the labels
 
-    void LoadMilestone();   ///< the stored next milestone; a lost key, the next after the level
+    // At start: the level, and when bought the earning and the next milestone as stored (a
+    // lost milestone key: the next after the level); when not, the first earning and the first
+    // milestone, stored. True when bought.
+    bool LoadStored();
     void SetMilestoneBar(); ///< maximum one step, value the levels since the last milestone
     void ShowPayFloat(const std::string& text);
     void StepPayFloat(float dt, float seconds); ///< rises 40 per second, gone after `seconds`

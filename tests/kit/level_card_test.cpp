@@ -30,12 +30,7 @@ class TestCard : public kit::LevelCard {
 public:
     TestCard() : LevelCard(kTestRules) {}
     void Start() override {
-        upgradekac = kTestRules.levelKey(sirasi).Get();
-        if (kTestRules.ownedKey(sirasi).Get() == 0) return;
-        alinmis = true;
-        sonkazandirdigipara = kTestRules.earningKey(sirasi).Get();
-        LoadMilestone();
-        PriceFormula();
+        if (LoadStored()) PriceFormula();
     }
     void TextCek() override { ++labelUpdates; }
 
@@ -128,13 +123,15 @@ TEST_F(LevelCardTest, ARefusedUpgradeChangesNothing) {
         GameManager::_Para = c.money;
         TestCard& card = Make();
         const int level = card.upgradekac;
+        const int milestone = EPP::GetInt("OfisMileStone1");
         card.UpgradeYap();
         EXPECT_EQ(GameManager::_Para, c.money) << c.why;
         EXPECT_EQ(card.upgradekac, level) << c.why;
         EXPECT_EQ(EPP::GetInt("OfisUpgradeKacNum1"), level) << c.why;
         EXPECT_EQ(card.labelUpdates, 0) << c.why;
         EXPECT_EQ(GameManager::_Reputation, 0) << c.why;
-        EXPECT_EQ(EPP::GetInt("OfisMileStone1"), 0) << c.why;
+        EXPECT_EQ(EPP::GetInt("OfisMileStone1"), milestone) << c.why;
+        EXPECT_EQ(card.milestone, 10) << c.why;
     }
 }
 
