@@ -1,5 +1,8 @@
 // The "eShop" scene (tabs of entry cards, the header with money and BTC, the skins), its
 // popups, and the office's time-pack and mail-booster panels.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "base/Lang.h"
@@ -26,6 +29,35 @@ namespace {
 constexpr float kCardH = 250;
 constexpr float kTextX = 104, kTextRightPad = 16; // a card's words keep clear of its right edge
 constexpr ShopText kTabs[] = {ShopText::Boosts, ShopText::Programs, ShopText::Items, ShopText::Machines, ShopText::Skins};
+
+// The tabs share the row by the length of their words in the language in use, and all take
+// one text size that every word fits at, so that "Программы" is drawn as large as the
+// short words beside it (the renderer still shrinks a word that would not fit).
+struct TabLayout {
+    std::array<float, MarketSelections::kPages> widths{};
+    float textSize = ui::text::Small;
+};
+
+TabLayout LayTabs(float total) {
+    constexpr float kRoom = 3;            // letters' worth of space around each word
+    constexpr float kLetterEm = 0.66f;    // a bold letter's mean width, in text sizes
+    constexpr float kLabelInset = 20;     // a button's label is this much narrower
+    TabLayout out;
+    std::array<float, MarketSelections::kPages> letters{};
+    float sum = 0;
+    for (size_t k = 0; k < letters.size(); ++k) {
+        const std::string& word = ShopWords(kTabs[k]);
+        letters[k] = static_cast<float>(
+            std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        sum += letters[k] + kRoom;
+    }
+    for (size_t k = 0; k < letters.size(); ++k) {
+        out.widths[k] = total * (letters[k] + kRoom) / sum;
+        if (letters[k] > 0)
+            out.textSize = std::min(out.textSize, std::floor((out.widths[k] - kLabelInset) / (letters[k] * kLetterEm)));
+    }
+    return out;
+}
 
 ie::Label* Words(ie::Label* l, ShopText id) {
     return kit::BindText(l, [id] { return ShopWords(id); });
@@ -116,10 +148,14 @@ void BuildShopScene(ie::Node& root) {
     header->BTC->bold = true;
 
     auto* tabs = card.node->AddBehaviour<MarketSelections>();
-    ui::Grid tabRow{rows.Next(64), MarketSelections::kPages, 8};
+    const ui::Rect tabArea = rows.Next(64);
+    constexpr float kTabGap = 8;
+    const TabLayout tabLayout = LayTabs(tabArea.w - kTabGap * (MarketSelections::kPages - 1));
+    ui::Row tabRow(tabArea, kTabGap);
     for (int k = 0; k < MarketSelections::kPages; ++k) {
-        ie::Button* tab = ui::TextButton(*card.node, "Tab" + std::to_string(k + 1), "", tabRow.Cell(k), nullptr, ui::color::PanelAlt,
-                                         ui::text::Small);
+        ie::Button* tab = ui::TextButton(*card.node, "Tab" + std::to_string(k + 1), "",
+                                         tabRow.Next(tabLayout.widths[static_cast<size_t>(k)]), nullptr, ui::color::PanelAlt,
+                                         tabLayout.textSize);
         ie::Label* label = Words(ui::ButtonLabel(*tab->node), kTabs[k]);
         label->bold = true;
         label->wrap = false; // one line, smaller where a language's word is long

@@ -2,6 +2,7 @@
 // machines, the header, the office's time packs and mail booster, and the skins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/Player.h"
@@ -177,6 +178,25 @@ TEST_F(Shop, EveryCardsWordsKeepClearOfItsEdgeInEveryLanguage) {
                 }
             }
         }
+    });
+}
+
+// The five tabs' words are drawn at one size in each language, none squeezed smaller than
+// its neighbours, and each fits its tab on one line.
+TEST_F(Shop, TheTabsWordsShareOneSizeInEveryLanguage) {
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    layout.InEveryLanguage([&](int language) {
+        Load("eShop");
+        int smallest = 1000, largest = 0;
+        for (int k = 1; k <= 5; ++k) {
+            const ie::Label* l = Node("Tab" + std::to_string(k))->FindChild("Text")->As<ie::Label>();
+            EXPECT_TRUE(layout.OneLineInside(*l)) << language << ": " << l->text;
+            const int size = layout.DrawnSize(*l);
+            smallest = std::min(smallest, size);
+            largest = std::max(largest, size);
+        }
+        EXPECT_EQ(largest, smallest) << "language " << language;
     });
 }
 
