@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <functional>
 #include <string>
@@ -86,12 +87,16 @@ protected:
         SDL_RenderPresent(layered.sdl.get());
         *copied = layered.renderer->picturesCopied() > 0;
         int worst = 0;
-        for (int y = 0; y < direct.surface->h; ++y)
+        for (int y = 0; y < direct.surface->h; ++y) {
+            const auto* rowA = static_cast<const Uint8*>(direct.surface->pixels) + y * direct.surface->pitch;
+            const auto* rowB = static_cast<const Uint8*>(layered.surface->pixels) + y * layered.surface->pitch;
+            if (std::memcmp(rowA, rowB, static_cast<size_t>(direct.surface->w) * 4) == 0) continue; // the usual case, quickly
             for (int x = 0; x < direct.surface->w; ++x) {
                 const Uint32 a = direct.At(x, y), b = layered.At(x, y);
                 for (int shift : {0, 8, 16})
                     worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
             }
+        }
         return worst;
     }
 
