@@ -176,7 +176,8 @@ ie::Node* BuildJobBoardButton(ie::Node& parent, float x, float y) {
     // The caption sits on a band across the lower part of the round button.
     ie::Node* band = ui::Group(*b->node, "CaptionBand", 4, 76, 104, 30);
     band->SetWidget<ie::Image>(ui::color::Header, 10);
-    ie::Label* caption = ui::Text(*band, "Caption", "", 2, 1, 100, 28, ui::text::Tiny, ui::color::TextOnDark);
+    // The caption keeps clear of the band's round ends: a long word is drawn smaller.
+    ie::Label* caption = ui::Text(*band, "Caption", "", 10, 1, 84, 28, ui::text::Tiny, ui::color::TextOnDark);
     caption->bold = true;
     kit::BindText(caption, [] { return JobBoardString(JobBoardText::Button); });
     holder->AddBehaviour<JobBoardButtonHolder>()->button = b->node;

@@ -109,7 +109,8 @@ ie::Node* BuildStudioEntry(ie::Node& scene) {
     if (ie::Node* icon = b->node->FindChild("Icon")) icon->SetRect(24, 6, 60, 60);
     ie::Node* band = ui::Group(*b->node, "CaptionBand", 4, 72, kSize - 8, 30);
     band->SetWidget<ie::Image>(ie::Color{94, 72, 190, 255}, 10);
-    ie::Label* caption = ui::Text(*band, "Caption", "", 2, 1, kSize - 12, 28, ui::text::Tiny, ui::color::TextOnDark);
+    // The caption keeps clear of the band's round ends: a long word is drawn smaller.
+    ie::Label* caption = ui::Text(*band, "Caption", "", 10, 1, kSize - 28, 28, ui::text::Tiny, ui::color::TextOnDark);
     caption->bold = true;
     kit::BindText(caption, [] { return Say(Text::Studio); });
 
