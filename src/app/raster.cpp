@@ -49,6 +49,8 @@ inline Uint32 Over(Uint32 s, Uint32 a, Uint32 d) {
     return alpha << 24 | r << 16 | g << 8 | b;
 }
 
+void CopyRowScalar(Uint32* out, const Uint32* in, int n, bool opaque, SDL_Color mods);
+
 #if defined(__SSE2__)
 // Four pixels at once, the same sums as Over: x / 255 rounded as (x + 128 + (x + 128) / 256) / 256.
 inline __m128i Div255x8(__m128i x) {
@@ -92,22 +94,20 @@ void FillRowSse2(Uint32* row, int n, Uint32 src) {
     for (; x < n; ++x) row[x] = Over(src, src >> 24, row[x]);
 }
 
-// One row of n source pixels over the destination, their alpha times modA / 255; an
+// One row of n source pixels over the destination, each channel times its mod / 255; an
 // opaque source's alpha bytes are taken as 255.
-void CopyRowSse2(Uint32* out, const Uint32* in, int n, bool opaque, Uint32 modA) {
+void CopyRowSse2(Uint32* out, const Uint32* in, int n, bool opaque, SDL_Color mods) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i keepRgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const __m128i modAlpha = _mm_set_epi16(static_cast<short>(modA), 1, 1, 1, static_cast<short>(modA), 1, 1, 1);
+    const bool modded = mods.r != 255 || mods.g != 255 || mods.b != 255 || mods.a != 255;
+    const __m128i mod = _mm_set_epi16(mods.a, mods.r, mods.g, mods.b, mods.a, mods.r, mods.g, mods.b);
     int x = 0;
     for (; x + 4 <= n; x += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
         if (opaque) s = _mm_or_si128(s, alphaBits);
-        if (modA != 255) {
-            // alpha * mod / 255, in the alpha lanes only.
-            __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
-            lo = _mm_or_si128(_mm_and_si128(lo, keepRgb), _mm_andnot_si128(keepRgb, Div255x8(_mm_mullo_epi16(lo, modAlpha))));
-            hi = _mm_or_si128(_mm_and_si128(hi, keepRgb), _mm_andnot_si128(keepRgb, Div255x8(_mm_mullo_epi16(hi, modAlpha))));
+        if (modded) {
+            const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), mod));
+            const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), mod));
             s = _mm_packus_epi16(lo, hi);
         }
         // Wholly clear or wholly opaque runs skip the arithmetic.
@@ -120,13 +120,7 @@ void CopyRowSse2(Uint32* out, const Uint32* in, int n, bool opaque, Uint32 modA)
         }
         _mm_storeu_si128(p, Over4(s, _mm_loadu_si128(p)));
     }
-    for (; x < n; ++x) {
-        const Uint32 s = in[x];
-        const Uint32 sa = opaque ? 255 : s >> 24;
-        const Uint32 a = modA == 255 ? sa : Div255(sa * modA);
-        if (a == 0) continue;
-        out[x] = a == 255 ? s | 0xFF000000u : Over(s, a, out[x]);
-    }
+    CopyRowScalar(out + x, in + x, n - x, opaque, mods);
 }
 #endif
 
@@ -169,25 +163,22 @@ __attribute__((target("avx2"))) void FillRowAvx2(Uint32* row, int n, Uint32 src)
     FillRowSse2(row + x, n - x, src);
 }
 
-__attribute__((target("avx2"))) void CopyRowAvx2(Uint32* out, const Uint32* in, int n, bool opaque, Uint32 modA) {
+__attribute__((target("avx2"))) void CopyRowAvx2(Uint32* out, const Uint32* in, int n, bool opaque, SDL_Color mods) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i keepRgb = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
-    const short m = static_cast<short>(modA);
-    const __m256i modAlpha = _mm256_set_epi16(m, 1, 1, 1, m, 1, 1, 1, m, 1, 1, 1, m, 1, 1, 1);
+    const bool modded = mods.r != 255 || mods.g != 255 || mods.b != 255 || mods.a != 255;
+    const __m256i mod = _mm256_set_epi16(mods.a, mods.r, mods.g, mods.b, mods.a, mods.r, mods.g, mods.b, mods.a, mods.r, mods.g,
+                                         mods.b, mods.a, mods.r, mods.g, mods.b);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
         if (opaque) s = _mm256_or_si256(s, alphaBits);
-        if (modA != 255) {
-            __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
-            lo = _mm256_or_si256(_mm256_and_si256(lo, keepRgb),
-                                 _mm256_andnot_si256(keepRgb, Div255x16(_mm256_mullo_epi16(lo, modAlpha))));
-            hi = _mm256_or_si256(_mm256_and_si256(hi, keepRgb),
-                                 _mm256_andnot_si256(keepRgb, Div255x16(_mm256_mullo_epi16(hi, modAlpha))));
+        if (modded) {
+            const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod));
+            const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod));
             s = _mm256_packus_epi16(lo, hi);
         }
-        const __m256i alpha = _mm256_and_si256(s, alphaBits);
+    const __m256i alpha = _mm256_and_si256(s, alphaBits);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
         auto* p = reinterpret_cast<__m256i*>(out + x);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBits)) == -1) {
@@ -196,22 +187,24 @@ __attribute__((target("avx2"))) void CopyRowAvx2(Uint32* out, const Uint32* in, 
         }
         _mm256_storeu_si256(p, Over8(s, _mm256_loadu_si256(p)));
     }
-    CopyRowSse2(out + x, in + x, n - x, opaque, modA);
+    CopyRowSse2(out + x, in + x, n - x, opaque, mods);
 }
 #endif
 
 using FillRow = void (*)(Uint32*, int, Uint32);
-using CopyRow = void (*)(Uint32*, const Uint32*, int, bool, Uint32);
+using CopyRow = void (*)(Uint32*, const Uint32*, int, bool, SDL_Color);
 
 void FillRowScalar(Uint32* row, int n, Uint32 src) {
     for (int x = 0; x < n; ++x) row[x] = Over(src, src >> 24, row[x]);
 }
 
-void CopyRowScalar(Uint32* out, const Uint32* in, int n, bool opaque, Uint32 modA) {
+// Declared above the vector rows, which finish their rows with it.
+void CopyRowScalar(Uint32* out, const Uint32* in, int n, bool opaque, SDL_Color mods) {
+    const bool tinted = mods.r != 255 || mods.g != 255 || mods.b != 255;
     for (int x = 0; x < n; ++x) {
-        const Uint32 s = in[x];
+        const Uint32 s = tinted ? Tinted(in[x], mods) : in[x];
         const Uint32 sa = opaque ? 255 : s >> 24;
-        const Uint32 a = modA == 255 ? sa : Div255(sa * modA);
+        const Uint32 a = mods.a == 255 ? sa : Div255(sa * mods.a);
         if (a == 0) continue;
         out[x] = a == 255 ? s | 0xFF000000u : Over(s, a, out[x]);
     }
@@ -272,24 +265,9 @@ void Copy(const PixelView& dst, const SDL_Rect& rect, const PixelView& src, int 
         }
         return;
     }
-    const Uint32 modA = mods.a;
-    if (modA == 0) return;
-    if (!tinted) {
-        const CopyRow row = Best().copy;
-        for (int y = 0; y < rect.h; ++y) row(dst.Row(rect.y + y) + rect.x, src.Row(sy + y) + sx, rect.w, src.opaque, modA);
-        return;
-    }
-    for (int y = 0; y < rect.h; ++y) {
-        Uint32* out = dst.Row(rect.y + y) + rect.x;
-        const Uint32* in = src.Row(sy + y) + sx;
-        for (int x = 0; x < rect.w; ++x) {
-            const Uint32 s = Tinted(in[x], mods);
-            const Uint32 sa = src.opaque ? 255 : s >> 24;
-            const Uint32 a = modA == 255 ? sa : Div255(sa * modA);
-            if (a == 0) continue;
-            out[x] = a == 255 ? s | 0xFF000000u : Over(s, a, out[x]);
-        }
-    }
+    if (mods.a == 0) return;
+    const CopyRow row = Best().copy;
+    for (int y = 0; y < rect.h; ++y) row(dst.Row(rect.y + y) + rect.x, src.Row(sy + y) + sx, rect.w, src.opaque, mods);
 }
 
 } // namespace raster

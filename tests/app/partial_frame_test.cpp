@@ -193,18 +193,21 @@ TEST(OwnBlending, EveryPixelOfARowGetsTheSameBlend) {
     SurfacePtr srcSurface(SDL_CreateRGBSurfaceWithFormat(0, kN, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     const PixelView dst = PixelView::Of(dstSurface.get()), src = PixelView::Of(srcSurface.get());
     auto under = [](int x) { return x % 3 == 0 ? 0x00000000u : 0xFF000000u | static_cast<Uint32>(x * 17) << 16 | 0x3C80u; };
-    for (Uint8 mod : {Uint8{255}, Uint8{107}}) {
+    auto scaled = [](Uint32 v, Uint32 mod) { return (v * mod * 2 + 255) / 510; };
+    const SDL_Color modsList[] = {{255, 255, 255, 255}, {255, 255, 255, 107}, {200, 100, 50, 180}};
+    for (const SDL_Color& mods : modsList) {
+        const Uint8 mod = mods.a;
         for (int x = 0; x < kN; ++x) {
             dst.px[x] = under(x);
             src.px[x] = static_cast<Uint32>(x * 19 % 256) << 24 | 0xE0A040u; // clear to nearly opaque
         }
-        // One whole row of clear or opaque pixels runs the shortcuts as well.
-        raster::Copy(dst, SDL_Rect{0, 0, kN, 1}, src, 0, 0, SDL_Color{255, 255, 255, mod}, true);
+        raster::Copy(dst, SDL_Rect{0, 0, kN, 1}, src, 0, 0, mods, true);
+        const Uint32 colour = scaled(0xE0, mods.r) << 16 | scaled(0xA0, mods.g) << 8 | scaled(0x40, mods.b);
         for (int x = 0; x < kN; ++x) {
-            const Uint32 sa = static_cast<Uint32>(x * 19 % 256);
-            const Uint32 a = mod == 255 ? sa : (sa * mod * 2 + 255) / 510;
-            const Uint32 want = a == 0 ? under(x) : a == 255 ? 0xFFE0A040u : Expected(0xE0A040u, a, under(x));
-            EXPECT_EQ(dst.px[x], want) << "pixel " << x << ", alpha mod " << int(mod);
+            const Uint32 a = scaled(static_cast<Uint32>(x * 19 % 256), mod);
+            const Uint32 want = a == 0 ? under(x) : a == 255 ? 0xFF000000u | colour : Expected(colour, a, under(x));
+            EXPECT_EQ(dst.px[x], want) << "pixel " << x << ", mods " << int(mods.r) << "," << int(mods.g) << ","
+                                       << int(mods.b) << "," << int(mod);
         }
         for (int x = 0; x < kN; ++x) dst.px[x] = under(x);
         raster::Fill(dst, SDL_Rect{0, 0, kN, 1}, SDL_Color{0xE0, 0xA0, 0x40, mod == 255 ? Uint8{102} : mod}, true);
