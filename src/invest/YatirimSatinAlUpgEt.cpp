@@ -12,8 +12,6 @@
 #include "invest/city_rules.h"
 #include "invest/city_texts.h"
 
-namespace key = city::key;
-
 namespace {
 using ie::Show;
 
