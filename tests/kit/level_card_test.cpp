@@ -3,6 +3,8 @@
 // upgrade into one. A small card with round numbers stands in for both kinds.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/CouponShopUi.h"
 #include "base/game_state.h"
 #include "kit/level_card.h"
@@ -116,7 +118,10 @@ TEST_F(LevelCardTest, ARefusedUpgradeChangesNothing) {
         const char* why;
         bool owned;
         double money;
-    } cases[] = {{"not bought", false, 1e9}, {"a cent short", true, 449.99}};
+        bool priceUnknown; ///< a price that is not a number never passes for affordable
+    } cases[] = {{"not bought", false, 1e9, false},
+                 {"a cent short", true, 449.99, false},
+                 {"no price", true, 1e9, true}};
     for (const auto& c : cases) {
         Fresh();
         if (c.owned) StoreOwned(9, 1000); // the next upgrade costs 450 and would be a milestone
@@ -124,6 +129,7 @@ TEST_F(LevelCardTest, ARefusedUpgradeChangesNothing) {
         TestCard& card = Make();
         const int level = card.upgradekac;
         const int milestone = EPP::GetInt("OfisMileStone1");
+        if (c.priceUnknown) card.upgradeCash = std::numeric_limits<double>::quiet_NaN();
         card.UpgradeYap();
         EXPECT_EQ(GameManager::_Para, c.money) << c.why;
         EXPECT_EQ(card.upgradekac, level) << c.why;
