@@ -21,6 +21,15 @@
 
 namespace ie::app {
 
+// The part two rectangles share (empty when none).
+inline SDL_Rect Cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
+    return out;
+}
+
+inline bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
 class DrawList {
 public:
     explicit DrawList(SDL_Renderer* renderer) : r_(renderer) {}

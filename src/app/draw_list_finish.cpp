@@ -1,0 +1,284 @@
+// The changed region of a frame and its drawing: see draw_list.h.
+#include "app/draw_list.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace ie::app {
+
+bool DrawList::MarkDirty(const SDL_Rect& r) {
+    if (Empty(r)) return false;
+    const int x0 = std::max(0, r.x / kTile), y0 = std::max(0, r.y / kTile);
+    const int x1 = std::min(tilesX_ - 1, (r.x + r.w - 1) / kTile), y1 = std::min(tilesY_ - 1, (r.y + r.h - 1) / kTile);
+    bool grew = false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            uint8_t& tile = dirty_[static_cast<size_t>(y * tilesX_ + x)];
+            grew = grew || !tile;
+            tile = 1;
+        }
+    return grew;
+}
+
+bool DrawList::AnyDirty(const SDL_Rect& r) const {
+    if (Empty(r)) return false;
+    const int x0 = std::max(0, r.x / kTile), y0 = std::max(0, r.y / kTile);
+    const int x1 = std::min(tilesX_ - 1, (r.x + r.w - 1) / kTile), y1 = std::min(tilesY_ - 1, (r.y + r.h - 1) / kTile);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (dirty_[static_cast<size_t>(y * tilesX_ + x)]) return true;
+    return false;
+}
+
+// Pairs each call with an equal one of the last frame, keeping the order of the pairs; the
+// calls left without a partner, in either frame, mark what they touch.
+void DrawList::FindChanges() {
+    constexpr uint32_t kNone = UINT32_MAX;
+    const std::vector<Call>& old = prev_.calls;
+    std::unordered_map<uint64_t, uint32_t> first;
+    first.reserve(old.size() * 2);
+    std::vector<uint32_t> next(old.size(), kNone);
+    for (size_t j = old.size(); j-- > 0;) {
+        if (old[j].hidden) continue;
+        auto [it, fresh] = first.try_emplace(old[j].print, static_cast<uint32_t>(j));
+        if (!fresh) {
+            next[j] = it->second;
+            it->second = static_cast<uint32_t>(j);
+        }
+    }
+    std::vector<uint8_t> paired(old.size(), 0);
+    int64_t last = -1;
+    for (const Call& c : cur_.calls) {
+        if (c.hidden) continue;
+        auto it = first.find(c.print);
+        uint32_t j = it == first.end() ? kNone : it->second;
+        while (j != kNone && static_cast<int64_t>(j) <= last) j = next[j];
+        if (j == kNone) {
+            MarkDirty(c.bounds);
+            continue;
+        }
+        paired[j] = 1;
+        last = j;
+        it->second = next[j];
+    }
+    for (size_t j = 0; j < old.size(); ++j)
+        if (!paired[j] && !old[j].hidden) MarkDirty(old[j].bounds);
+}
+
+// A call that cannot be cut is drawn whole: all it touches joins the changed region.
+void DrawList::GrowForUncuttable() {
+    for (int round = 0; round < 8; ++round) {
+        bool grew = false;
+        for (const Call& c : cur_.calls) {
+            if (c.exactWhenCut || c.hidden || !AnyDirty(c.bounds)) continue;
+            grew = MarkDirty(c.bounds) || grew;
+        }
+        if (!grew) return;
+    }
+    std::fill(dirty_.begin(), dirty_.end(), uint8_t{1});
+}
+
+// Rows of changed tiles as rectangles, rows with the same runs merged; one rectangle for
+// the whole output when most of it changed or the pieces are too many to pay.
+void DrawList::CollectRects() {
+    constexpr size_t kMostRects = 96;
+    const SDL_Rect output{0, 0, cur_.w, cur_.h};
+    rects_.clear();
+    std::vector<std::pair<int, int>> runs, last;
+    std::vector<size_t> open;
+    size_t tiles = 0;
+    for (int y = 0; y < tilesY_; ++y) {
+        runs.clear();
+        const uint8_t* row = dirty_.data() + static_cast<size_t>(y) * static_cast<size_t>(tilesX_);
+        for (int x = 0; x < tilesX_;) {
+            if (!row[x]) { ++x; continue; }
+            int x1 = x;
+            while (x1 < tilesX_ && row[x1]) ++x1;
+            runs.emplace_back(x, x1);
+            tiles += static_cast<size_t>(x1 - x);
+            x = x1;
+        }
+        if (!runs.empty() && runs == last) {
+            for (size_t i : open) rects_[i].h += kTile;
+            continue;
+        }
+        open.clear();
+        for (const auto& [x0, x1] : runs) {
+            open.push_back(rects_.size());
+            rects_.push_back(SDL_Rect{x0 * kTile, y * kTile, (x1 - x0) * kTile, kTile});
+        }
+        last = runs;
+    }
+    const size_t all = static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_);
+    if (rects_.size() > kMostRects || tiles * 10 > all * 7) rects_.assign(1, output);
+    double area = 0;
+    for (SDL_Rect& r : rects_) {
+        r = Cut(r, output);
+        area += static_cast<double>(r.w) * r.h;
+    }
+    lastShare_ = cur_.w > 0 && cur_.h > 0 ? area / (static_cast<double>(cur_.w) * cur_.h) : 0.0;
+}
+
+// For each tile, the last call that paints all of it: nothing drawn there before shows.
+void DrawList::FindCover() {
+    cover_.assign(static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_), 0);
+    std::vector<Call>& calls = cur_.calls;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const SDL_Rect& r = calls[i].solid;
+        if (Empty(r)) continue;
+        const int x0 = (r.x + kTile - 1) / kTile, y0 = (r.y + kTile - 1) / kTile;
+        const int x1 = std::min(tilesX_, (r.x + r.w) / kTile), y1 = std::min(tilesY_, (r.y + r.h) / kTile);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) cover_[static_cast<size_t>(y * tilesX_ + x)] = static_cast<uint32_t>(i);
+    }
+    for (size_t i = 0; i < calls.size(); ++i) calls[i].hidden = CoveredAfter(calls[i].bounds, i);
+}
+
+bool DrawList::CoveredAfter(const SDL_Rect& r, size_t call) const {
+    if (Empty(r)) return true;
+    const int x0 = std::max(0, r.x / kTile), y0 = std::max(0, r.y / kTile);
+    const int x1 = std::min(tilesX_ - 1, (r.x + r.w - 1) / kTile), y1 = std::min(tilesY_ - 1, (r.y + r.h - 1) / kTile);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (cover_[static_cast<size_t>(y * tilesX_ + x)] <= call) return false;
+    return true;
+}
+
+bool DrawList::Finish() {
+    if (direct_) return true;
+    failed_ = false;
+    tilesX_ = (cur_.w + kTile - 1) / kTile;
+    tilesY_ = (cur_.h + kTile - 1) / kTile;
+    FindCover();
+    const bool whole = !havePrevious_ || prev_.w != cur_.w || prev_.h != cur_.h;
+    dirty_.assign(static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_), whole ? 1 : 0);
+    if (!whole) {
+        FindChanges();
+        GrowForUncuttable();
+    }
+    CollectRects();
+
+    const std::vector<Call>& calls = cur_.calls;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const Call& c = calls[i];
+        if (c.hidden) continue;
+        for (const SDL_Rect& rect : rects_) {
+            const SDL_Rect part = Cut(c.bounds, rect);
+            if (CoveredAfter(part, i)) continue;
+            if (c.exactWhenCut) {
+                DrawUncovered(c, i, part);
+                continue;
+            }
+            // Drawn once, whole: all it touches is in the changed region.
+            Draw(c, cur_, c.clipOn ? &c.clip : nullptr);
+            break;
+        }
+    }
+    if (sdlQueued_) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_RenderFlush(r_);
+        sdlQueued_ = false;
+    }
+    std::swap(prev_, cur_);
+    havePrevious_ = true;
+    return !failed_;
+}
+
+// Our own blending draws only the tiles of part that no later solid call paints over, in
+// rectangles of tile rows with the same runs; SDL draws the whole part.
+void DrawList::DrawUncovered(const Call& c, size_t index, const SDL_Rect& part) {
+    if (!CanDrawOwn(c)) {
+        Draw(c, cur_, &part);
+        return;
+    }
+    const int x0 = part.x / kTile, x1 = (part.x + part.w - 1) / kTile;
+    const int y0 = part.y / kTile, y1 = (part.y + part.h - 1) / kTile;
+    runs_.clear();
+    open_.clear();
+    std::vector<SDL_Rect> pieces;
+    std::vector<std::pair<int, int>>& runs = runs_;
+    std::vector<std::pair<int, int>> last;
+    for (int y = y0; y <= y1; ++y) {
+        runs.clear();
+        const uint32_t* row = cover_.data() + static_cast<size_t>(y) * static_cast<size_t>(tilesX_);
+        for (int x = x0; x <= x1;) {
+            if (row[x] > index) { ++x; continue; }
+            int end = x;
+            while (end <= x1 && row[end] <= index) ++end;
+            runs.emplace_back(x, end);
+            x = end;
+        }
+        if (!runs.empty() && runs == last) {
+            for (size_t k : open_) pieces[k].h += kTile;
+            continue;
+        }
+        open_.clear();
+        for (const auto& [a, b] : runs) {
+            open_.push_back(pieces.size());
+            pieces.push_back(SDL_Rect{a * kTile, y * kTile, (b - a) * kTile, kTile});
+        }
+        last = runs;
+    }
+    for (const SDL_Rect& piece : pieces) {
+        const SDL_Rect cut = Cut(piece, part);
+        if (!Empty(cut)) Draw(c, cur_, &cut);
+    }
+}
+
+bool DrawList::CanDrawOwn(const Call& c) const {
+    if (!target_.px || (c.blend != SDL_BLENDMODE_NONE && c.blend != SDL_BLENDMODE_BLEND)) return false;
+    return c.op == Op::Fill || (c.op == Op::Copy && c.exactWhenCut && c.pixels && PixelView::Of(c.pixels).px);
+}
+
+void DrawList::DrawOwn(const Call& c, const SDL_Rect& part) {
+    const bool blend = c.blend == SDL_BLENDMODE_BLEND;
+    if (c.op == Op::Fill) {
+        const SDL_Rect r = Cut(c.dst, part);
+        if (!Empty(r)) raster::Fill(target_, r, c.colour, blend);
+        return;
+    }
+    const PixelView src = PixelView::Of(c.pixels);
+    // The part of the source that exists, where it lands, and what of that is drawn now.
+    const SDL_Rect from = Cut(c.src, SDL_Rect{0, 0, src.w, src.h});
+    const SDL_Rect land{c.dst.x + (from.x - c.src.x), c.dst.y + (from.y - c.src.y), from.w, from.h};
+    const SDL_Rect to = Cut(land, part);
+    if (!Empty(to)) raster::Copy(target_, to, src, from.x + (to.x - land.x), from.y + (to.y - land.y), c.colour, blend);
+}
+
+void DrawList::Draw(const Call& c, const Frame& f, const SDL_Rect* clip) {
+    if (CanDrawOwn(c)) {
+        if (sdlQueued_) {
+            SDL_RenderFlush(r_);
+            sdlQueued_ = false;
+        }
+        DrawOwn(c, clip ? *clip : SDL_Rect{0, 0, f.w, f.h});
+        return;
+    }
+    if (ownOnly_ || (!c.texture && c.op != Op::Fill && c.op != Op::Geometry)) {
+        failed_ = true;
+        return;
+    }
+    if (target_.px) sdlQueued_ = true;
+    SDL_RenderSetClipRect(r_, clip);
+    const SDL_Rect* src = c.hasSrc ? &c.src : nullptr;
+    switch (c.op) {
+    case Op::Fill:
+        SDL_SetRenderDrawBlendMode(r_, c.blend);
+        SDL_SetRenderDrawColor(r_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_RenderFillRect(r_, &c.dst);
+        return;
+    case Op::Geometry:
+        SDL_RenderGeometry(r_, nullptr, f.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount), nullptr, 0);
+        return;
+    default:
+        break;
+    }
+    SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+    SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+    SDL_SetTextureBlendMode(c.texture, c.blend);
+    if (c.op == Op::Copy) SDL_RenderCopy(r_, c.texture, src, &c.dst);
+    else if (c.op == Op::CopyF) SDL_RenderCopyF(r_, c.texture, src, &c.dstF);
+    else SDL_RenderCopyExF(r_, c.texture, src, &c.dstF, c.angle, c.hasCentre ? &c.centre : nullptr, c.flip);
+}
+
+} // namespace ie::app
