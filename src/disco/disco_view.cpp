@@ -152,9 +152,10 @@ void Crowd(ie::Node& root, DansManager& m) {
     Emitter(*m.people, "musical-note", 6, 1.4f, {0, -160}, 90);
 }
 
-// Gifts come only while dancing, when the dance button is away: the card takes its place.
+// Gifts come while dancing and stay two seconds, so the dance button may be back meanwhile:
+// the card stands above the button, over the crowd.
 ie::Node* GiftCard(ie::Node& root, const char* name, const char* icon, DiscoText text, ie::Color c) {
-    ie::Node* card = ui::Panel(root, name, 200, 1166, 320, 96, ie::Color{255, 255, 255, 240}, 48);
+    ie::Node* card = ui::Panel(root, name, 200, 984, 320, 96, ie::Color{255, 255, 255, 240}, 48);
     card->As<ie::Image>()->outline = c;
     card->As<ie::Image>()->outlineWidth = 4;
     ui::Icon(*card, "Icon", icon, 14, 10, 76, 76);

@@ -140,6 +140,20 @@ TEST_F(Disco, LuckyTapsWinOneGiftAtATime) {
     EXPECT_GT(gifts, 3) << "about a third of the taps win";
 }
 
+// A gift stays two seconds and the dance may end meanwhile: its card never lies under the
+// dance button coming back.
+TEST_F(Disco, TheGiftCardsKeepClearOfTheDanceButton) {
+    Open(1000);
+    const ie::RectF button = Node("DansButton")->WorldRect();
+    for (const char* gift : {"_OdulBtc", "_OdulQr", "_OdulRp"}) {
+        ie::Node* card = engine->FindAny(gift);
+        ASSERT_NE(card, nullptr) << gift;
+        const ie::RectF r = card->WorldRect();
+        const float swell = r.h * 0.06f; // room for the card's pulse
+        EXPECT_LE(r.y + r.h + swell, button.y) << gift << " under the dance button";
+    }
+}
+
 TEST_F(Disco, TheMoneyLabelShortensLargeAmounts) {
     struct Case {
         double money;
