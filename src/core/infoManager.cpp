@@ -28,14 +28,11 @@ IE_STATE_DEFINE(infoManager, IE_INFOMANAGER_FIELDS, instance = nullptr;);
 
 namespace {
 
-// A whole number held by another subsystem's field ("investSystem.lastcollected"), as
-// decimal text; 0 while that subsystem is not in the game.
-int64_t FieldWhole(const char* name) {
-    std::string text;
-    if (!ie::FieldRegistry::Instance().Read(name, &text)) return 0;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) return 0;
+// A whole number held by another subsystem's field ("investSystem.lastcollected"); 0 while
+// that subsystem is not in the game.
+int64_t FieldWhole(std::string_view name) {
+    double v = 0;
+    if (!ie::FieldRegistry::Instance().ReadNumber(name, &v) || !std::isfinite(v)) return 0;
     return SaturateToInt64(std::trunc(v));
 }
 

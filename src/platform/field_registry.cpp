@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace ie {
 
@@ -41,6 +42,28 @@ bool FieldRegistry::Read(const std::string& name, std::string* out) const {
     return true;
 }
 
+bool FieldRegistry::ReadNumber(std::string_view name, double* out) const {
+    auto it = fields_.find(name);
+    if (it == fields_.end()) return false;
+    return std::visit(
+        [out](auto* p) -> bool {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return false;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                char* end = nullptr;
+                const double v = std::strtod(p->c_str(), &end);
+                if (end == p->c_str()) return false;
+                *out = v;
+                return true;
+            } else {
+                *out = static_cast<double>(*p);
+                return true;
+            }
+        },
+        it->second);
+}
+
 template <class T> static bool ParseWhole(const std::string& text, T* out) {
     T v{};
     auto res = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -49,7 +72,7 @@ template <class T> static bool ParseWhole(const std::string& text, T* out) {
     return true;
 }
 
-bool FieldRegistry::Write(const std::string& name, const std::string& text) {
+bool FieldRegistry::Write(std::string_view name, const std::string& text) {
     auto it = fields_.find(name);
     if (it == fields_.end()) return false;
     return std::visit(
