@@ -114,10 +114,14 @@ void infoManager::Update(float dt) {
     if (instance != this) return;
     ie::Engine& engine = ie::Engine::Current();
     if (watch_.NewScene(engine)) OnSceneStart();
+    updating_ = true;
+    place_.reset();
     Checker();
     // Toasts showing slide out of the way of a panel opened (or back when it closed).
-    if (node()->childCount() == 0) return;
-    const float target = ToastOffset(engine);
+    const bool showing = node()->childCount() > 0;
+    const float target = showing ? Place(engine) : 0.0f;
+    updating_ = false;
+    if (!showing) return;
     const float step = kToastSlideSpeed * dt;
     for (const auto& c : node()->children()) {
         float& y = c->pos.y;
@@ -130,6 +134,12 @@ void infoManager::Checker() {
     Createinfo();
     eskiinfo = bugunku_info;
     busy = !infoText.empty(); // a number without a toast blocks nothing
+}
+
+float infoManager::Place(ie::Engine& engine) {
+    if (!updating_) return ToastOffset(engine);
+    if (!place_) place_ = ToastOffset(engine);
+    return *place_;
 }
 
 ie::ClipId infoManager::ClipOf(Sound s) const {
@@ -151,7 +161,7 @@ void infoManager::Createinfo() {
     ie::Node* toast = ie::Engine::Current().Spawn(kInfoPrefab, node());
     if (!toast) return;
     DressToast(*toast, infoText, t.sound, t.icon);
-    toast->pos = {0, ToastOffset(ie::Engine::Current())};
+    toast->pos = {0, Place(ie::Engine::Current())};
     toast->scaleXY = {kToastScale, kToastScale};
     toast->AddBehaviour<infoSelf>();
 }

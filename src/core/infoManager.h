@@ -2,6 +2,7 @@
 // controller shows the latest one raised, at most one new toast every 2 s, with its sound.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/state_table.h"
@@ -52,6 +53,11 @@ public:
 private:
     void OnSceneStart();
     ie::ClipId ClipOf(Sound s) const;
+    // Where toasts go (ToastOffset: a hit test over the whole tree), worked out once an
+    // update: a new toast and the slide of those showing share it.
+    float Place(ie::Engine& engine);
+    bool updating_ = false;
+    std::optional<float> place_;
 
     SceneWatch watch_;
     ie::ClipId info_ = 0, money_ = 0, warning_ = 0, levelup_ = 0;
