@@ -193,9 +193,10 @@ void BM_OfficeOpenLargestInbox(benchmark::State& state) {
 BENCHMARK(BM_OfficeOpenLargestInbox)->Unit(benchmark::kMillisecond);
 
 // The office of a late game on the save as the game keeps it, on disk: a full inbox, an
-// attack being fought, a high level, big money and 5,000 more checked keys. Ten simulated
-// minutes (36,000 frames) are timed frame by frame, each with its commit and whatever
-// checkpoint runs; the worst frame is the figure, beside its budget of 1 % of a 60 Hz frame.
+// attack being fought, a high level, big money, 5,000 more checked keys and the restore
+// points of its travels beside it. Ten simulated minutes (36,000 frames) are timed frame by
+// frame, each with its commit and whatever checkpoint runs; the worst frame is the figure,
+// beside its budget of 1 % of a 60 Hz frame.
 struct DiskOffice : game_test::TestServices {
     bench_util::TempSave save;
     std::unique_ptr<ie::SqliteStore> disk;
@@ -235,7 +236,8 @@ struct DiskOffice : game_test::TestServices {
         for (const char* key : {"MarketMailUpgrade", "MarketLamaUpgrade"}) P::SetInt(key, 40);
         bench_util::FurnishOffice();
         SeedReleasedGames();
-        if (!disk->Commit()) std::abort();
+        if (!disk->Commit() || !bench_util::KeepTravelledRestorePoints()) std::abort();
+        if (ListRestorePoints().size() != 4) std::abort(); // all kept beside the save
         engine.reset();
         ResetAllGameState();
         Boot(); // the returning player's start

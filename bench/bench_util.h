@@ -9,6 +9,7 @@
 #include "base/EncryptedPlayerPrefs.h"
 #include "base/itemSahneAyarlamasi.h"
 #include "base/stored_keys.h"
+#include "travel/restore_points.h"
 #include "ui/themes.h"
 
 namespace bench_util {
@@ -34,6 +35,14 @@ inline void FurnishOffice() {
     }
     keys::GameTheme.Set(static_cast<int>(Theme::Christmas));
     keys::AktifChar.Set(ThemeCharacter(Theme::Christmas));
+}
+
+// A late game has travelled and once started over: restore points of its last trips and of
+// the restart lie beside the save, each a whole copy of it. False when the save has no file.
+inline bool KeepTravelledRestorePoints() {
+    for (int country = 1; country <= 3; ++country)
+        if (!KeepRestorePoint(RestorePointKind::Trip, country)) return false;
+    return KeepRestorePoint(RestorePointKind::Restart, 0);
 }
 
 // A save file in a fresh folder under the temp dir, removed with the folder at the end.
