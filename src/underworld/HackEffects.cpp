@@ -110,19 +110,19 @@ public:
     }
 
 private:
-    // Two quick knocks 0.05 s apart, then the office settles until the next jolt 1 to 2 s later.
+    // A knock of 0.1 s, then the office settles until the next jolt 2 to 3.5 s later.
     void Jolt(float dt) {
         if (!shake || (untilNext_ -= dt) > 0) return;
-        if (knocks_ < 2) {
+        if (knocks_ < 1) {
             // Whole pixels: the office's kept pictures move along instead of being drawn again.
             shake->pos = {base_.x + std::round(rng_.Range(-9.0f, 9.0f)), base_.y + std::round(rng_.Range(-4.0f, 4.0f))};
             ++knocks_;
-            untilNext_ = 0.05f;
+            untilNext_ = 0.1f;
             return;
         }
         shake->pos = base_;
         knocks_ = 0;
-        untilNext_ = rng_.Range(1.0f, 2.0f);
+        untilNext_ = rng_.Range(2.0f, 3.5f);
     }
 
     GlitchRandom rng_{0xB10C5u};
