@@ -185,6 +185,19 @@ void DrawList::Geometry(const SDL_Vertex* vertices, int count) {
     Add(c);
 }
 
+void DrawList::RoundedBox(const SDL_Rect& box, int radius, SDL_Texture* corner) {
+    if (direct_ || !corner) return;
+    Call c;
+    c.op = Op::RoundedBox;
+    c.blend = colour_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    c.colour = colour_;
+    c.texture = corner;
+    c.pixels = TexturePixels(corner);
+    c.dst = box;
+    c.radius = radius;
+    Add(c);
+}
+
 void DrawList::CopyPixels(SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& dst) {
     if (direct_ || !pixels) return;
     Call c;
@@ -211,6 +224,7 @@ void DrawList::Seal(Call& c) {
     SDL_Rect area{};
     switch (c.op) {
     case Op::Fill:
+    case Op::RoundedBox:
         area = c.dst;
         break;
     case Op::Copy: {
@@ -260,6 +274,8 @@ void DrawList::Seal(Call& c) {
     const bool paints = c.op == Op::Fill ? (c.blend == SDL_BLENDMODE_NONE || (c.blend == SDL_BLENDMODE_BLEND && c.colour.a == 255))
                                          : (c.op == Op::Copy && c.exactWhenCut && c.blend == SDL_BLENDMODE_NONE);
     c.solid = paints ? c.bounds : SDL_Rect{0, 0, 0, 0};
+    if (c.op == Op::RoundedBox && c.colour.a == 255)
+        c.solid = Cut(c.bounds, SDL_Rect{c.dst.x, c.dst.y + c.radius, c.dst.w, c.dst.h - 2 * c.radius});
 
     DrawHash h;
     h.Add(static_cast<uint64_t>(c.op) | static_cast<uint64_t>(c.clipOn) << 8 | static_cast<uint64_t>(c.hasSrc) << 9 |
@@ -276,7 +292,8 @@ void DrawList::Seal(Call& c) {
         h.Add(SurfaceSerial(c.pixels));
     }
     AddRect(h, c.src);
-    if (c.op == Op::Fill || c.op == Op::Copy) AddRect(h, c.dst);
+    h.Add(static_cast<uint64_t>(static_cast<uint32_t>(c.radius)));
+    if (c.op == Op::Fill || c.op == Op::Copy || c.op == Op::RoundedBox) AddRect(h, c.dst);
     else AddRect(h, c.dstF);
     if (c.op == Op::CopyEx) {
         uint64_t bits = 0;

@@ -62,6 +62,10 @@ public:
     void CopyEx(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect* dst, double angle, const SDL_FPoint* centre,
                 SDL_RendererFlip flip);
     void Geometry(const SDL_Vertex* vertices, int count);
+    // A box of the draw colour with rounded corners: bands, and the quarters of corner (a
+    // coverage circle of the radius, tinted like the box) at the corners. Our own blending
+    // only (draws through SDL give the pieces one by one).
+    void RoundedBox(const SDL_Rect& box, int radius, SDL_Texture* corner);
     // A whole-pixel copy of pixels in memory, drawn by our own blending only.
     void CopyPixels(SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& dst);
 
@@ -72,7 +76,7 @@ public:
     static constexpr int kTile = 16; ///< output pixels a side of a tile of the changed region
 
 private:
-    enum class Op : uint8_t { Fill, Copy, CopyF, CopyEx, Geometry };
+    enum class Op : uint8_t { Fill, Copy, CopyF, CopyEx, Geometry, RoundedBox };
     struct Call {
         Op op = Op::Fill;
         bool clipOn = false;
@@ -91,6 +95,7 @@ private:
         bool hasCentre = false;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         uint32_t firstVertex = 0, vertexCount = 0;
+        int radius = 0;           ///< a rounded box's corners
         SDL_Rect bounds{};        ///< every pixel the call can touch
         SDL_Rect solid{};         ///< pixels it surely paints over, whatever lies beneath
         bool hidden = false;      ///< later calls paint over all it touches

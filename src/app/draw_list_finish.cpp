@@ -227,7 +227,8 @@ void DrawList::DrawUncovered(const Call& c, size_t index, const SDL_Rect& part) 
 
 bool DrawList::CanDrawOwn(const Call& c) const {
     if (!target_.px || (c.blend != SDL_BLENDMODE_NONE && c.blend != SDL_BLENDMODE_BLEND)) return false;
-    return c.op == Op::Fill || (c.op == Op::Copy && c.exactWhenCut && c.pixels && PixelView::Of(c.pixels).px);
+    if (c.op == Op::Fill) return true;
+    return (c.op == Op::RoundedBox || (c.op == Op::Copy && c.exactWhenCut)) && c.pixels && PixelView::Of(c.pixels).px;
 }
 
 void DrawList::DrawOwn(const Call& c, const SDL_Rect& part) {
@@ -238,6 +239,21 @@ void DrawList::DrawOwn(const Call& c, const SDL_Rect& part) {
         return;
     }
     const PixelView src = PixelView::Of(c.pixels);
+    if (c.op == Op::RoundedBox) {
+        // The pieces in the order the box's own calls would come: bands, then corners.
+        const int x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h, r = c.radius, w = c.dst.w;
+        const SDL_Rect bands[3] = {{x0, y0 + r, w, c.dst.h - 2 * r}, {x0 + r, y0, w - 2 * r, r}, {x0 + r, y1 - r, w - 2 * r, r}};
+        for (const SDL_Rect& band : bands)
+            if (const SDL_Rect cut = Cut(band, part); !Empty(cut)) raster::Fill(target_, cut, c.colour, blend);
+        const SDL_Point from[4] = {{0, 0}, {r, 0}, {0, r}, {r, r}};
+        const SDL_Point at[4] = {{x0, y0}, {x1 - r, y0}, {x0, y1 - r}, {x1 - r, y1 - r}};
+        for (int i = 0; i < 4; ++i) {
+            const SDL_Rect land{at[i].x, at[i].y, r, r};
+            if (const SDL_Rect cut = Cut(land, part); !Empty(cut) && from[i].x + r <= src.w && from[i].y + r <= src.h)
+                raster::Copy(target_, cut, src, from[i].x + cut.x - land.x, from[i].y + cut.y - land.y, c.colour, true);
+        }
+        return;
+    }
     // The part of the source that exists, where it lands, and what of that is drawn now.
     const SDL_Rect from = Cut(c.src, SDL_Rect{0, 0, src.w, src.h});
     const SDL_Rect land{c.dst.x + (from.x - c.src.x), c.dst.y + (from.y - c.src.y), from.w, from.h};
@@ -254,7 +270,7 @@ void DrawList::Draw(const Call& c, const Frame& f, const SDL_Rect* clip) {
         DrawOwn(c, clip ? *clip : SDL_Rect{0, 0, f.w, f.h});
         return;
     }
-    if (ownOnly_ || (!c.texture && c.op != Op::Fill && c.op != Op::Geometry)) {
+    if (ownOnly_ || c.op == Op::RoundedBox || (!c.texture && c.op != Op::Fill && c.op != Op::Geometry)) {
         failed_ = true;
         return;
     }

@@ -595,12 +595,18 @@ void Renderer::FillRounded(int x0, int y0, int x1, int y1, int r, Color col) {
         FillRect(SDL_Rect{x0, y0, w, h}, col);
         return;
     }
-    SDL_Rect bands[3] = {{x0, y0 + r, w, h - 2 * r}, {x0 + r, y0, w - 2 * r, r}, {x0 + r, y1 - r, w - 2 * r, r}};
-    for (const SDL_Rect& b : bands)
-        if (b.w > 0 && b.h > 0) FillRect(b, col);
     SDL_Texture* corner = shapes_.Corner(r, 0);
     if (!corner) return;
     Tint(corner, col);
+    if (list_.ownBlending()) {
+        // One call for the whole box: a frame of boxes is a few hundred calls fewer to match.
+        SetDrawColor(col);
+        list_.RoundedBox(SDL_Rect{x0, y0, w, h}, r, corner);
+        return;
+    }
+    SDL_Rect bands[3] = {{x0, y0 + r, w, h - 2 * r}, {x0 + r, y0, w - 2 * r, r}, {x0 + r, y1 - r, w - 2 * r, r}};
+    for (const SDL_Rect& b : bands)
+        if (b.w > 0 && b.h > 0) FillRect(b, col);
     SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
     SDL_Rect dst[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
     for (int i = 0; i < 4; ++i) list_.Copy(corner, &src[i], &dst[i]);
