@@ -57,13 +57,7 @@ TEST_F(FreelancerScreen, TheLevelCaptionEndsBeforeTheLevelInEveryLanguage) {
     StoreHired(1, 500, 5000000, 3, 550);
     layout.InEveryLanguage([&](int language) {
         Open();
-        ie::Node* area = engine->FindAny("Freelancer1")->FindChild("UpgradeArea");
-        ASSERT_TRUE(area && area->activeInHierarchy());
-        const ie::Label* caption = area->FindChild("LevelCaption")->As<ie::Label>();
-        const ie::Node* level = area->FindChild("Level");
-        const int drawn = layout.DrawnWidth(*caption);
-        ASSERT_GT(drawn, 0) << language;
-        EXPECT_LE(caption->node->pos.x + static_cast<float>(drawn) + 4, level->pos.x) << language << ": " << caption->text;
+        layout.ExpectLevelCaptionClear(engine->FindAny("Freelancer1")->FindChild("UpgradeArea"), language);
     });
 }
 

@@ -229,13 +229,7 @@ TEST_F(CityScreen, TheLevelCaptionEndsBeforeTheLevelInEveryLanguage) {
     StoreBuilt(1, 1000, 90000000, 1000);
     layout.InEveryLanguage([&](int language) {
         Open();
-        ie::Node* area = engine->FindAny("Invest1")->FindChild("UpgradeArea");
-        ASSERT_TRUE(area && area->activeInHierarchy());
-        const ie::Label* caption = area->FindChild("LevelCaption")->As<ie::Label>();
-        const ie::Node* level = area->FindChild("Level");
-        const int drawn = layout.DrawnWidth(*caption);
-        ASSERT_GT(drawn, 0) << language;
-        EXPECT_LE(caption->node->pos.x + static_cast<float>(drawn) + 4, level->pos.x) << language << ": " << caption->text;
+        layout.ExpectLevelCaptionClear(engine->FindAny("Invest1")->FindChild("UpgradeArea"), language);
     });
 }
 

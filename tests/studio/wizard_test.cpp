@@ -312,9 +312,9 @@ TEST_F(Studio, TheHeaderTitlesStopShortOfTheirButtonsInEveryLanguage) {
     game_test::TextLayout layout;
     ASSERT_TRUE(layout.ok());
     auto rightOf = [&](const ie::Label& l) {
-        const float w = static_cast<float>(layout.DrawnWidth(l));
-        EXPECT_GT(w, 0) << l.text;
-        return l.node->pos.x + (l.align == ie::Align::Centre ? (l.node->size.x + w) / 2 : w);
+        const float right = layout.DrawnRight(l);
+        EXPECT_GT(right, 0) << l.text;
+        return right;
     };
     layout.InEveryLanguage([&](int language) {
         OpenWizard();

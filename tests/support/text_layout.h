@@ -50,6 +50,27 @@ public:
         return t ? t->w : -1;
     }
 
+    // Where the label's drawn text ends on the right, in its parent's coordinates, by its
+    // alignment; -1 when nothing is drawn.
+    float DrawnRight(const ie::Label& label) {
+        const int w = DrawnWidth(label);
+        if (w < 0) return -1;
+        const float x = label.node->pos.x, box = label.node->size.x, drawn = static_cast<float>(w);
+        if (label.align == ie::Align::Centre) return x + (box + drawn) / 2;
+        if (label.align == ie::Align::Right) return x + box;
+        return x + drawn;
+    }
+
+    // Checks that the level caption of a level card's upgrade area, as drawn, ends at least
+    // `gap` before the level's number.
+    void ExpectLevelCaptionClear(const ie::Node* area, int language, float gap = 4) {
+        ASSERT_TRUE(area && area->activeInHierarchy()) << language;
+        const ie::Label* caption = area->FindChild("LevelCaption")->As<ie::Label>();
+        const float right = DrawnRight(*caption);
+        ASSERT_GT(right, 0) << language;
+        EXPECT_LE(right + gap, area->FindChild("Level")->pos.x) << language << ": " << caption->text;
+    }
+
     // The font size the renderer settles on for the label; -1 when nothing is drawn.
     int DrawnSize(const ie::Label& label) {
         const ie::app::LabelTexture* t = Drawn(label);

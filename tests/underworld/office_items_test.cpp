@@ -19,8 +19,24 @@ using player_test::PlayerTest;
 
 namespace {
 
+bool Overlap(const ie::RectF& a, const ie::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class OfficeItems : public PlayerTest {
 protected:
+    // Each variant of an item (levels 1 to `count`), shown in the office, overlaps none of `parts`.
+    void ExpectVariantsClear(const char* item, int* level, int count, std::initializer_list<const char*> parts) {
+        for (int k = 1; k <= count; ++k) {
+            *level = k;
+            Load("Sahne");
+            const std::string name = item + std::to_string(k);
+            ASSERT_TRUE(Shown(name)) << name;
+            const ie::RectF rect = Node(name)->WorldRect();
+            for (const char* part : parts) EXPECT_FALSE(Overlap(rect, Node(part)->WorldRect())) << name << " over " << part;
+        }
+        *level = 0;
+    }
     // The variants of item that show, as their numbers ("Drone2" is 2).
     std::vector<int> ShownVariants(const std::string& item, int count) {
         std::vector<int> shown;
@@ -59,34 +75,12 @@ TEST_F(OfficeItems, EachLevelShowsItsVariants) {
     }
 }
 
-bool Overlap(const ie::RectF& a, const ie::RectF& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 TEST_F(OfficeItems, TheFridgesAndTheMusicBoxClearTheStudioButton) {
-    for (int level = 1; level <= 3; ++level) {
-        I::buzdolabi = level;
-        Load("Sahne");
-        const std::string name = "Dolap" + std::to_string(level);
-        ASSERT_TRUE(Shown(name.c_str())) << name;
-        const ie::RectF item = Node(name.c_str())->WorldRect();
-        for (const char* part : {"StudioButton", "GameCount"})
-            EXPECT_FALSE(Overlap(item, Node(part)->WorldRect())) << name << " over " << part;
-    }
-    I::buzdolabi = 0;
+    ExpectVariantsClear("Dolap", &I::buzdolabi, 3, {"StudioButton", "GameCount"});
 }
 
 // Every hack box, with its antenna, stands on the floor before the desk, off the rug.
-TEST_F(OfficeItems, TheHackBoxesStandOffTheRug) {
-    for (int level = 1; level <= 3; ++level) {
-        I::hackbox = level;
-        Load("Sahne");
-        const std::string name = "HackBox" + std::to_string(level);
-        ASSERT_TRUE(Shown(name.c_str())) << name;
-        EXPECT_FALSE(Overlap(Node(name.c_str())->WorldRect(), Node("Rug")->WorldRect())) << name;
-    }
-    I::hackbox = 0;
-}
+TEST_F(OfficeItems, TheHackBoxesStandOffTheRug) { ExpectVariantsClear("HackBox", &I::hackbox, 3, {"Rug"}); }
 
 TEST_F(OfficeItems, TheNewDeskAndScreensTakeTheOldOnesPlace) {
     Load("Sahne");
