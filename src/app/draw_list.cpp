@@ -4,24 +4,41 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/draw_signature.h"
 #include "app/texture_tag.h"
 
 namespace ie::app {
 
 namespace {
 
-void AddRect(DrawHash& h, const SDL_Rect& r) {
-    h.Add(static_cast<uint64_t>(static_cast<uint32_t>(r.x)) << 32 | static_cast<uint32_t>(r.y));
-    h.Add(static_cast<uint64_t>(static_cast<uint32_t>(r.w)) << 32 | static_cast<uint32_t>(r.h));
-}
+// A running fingerprint of a call's values: one multiply and a shift a value, plenty for
+// telling calls apart frame to frame.
+class CallHash {
+public:
+    void Add(uint64_t v) {
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
+    }
+    void Add(float f) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        Add(static_cast<uint64_t>(bits));
+    }
+    void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+    void Add(const SDL_Rect& r) {
+        Add(static_cast<uint64_t>(static_cast<uint32_t>(r.x)) << 32 | static_cast<uint32_t>(r.y));
+        Add(static_cast<uint64_t>(static_cast<uint32_t>(r.w)) << 32 | static_cast<uint32_t>(r.h));
+    }
+    void Add(const SDL_FRect& r) {
+        Add(r.x);
+        Add(r.y);
+        Add(r.w);
+        Add(r.h);
+    }
+    uint64_t value() const { return h_ ^ (h_ >> 31); }
 
-void AddRect(DrawHash& h, const SDL_FRect& r) {
-    h.Add(r.x);
-    h.Add(r.y);
-    h.Add(r.w);
-    h.Add(r.h);
-}
+private:
+    uint64_t h_ = 0x51ED270B1E5ull;
+};
 
 // The whole-pixel box around float corners, two pixels wider each side for SDL's rounding.
 SDL_Rect AroundPoints(const SDL_FPoint* p, int n) {
@@ -277,12 +294,12 @@ void DrawList::Seal(Call& c) {
     if (c.op == Op::RoundedBox && c.colour.a == 255)
         c.solid = Cut(c.bounds, SDL_Rect{c.dst.x, c.dst.y + c.radius, c.dst.w, c.dst.h - 2 * c.radius});
 
-    DrawHash h;
+    CallHash h;
     h.Add(static_cast<uint64_t>(c.op) | static_cast<uint64_t>(c.clipOn) << 8 | static_cast<uint64_t>(c.hasSrc) << 9 |
           static_cast<uint64_t>(c.hasCentre) << 10 | static_cast<uint64_t>(c.flip) << 12 |
           static_cast<uint64_t>(c.blend) << 16);
     h.Add(static_cast<uint64_t>(c.colour.r) | c.colour.g << 8 | c.colour.b << 16 | static_cast<uint64_t>(c.colour.a) << 24);
-    if (c.clipOn) AddRect(h, c.clip);
+    if (c.clipOn) h.Add(c.clip);
     if (c.texture) {
         h.Add(static_cast<const void*>(c.texture));
         h.Add(TextureSerial(c.texture));
@@ -291,10 +308,10 @@ void DrawList::Seal(Call& c) {
         h.Add(static_cast<const void*>(c.pixels));
         h.Add(SurfaceSerial(c.pixels));
     }
-    AddRect(h, c.src);
+    h.Add(c.src);
     h.Add(static_cast<uint64_t>(static_cast<uint32_t>(c.radius)));
-    if (c.op == Op::Fill || c.op == Op::Copy || c.op == Op::RoundedBox) AddRect(h, c.dst);
-    else AddRect(h, c.dstF);
+    if (c.op == Op::Fill || c.op == Op::Copy || c.op == Op::RoundedBox) h.Add(c.dst);
+    else h.Add(c.dstF);
     if (c.op == Op::CopyEx) {
         uint64_t bits = 0;
         std::memcpy(&bits, &c.angle, sizeof bits);

@@ -2,7 +2,6 @@
 #include "app/draw_list.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace ie::app {
 
@@ -30,39 +29,40 @@ bool DrawList::AnyDirty(const SDL_Rect& r) const {
     return false;
 }
 
-// Pairs each call with an equal one of the last frame, keeping the order of the pairs; the
-// calls left without a partner, in either frame, mark what they touch.
+// Pairs each call with an equal one of the last frame, walking both frames in order: a
+// call with no partner a little further on in the last frame is new; the last frame's calls
+// skipped over to reach a partner are gone. Either marks what it touches.
 void DrawList::FindChanges() {
-    constexpr uint32_t kNone = UINT32_MAX;
+    constexpr size_t kLookAhead = 64;
     const std::vector<Call>& old = prev_.calls;
-    std::unordered_map<uint64_t, uint32_t> first;
-    first.reserve(old.size() * 2);
-    std::vector<uint32_t> next(old.size(), kNone);
-    for (size_t j = old.size(); j-- > 0;) {
-        if (old[j].hidden) continue;
-        auto [it, fresh] = first.try_emplace(old[j].print, static_cast<uint32_t>(j));
-        if (!fresh) {
-            next[j] = it->second;
-            it->second = static_cast<uint32_t>(j);
-        }
-    }
-    std::vector<uint8_t> paired(old.size(), 0);
-    int64_t last = -1;
-    for (const Call& c : cur_.calls) {
+    const std::vector<Call>& now = cur_.calls;
+    size_t j = 0;
+    auto skipHidden = [&](size_t k) {
+        while (k < old.size() && old[k].hidden) ++k;
+        return k;
+    };
+    j = skipHidden(j);
+    for (const Call& c : now) {
         if (c.hidden) continue;
-        auto it = first.find(c.print);
-        uint32_t j = it == first.end() ? kNone : it->second;
-        while (j != kNone && static_cast<int64_t>(j) <= last) j = next[j];
-        if (j == kNone) {
-            MarkDirty(c.bounds);
+        if (j < old.size() && old[j].print == c.print) {
+            j = skipHidden(j + 1);
             continue;
         }
-        paired[j] = 1;
-        last = j;
-        it->second = next[j];
+        size_t k = j, seen = 0;
+        while (k < old.size() && seen < kLookAhead && old[k].print != c.print) {
+            if (!old[k].hidden) ++seen;
+            ++k;
+        }
+        if (k < old.size() && seen < kLookAhead) {
+            for (; j < k; ++j)
+                if (!old[j].hidden) MarkDirty(old[j].bounds);
+            j = skipHidden(k + 1);
+            continue;
+        }
+        MarkDirty(c.bounds);
     }
-    for (size_t j = 0; j < old.size(); ++j)
-        if (!paired[j] && !old[j].hidden) MarkDirty(old[j].bounds);
+    for (; j < old.size(); ++j)
+        if (!old[j].hidden) MarkDirty(old[j].bounds);
 }
 
 // A call that cannot be cut is drawn whole: all it touches joins the changed region.
