@@ -135,8 +135,9 @@ void BuildBuilding(ie::Node& city, ie::Node& root, int k, const InvestmentLook& 
     button->outlineWidth = 2;
     button->onClick = [b] { b->Tapped(); };
     ui::Group(*facade, "Roof", 0, 0, lot.w, 18)->SetWidget<ie::Image>(ie::Color{120, 132, 156, 255}, 9);
-    ui::Icon(*facade, "Icon", look.picture, (lot.w - 84) / 2, 22, 84, 84);
-    ie::Label* name = ui::Text(*facade, "Name", Title(k), 4, 106, lot.w - 8, 34, ui::text::Tiny, ui::color::Text);
+    // Room for a name on two lines ("Музыкальная школа"), rather than one squeezed small.
+    ui::Icon(*facade, "Icon", look.picture, (lot.w - 76) / 2, 20, 76, 76);
+    ie::Label* name = ui::Text(*facade, "Name", Title(k), 4, 96, lot.w - 8, 44, ui::text::Tiny, ui::color::Text);
     name->bold = true;
     ie::Node* tag = ui::Panel(*n, "Badge", 22, lot.h - 30, lot.w - 44, 30, ui::color::Header, 15);
     tag->As<ie::Image>()->outlineWidth = 0;

@@ -18,6 +18,7 @@
 #include "invest/portfolio_view.h"
 #include "invest_fixture.h"
 #include "support/game_test.h"
+#include "support/text_layout.h"
 
 using game_test::EPP;
 
@@ -94,6 +95,24 @@ protected:
         EPP::SetInt("Upgrade1le", 1);
     }
 };
+
+// Every building's name stands inside its facade in each language at a readable size: a
+// long name takes two lines rather than shrinking to a whisper.
+TEST_F(PortfolioScreen, TheBuildingsNamesStayReadableInEveryLanguage) {
+    constexpr int kSmallest = 14; // px, against the 18 of the name's own size
+    game_test::TextLayout layout;
+    ASSERT_TRUE(layout.ok());
+    layout.InEveryLanguage([&](int language) {
+        Open();
+        for (int k = 1; k <= static_cast<int>(portfolio::Loaded().investments.size()); ++k) {
+            const ie::Label* name = engine->FindPath(Path(k, "Facade/Name"))->As<ie::Label>();
+            const int drawn = layout.DrawnWidth(*name);
+            ASSERT_GT(drawn, 0) << language << " " << k;
+            EXPECT_LE(drawn, name->node->size.x) << language << ": " << name->text;
+            EXPECT_GE(layout.DrawnSize(*name), kSmallest) << language << ": " << name->text;
+        }
+    });
+}
 
 TEST_F(PortfolioScreen, BuyingNeedsMoreThanTwentyFiveDaysOfPay) {
     for (int k : {1, 7, 11}) {
