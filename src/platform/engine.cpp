@@ -486,7 +486,7 @@ void Engine::RunRoutines() {
         auto& p = leaf.promise();
         bool ready = p.waitingHttp ? p.httpDone : p.waitingFrame ? true : !(time_ + kTimeEpsilon < p.wakeAt);
         if (!ready) continue;
-        p.waitingHttp = p.waitingFrame = p.httpDone = false;
+        p.waitingHttp = p.waitingFrame = p.httpDone = p.wakeAtSetTime = false;
         p.wakeAt = 0;
         Resume(i, leaf);
     }
@@ -501,10 +501,8 @@ double Engine::NextDeadline() const {
         Routine::Handle leaf = r.root;
         while (leaf.promise().child) leaf = leaf.promise().child;
         const auto& p = leaf.promise();
-        if (!p.waitingHttp && !p.waitingFrame && p.wakeAt > now) next = std::min(next, p.wakeAt);
+        if (p.wakeAtSetTime && !p.waitingHttp && !p.waitingFrame && p.wakeAt > now) next = std::min(next, p.wakeAt);
     }
-    for (const auto& d : impl_->destroys)
-        if (d.node && d.at > now) next = std::min(next, d.at);
     return next;
 }
 

@@ -118,9 +118,10 @@ public:
     // Advances one frame.
     void Frame(float dt, const InputFrame& input = {});
 
-    // The earliest game time after now at which a timed wait ends or a delayed destroy is
-    // due (infinity when none): a frontend that sleeps between frames wakes for it, so a
-    // pause ends when it should rather than at the next frame after it.
+    // The earliest game time after now at which a routine waiting until a set time
+    // (WaitUntil) goes on; infinity when none. A frontend that sleeps between frames wakes
+    // for it, so such a pause ends when it should rather than at the next frame after it.
+    // Relative waits and delayed destroys (animations, effects) end with the next frame.
     double NextDeadline() const;
 
     float time() const { return static_cast<float>(time_); } ///< game seconds since start (scaled)

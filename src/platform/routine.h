@@ -34,6 +34,7 @@ public:
 
         // Scheduling state, read by the engine on the innermost awaiting routine.
         double wakeAt = 0.0;          ///< engine time at which to resume
+        bool wakeAtSetTime = false;   ///< wakeAt is a set time (WaitUntil), worth waking for
         bool waitingFrame = false;    ///< resume next frame
         bool waitingHttp = false;     ///< resume when httpDone is set
         bool httpDone = false;
@@ -106,11 +107,16 @@ struct Wait {
 
 // Waits until the engine clock reaches `at`: a chain of pauses measured from one start adds
 // up to their total, where chained Waits would each add the part of a frame they overshot.
+// A frontend that sleeps between frames wakes for this time (Engine::NextDeadline); a Wait
+// ends with the first frame after it.
 struct WaitUntil {
     double at;
     explicit WaitUntil(double t) : at(t) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wakeAt = at; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wakeAt = at;
+        h.promise().wakeAtSetTime = true;
+    }
     void await_resume() const noexcept {}
 };
 

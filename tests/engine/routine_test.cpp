@@ -214,12 +214,12 @@ Routine WaitUntilThen(double at, int* done) {
     ++*done;
 }
 
-Routine NestedWait(float seconds) {
+Routine NestedWaitUntil(double at) {
     co_await NextFrame();
-    co_await [](float s) -> Routine { co_await Wait(s); }(seconds);
+    co_await [](double t) -> Routine { co_await WaitUntil(t); }(at);
 }
 
-TEST(Routines, NextDeadlineIsTheSoonestTimedWaitOrDelayedDestroy) {
+TEST(Routines, NextDeadlineIsTheSoonestWaitUntilASetTime) {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     EventLog log;
     ManualHttp http;
@@ -232,27 +232,26 @@ TEST(Routines, NextDeadlineIsTheSoonestTimedWaitOrDelayedDestroy) {
     Host* h = n->AddBehaviour<Host>();
     h->StartRoutine(Fetch("u", &log, &e));
     h->StartRoutine([]() -> Routine { co_await NextFrame(); }());
-    uint64_t frame = 0;
-    h->StartRoutine(RecordFrameAfterWait(&e, 0.0f, &frame)); // due at once: the next frame runs it
-    EXPECT_EQ(e.NextDeadline(), kNone) << "waits for an answer or a frame have no deadline";
+    int ticks = 0;
+    h->StartRoutine(Tick(&ticks, 0.3f));
+    e.Destroy(n->CreateChild("Spark"), 0.05f);
+    EXPECT_EQ(e.NextDeadline(), kNone)
+        << "answers, frames, relative waits and delayed destroys end with a frame, not at a set time";
     e.Frame(0.1f);
 
     int done = 0;
     h->StartRoutine(WaitUntilThen(5.0, &done));
     EXPECT_DOUBLE_EQ(e.NextDeadline(), 5.0);
     Node* later = e.sceneRoot().CreateChild("Later");
-    later->AddBehaviour<Host>()->StartRoutine(NestedWait(0.3f));
-    e.Frame(0.1f); // the nested wait starts at 0.2
-    EXPECT_NEAR(e.NextDeadline(), 0.2 + 0.3, 1e-6) << "the innermost routine's wait counts";
-    e.Destroy(n->CreateChild("Spark"), 0.05f);
-    EXPECT_NEAR(e.NextDeadline(), 0.2 + 0.05, 1e-6) << "a delayed destroy is a deadline too";
+    later->AddBehaviour<Host>()->StartRoutine(NestedWaitUntil(2.5));
     e.Frame(0.1f);
-    EXPECT_NEAR(e.NextDeadline(), 0.2 + 0.3, 1e-6);
+    EXPECT_DOUBLE_EQ(e.NextDeadline(), 2.5) << "the innermost routine's wait counts";
     later->SetActive(false); // its routines stop
     EXPECT_DOUBLE_EQ(e.NextDeadline(), 5.0);
     while (done == 0 && e.frameCount() < 100) e.Frame(0.1f);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(e.NextDeadline(), kNone) << "a deadline reached is gone";
+    EXPECT_GT(ticks, 10);
+    EXPECT_EQ(e.NextDeadline(), kNone) << "a set time reached is gone; the ticking waits stay relative";
 }
 
 TEST(Routines, RefusedOnAnInactiveNode) {
