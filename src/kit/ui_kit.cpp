@@ -112,6 +112,39 @@ ie::Node* Animated(ie::Node* n, const char* clip, float speed) {
     return n;
 }
 
+namespace {
+
+class Bursts : public ie::Behaviour {
+public:
+    std::string clip;
+    float moveSeconds = 1.0f, restSeconds = 1.0f;
+
+    void Update(float dt) override {
+        ie::Animator* a = node()->animator();
+        if (!a) return;
+        left_ -= dt;
+        if (left_ > 0) return;
+        moving_ = !moving_;
+        left_ = moving_ ? moveSeconds : restSeconds;
+        a->state = moving_ ? clip : std::string();
+        a->time = 0.0f;
+    }
+
+private:
+    bool moving_ = true;
+    float left_ = 0.0f;
+};
+
+} // namespace
+
+ie::Node* InBursts(ie::Node* n, float moveSeconds, float restSeconds) {
+    auto* b = n->AddBehaviour<Bursts>();
+    if (const ie::Animator* a = n->animator()) b->clip = a->state;
+    b->moveSeconds = moveSeconds;
+    b->restSeconds = restSeconds;
+    return n;
+}
+
 ie::ParticleEmitter* Emitter(ie::Node& n, const char* sprite, float rate, float life, ie::Vec2 vel, float spread) {
     ie::ParticleEmitter* p = n.AddParticles();
     p->sprite = sprite;

@@ -107,6 +107,10 @@ ie::Label* PanelHeader(ie::Node& card, const std::string& sprite, float w, const
 
 // Movement the renderer plays on a node ("pulse", "bounce", "work", "shake") at a speed.
 ie::Node* Animated(ie::Node* n, const char* clip, float speed = 1.0f);
+// An Animated node's clip played for moveSeconds (from its start, so it begins and ends at
+// rest when that is whole cycles), then held still for restSeconds: lively, and the frames
+// in between cost nothing to draw.
+ie::Node* InBursts(ie::Node* n, float moveSeconds, float restSeconds);
 
 // A particle emitter on a node, stopped until played: sprite, particles a second, their
 // lifetime, velocity and random spread (design pixels a second).

@@ -184,10 +184,13 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
 
     // Fight view: the hacker at work.
     ie::Node* fight = ui::Group(*page, "hacklangs", 60, 190, 600, 400);
-    Animated(ui::Icon(*fight, "Hacker", "person-supervillain", 160, 0, 280, 280)->node, "shake", 0.5f);
+    // The hacker laughs in fits and the bugs hop now and then: the fight looks busy, and an
+    // attack costs little more to draw than the calm office.
+    ie::Node* hacker = ui::Icon(*fight, "Hacker", "person-supervillain", 160, 0, 280, 280)->node;
+    ui::InBursts(Animated(hacker, "shake", 0.5f), 0.6f, 1.2f);
     ui::Icon(*fight, "Laptop", "laptop", 205, 200, 190, 190);
-    Animated(ui::Icon(*fight, "Bug1", "bug", 40, 60, 90, 90)->node, "bounce", 1.3f);
-    Animated(ui::Icon(*fight, "Bug2", "bug", 470, 120, 90, 90)->node, "bounce", 1.7f);
+    ui::InBursts(Animated(ui::Icon(*fight, "Bug1", "bug", 40, 60, 90, 90)->node, "bounce", 1.3f), 1.28f, 0.9f);
+    ui::InBursts(Animated(ui::Icon(*fight, "Bug2", "bug", 470, 120, 90, 90)->node, "bounce", 1.7f), 0.98f, 1.3f);
     Animated(ui::Icon(*fight, "Zap", "high-voltage", 450, 10, 70, 70)->node, "pulse", 3.0f);
     hu->hacklangs = fight;
 
