@@ -96,7 +96,8 @@ FreelancerSatinAl* BuildSlot(ie::Node& group, int n, float y) {
 }
 
 LockedAreaFreelancer* BuildGroupLock(ie::Node& group, int m, float factor) {
-    ie::Node* cover = ui::Panel(group, "LockedArea" + std::to_string(m), 4, 0, kListW - 8,
+    // From just left of the cards to their right edge, clear of the list's scroll bar.
+    ie::Node* cover = ui::Panel(group, "LockedArea" + std::to_string(m), 4, 0, 10 + kCardW - 4,
                                 Freelancers3luSets::kGroupHeight - 8, ie::Color{24, 34, 58, 255}, ui::kRadius);
     cover->As<ie::Image>()->raycastTarget = true;
     auto* lock = cover->AddBehaviour<LockedAreaFreelancer>();

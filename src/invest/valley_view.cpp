@@ -97,7 +97,7 @@ void BuildScene(ie::Node& root) {
     level->label->bold = true;
 
     const auto& buildings = Loaded().valley;
-    ie::Node* list = ui::Group(root, "ValleyList", 20, kListTop, 680, 1170 - kListTop);
+    ie::Node* list = ui::Group(root, "ValleyList", 20, kListTop, 680 + ui::kScrollBarRoom, 1170 - kListTop);
     list->SetWidget<ie::ScrollList>()->color = ie::Color{0, 0, 0, 0};
     for (size_t i = 0; i < buildings.size(); ++i) BuildRow(*list, static_cast<int>(i), buildings[i], language);
 

@@ -63,6 +63,7 @@ constexpr float kContentBottom = 1280 - kBottomBarHeight - 10;
 // The band between them, the whole canvas wide: ui::CentreX(ui::kContentArea, w, h) is a panel.
 constexpr Rect kContentArea{0, kContentTop, 720, kContentBottom - kContentTop};
 
+constexpr float kScrollBarRoom = 12; ///< a scroll list's rows leave this much on the right for its bar
 constexpr float kRadius = 18;       ///< corner radius of panels
 constexpr float kButtonRadius = 14;
 constexpr float kPad = 20;          ///< inner padding of panels

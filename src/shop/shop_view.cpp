@@ -92,13 +92,15 @@ void BuildEntry(ie::Node& page, const ShopEntryContent& e, int position, const u
 ie::Node* BuildPage(ie::Node& area, int k) {
     ie::Node* page = ui::Group(area, "ShopPage" + std::to_string(k + 1), ui::Local(area));
     page->SetWidget<ie::ScrollList>()->color = ie::Color{0, 0, 0, 0};
-    ui::Grid grid{ui::Inset(ui::Local(area), 4), 2, 14, kCardH, 16};
+    ui::Rect cards = ui::Inset(ui::Local(area), 4);
+    cards.w -= ui::kScrollBarRoom; // the bar's own lane
+    ui::Grid grid{cards, 2, 14, kCardH, 16};
     if (k < 4) {
         const auto& entries = ShopSettings().pages[static_cast<size_t>(k)];
         for (size_t i = 0; i < entries.size(); ++i) BuildEntry(*page, entries[i], static_cast<int>(i), grid.Cell(static_cast<int>(i)));
         return page;
     }
-    ui::Grid skins{ui::Inset(ui::Local(area), 4), 3, 12, 250, 14};
+    ui::Grid skins{cards, 3, 12, 250, 14};
     const auto& list = ShopSettings().skins;
     for (size_t i = 0; i < list.size(); ++i) {
         const ui::Rect r = skins.Cell(static_cast<int>(i));

@@ -210,7 +210,9 @@ ie::Label* Heading(ie::Node& list, const std::string& name, MarketText text, con
 void BuildMarket(ie::Node& card, const ui::Rect& area) {
     ie::Node* list = ui::Group(card, "MarketList", area);
     list->SetWidget<ie::ScrollList>()->color = ie::Color{0, 0, 0, 0};
-    ui::Stack rows(ui::Local(*list), 12);
+    ui::Rect inner = ui::Local(*list);
+    inner.w -= ui::kScrollBarRoom;
+    ui::Stack rows(inner, 12);
     Heading(*list, "UpgradesHeading", MarketText::Upgrades, rows.Next(40));
     for (int k = 0; k < static_cast<int>(MarketUpgrade::Count); ++k) BuildUpgradeRow(*list, static_cast<MarketUpgrade>(k), rows.Next(140));
     rows.Skip(8);

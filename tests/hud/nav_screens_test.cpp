@@ -1,6 +1,8 @@
 // The screens the bar and the balloon lead to, and the navigation texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "hud/hud_fixture.h"
@@ -54,6 +56,35 @@ TEST_F(NavScreens, EveryScreenLeadsBackToTheOfficeByItsBackButton) {
         EXPECT_TRUE(Tap(back)) << scene;
         Frames(2);
         EXPECT_EQ(engine->sceneName(), "Sahne") << "from " << scene;
+    }
+}
+
+// The right edge of what a row draws: its own rectangle, or for a plain group the rightmost
+// of its active children, in the row's parent's coordinates.
+float DrawnRight(const ie::Node& row) {
+    if (row.widget() || row.childCount() == 0) return row.pos.x + row.size.x;
+    float right = row.pos.x;
+    for (size_t i = 0; i < row.childCount(); ++i)
+        if (row.child(i)->activeSelf()) right = std::max(right, row.pos.x + DrawnRight(*row.child(i)));
+    return right;
+}
+
+// Every scrolling list leaves its right edge to the scroll bar the renderer draws there: no
+// row runs under the bar.
+TEST_F(NavScreens, ScrollingListsKeepTheirRowsClearOfTheScrollBar) {
+    constexpr float kBarZone = 10; // the bar's lane at the list's right
+    EPP::SetInt("BlackMarketAccess", 1);
+    std::function<void(ie::Node&, const char*)> check = [&](ie::Node& n, const char* scene) {
+        if (n.As<ie::ScrollList>()) {
+            for (size_t i = 0; i < n.childCount(); ++i)
+                EXPECT_LE(DrawnRight(*n.child(i)), n.size.x - kBarZone) << scene << ": " << n.name() << "/" << n.child(i)->name();
+        }
+        for (size_t i = 0; i < n.childCount(); ++i) check(*n.child(i), scene);
+    };
+    for (const char* scene : {"Freelancers", "BlackMarket", "invest", "Valley", "eShop", "Games"}) {
+        engine->LoadSceneNow(scene);
+        Frames(2);
+        check(engine->sceneRoot(), scene);
     }
 }
 
