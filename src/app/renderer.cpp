@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "app/texture_tag.h"
 #include "platform/layout.h"
@@ -88,6 +89,7 @@ Xform Xform::RotateAbout(Vec2 p, float degrees) {
 Xform AnimatorXform(const Animator& a, const RectF& rect) {
     const float t = a.time;
     const std::string& s = a.state;
+    if (s.empty() || s == "idle") return {};
     if (s == "work") {
         // Two quick bobs a second at speed 1: the worker typing away.
         float bob = std::fabs(std::sin(2.0f * kPi * t * 1.5f));
@@ -521,14 +523,22 @@ void Renderer::DrawOne(const ie::DrawItem& item) {
             visible = SDL_HasIntersection(&out, &clip.rect) || dynamic_cast<const Label*>(w) != nullptr;
         }
         if (visible) DrawWidget(*w, rect, xf, scale);
-        if (auto* list = dynamic_cast<const ScrollList*>(w); list && list->MaxScroll() > 0)
+        const std::type_info& type = typeid(*w);
+        auto* list = type == typeid(Image) || type == typeid(Label) ? nullptr : dynamic_cast<const ScrollList*>(w);
+        if (list && list->MaxScroll() > 0)
             pending_.push_back({item.depth, &n, clip, true, rect, xf, scale});
     }
     if (n.particles() && particles_ && particles_->Of(&n)) pending_.push_back({item.depth, &n, clip, false, rect, xf, scale});
 }
 
 void Renderer::DrawWidget(const Widget& w, const RectF& rect, const Xform& xf, float scale) {
-    if (auto* l = dynamic_cast<const Label*>(&w)) {
+    // Plain pictures and labels are most of a frame: told apart without walking the casts.
+    const std::type_info& type = typeid(w);
+    if (type == typeid(Image)) {
+        DrawImageLook(static_cast<const Image&>(w), rect, xf, scale, 1.0f);
+        return;
+    }
+    if (auto* l = type == typeid(Label) ? static_cast<const Label*>(&w) : dynamic_cast<const Label*>(&w)) {
         DrawText(l->text, rect, xf, l->fontSize * scale, l->color, l->align, l->valign, l->bold, l->wrap, l->shrinkToFit);
     } else if (auto* d = dynamic_cast<const Dropdown*>(&w)) {
         DrawDropdown(*d, rect, xf, scale);

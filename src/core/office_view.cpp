@@ -443,6 +443,24 @@ const char* WorkerIcon(int character) {
 
 namespace {
 
+// The idle worker's breathing stops while a hacker attacks: the worker stares at the screen,
+// and the attack's frames have one big moving picture less to draw.
+class HoldBreathUnderAttack : public ie::Behaviour {
+public:
+    void Update(float) override {
+        ie::Animator* a = node()->animator();
+        if (!a) return;
+        const bool hold = GameManager::Hacked;
+        if (hold == holding_) return;
+        holding_ = hold;
+        a->state = hold ? "" : "pulse";
+        a->time = 0.0f;
+    }
+
+private:
+    bool holding_ = false;
+};
+
 void FillWorker(ie::Node* worker, int character, float size) {
     ie::Animator* anim = worker->AddAnimator();
     anim->state = "idle";
@@ -469,6 +487,7 @@ void FillWorker(ie::Node* worker, int character, float size) {
     Animated(ui::Icon(*working, "Spark", "sparkles", size * 0.78f, size * 0.08f, size * 0.16f, size * 0.16f)->node, "pulse",
              4.0f);
     ie::Node* idle = Animated(ui::Group(*worker, "Idle", 0, 0, size, size), "pulse", 0.35f);
+    idle->AddBehaviour<HoldBreathUnderAttack>();
     ui::Icon(*idle, "Figure", icon, 0, 0, size, size);
     ie::Node* once = Animated(ui::Group(*worker, "IdleOnce", 0, 0, size, size), "bounce", 1.0f);
     ui::Icon(*once, "Figure", icon, 0, 0, size, size);
