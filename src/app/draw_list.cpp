@@ -132,19 +132,25 @@ void DrawList::FillRect(const SDL_Rect& rect) {
     Add(c);
 }
 
+// A copy of t as it is set now: its colour and alpha mods, its blend mode, its pixels.
+DrawList::Call DrawList::TextureCall(Op op, SDL_Texture* t, const SDL_Rect* src) {
+    Call c;
+    c.op = op;
+    c.texture = t;
+    c.pixels = TexturePixels(t);
+    TextureLook(t, &c.colour, &c.blend);
+    c.hasSrc = src != nullptr;
+    c.src = src ? *src : TextureRect(t);
+    return c;
+}
+
 void DrawList::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst) {
     if (direct_) {
         SDL_RenderCopy(r_, t, src, dst);
         return;
     }
     if (!t) return;
-    Call c;
-    c.op = Op::Copy;
-    c.texture = t;
-    c.pixels = TexturePixels(t);
-    TextureLook(t, &c.colour, &c.blend);
-    c.hasSrc = src != nullptr;
-    c.src = src ? *src : TextureRect(t);
+    Call c = TextureCall(Op::Copy, t, src);
     c.dst = dst ? *dst : SDL_Rect{0, 0, cur_.w, cur_.h};
     Add(c);
 }
@@ -155,13 +161,7 @@ void DrawList::CopyF(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect* dst) 
         return;
     }
     if (!t || !dst) return;
-    Call c;
-    c.op = Op::CopyF;
-    c.texture = t;
-    c.pixels = TexturePixels(t);
-    TextureLook(t, &c.colour, &c.blend);
-    c.hasSrc = src != nullptr;
-    c.src = src ? *src : TextureRect(t);
+    Call c = TextureCall(Op::CopyF, t, src);
     c.dstF = *dst;
     Add(c);
 }
@@ -173,13 +173,7 @@ void DrawList::CopyEx(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect* dst,
         return;
     }
     if (!t || !dst) return;
-    Call c;
-    c.op = Op::CopyEx;
-    c.texture = t;
-    c.pixels = TexturePixels(t);
-    TextureLook(t, &c.colour, &c.blend);
-    c.hasSrc = src != nullptr;
-    c.src = src ? *src : TextureRect(t);
+    Call c = TextureCall(Op::CopyEx, t, src);
     c.dstF = *dst;
     c.angle = angle;
     c.hasCentre = centre != nullptr;

@@ -107,6 +107,7 @@ private:
         int w = 0, h = 0;
     };
 
+    Call TextureCall(Op op, SDL_Texture* t, const SDL_Rect* src);
     void Add(Call c);
     void Seal(Call& c);
     void Draw(const Call& c, const Frame& f, const SDL_Rect* clip);
@@ -120,6 +121,8 @@ private:
     void FindChanges();
     void GrowForUncuttable();
     void CollectRects();
+    template <class Take>
+    size_t TileRects(int x0, int x1, int y0, int y1, const Take& take, std::vector<SDL_Rect>* out);
 
     SDL_Renderer* r_;
     bool direct_ = true;
@@ -139,8 +142,10 @@ private:
     std::vector<uint8_t> dirty_;
     std::vector<SDL_Rect> rects_;
     std::vector<uint32_t> cover_; ///< per tile: the last call that paints all of it
-    std::vector<std::pair<int, int>> runs_;
+    // Scratch for TileRects.
+    std::vector<std::pair<int, int>> runs_, lastRuns_;
     std::vector<size_t> open_;
+    std::vector<SDL_Rect> pieces_;
     double lastShare_ = 0;
 };
 

@@ -65,6 +65,41 @@ void DrawList::FindChanges() {
         if (!old[j].hidden) MarkDirty(old[j].bounds);
 }
 
+// The tiles x0..x1, y0..y1 (inclusive) that pass take, as rectangles in pixels added to out:
+// the runs of each row, rows with the same runs as the row above merged into its rectangles.
+// Returns how many tiles passed.
+template <class Take>
+size_t DrawList::TileRects(int x0, int x1, int y0, int y1, const Take& take, std::vector<SDL_Rect>* out) {
+    size_t passed = 0;
+    lastRuns_.clear();
+    open_.clear();
+    for (int y = y0; y <= y1; ++y) {
+        runs_.clear();
+        for (int x = x0; x <= x1;) {
+            if (!take(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end <= x1 && take(end, y)) ++end;
+            runs_.emplace_back(x, end);
+            passed += static_cast<size_t>(end - x);
+            x = end;
+        }
+        if (!runs_.empty() && runs_ == lastRuns_) {
+            for (size_t k : open_) (*out)[k].h += kTile;
+            continue;
+        }
+        open_.clear();
+        for (const auto& [a, b] : runs_) {
+            open_.push_back(out->size());
+            out->push_back(SDL_Rect{a * kTile, y * kTile, (b - a) * kTile, kTile});
+        }
+        std::swap(lastRuns_, runs_);
+    }
+    return passed;
+}
+
 // A call that cannot be cut is drawn whole: all it touches joins the changed region.
 void DrawList::GrowForUncuttable() {
     for (int round = 0; round < 8; ++round) {
@@ -84,31 +119,8 @@ void DrawList::CollectRects() {
     constexpr size_t kMostRects = 96;
     const SDL_Rect output{0, 0, cur_.w, cur_.h};
     rects_.clear();
-    std::vector<std::pair<int, int>> runs, last;
-    std::vector<size_t> open;
-    size_t tiles = 0;
-    for (int y = 0; y < tilesY_; ++y) {
-        runs.clear();
-        const uint8_t* row = dirty_.data() + static_cast<size_t>(y) * static_cast<size_t>(tilesX_);
-        for (int x = 0; x < tilesX_;) {
-            if (!row[x]) { ++x; continue; }
-            int x1 = x;
-            while (x1 < tilesX_ && row[x1]) ++x1;
-            runs.emplace_back(x, x1);
-            tiles += static_cast<size_t>(x1 - x);
-            x = x1;
-        }
-        if (!runs.empty() && runs == last) {
-            for (size_t i : open) rects_[i].h += kTile;
-            continue;
-        }
-        open.clear();
-        for (const auto& [x0, x1] : runs) {
-            open.push_back(rects_.size());
-            rects_.push_back(SDL_Rect{x0 * kTile, y * kTile, (x1 - x0) * kTile, kTile});
-        }
-        last = runs;
-    }
+    const size_t tiles = TileRects(0, tilesX_ - 1, 0, tilesY_ - 1,
+                                   [this](int x, int y) { return dirty_[static_cast<size_t>(y * tilesX_ + x)] != 0; }, &rects_);
     const size_t all = static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_);
     if (rects_.size() > kMostRects || tiles * 10 > all * 7) rects_.assign(1, output);
     double area = 0;
@@ -193,33 +205,9 @@ void DrawList::DrawUncovered(const Call& c, size_t index, const SDL_Rect& part) 
     }
     const int x0 = part.x / kTile, x1 = (part.x + part.w - 1) / kTile;
     const int y0 = part.y / kTile, y1 = (part.y + part.h - 1) / kTile;
-    runs_.clear();
-    open_.clear();
-    std::vector<SDL_Rect> pieces;
-    std::vector<std::pair<int, int>>& runs = runs_;
-    std::vector<std::pair<int, int>> last;
-    for (int y = y0; y <= y1; ++y) {
-        runs.clear();
-        const uint32_t* row = cover_.data() + static_cast<size_t>(y) * static_cast<size_t>(tilesX_);
-        for (int x = x0; x <= x1;) {
-            if (row[x] > index) { ++x; continue; }
-            int end = x;
-            while (end <= x1 && row[end] <= index) ++end;
-            runs.emplace_back(x, end);
-            x = end;
-        }
-        if (!runs.empty() && runs == last) {
-            for (size_t k : open_) pieces[k].h += kTile;
-            continue;
-        }
-        open_.clear();
-        for (const auto& [a, b] : runs) {
-            open_.push_back(pieces.size());
-            pieces.push_back(SDL_Rect{a * kTile, y * kTile, (b - a) * kTile, kTile});
-        }
-        last = runs;
-    }
-    for (const SDL_Rect& piece : pieces) {
+    pieces_.clear();
+    TileRects(x0, x1, y0, y1, [&](int x, int y) { return cover_[static_cast<size_t>(y * tilesX_ + x)] <= index; }, &pieces_);
+    for (const SDL_Rect& piece : pieces_) {
         const SDL_Rect cut = Cut(piece, part);
         if (!Empty(cut)) Draw(c, cur_, &cut);
     }
