@@ -922,7 +922,7 @@ void Renderer::DrawOverlay(const Overlay& o) {
         // and the seconds left.
         static constexpr const char* kSlideIcons[3] = {"e-mail", "video-game", "balloon"};
         const Color white{255, 255, 255, 255};
-        DrawBox({0, 0, kCanvasWidth, kCanvasHeight}, b, Color{10, 10, 20, 235}, 0, none, 0);
+        DrawBox({0, 0, kCanvasWidth, kCanvasHeight}, b, Color{10, 10, 20, 255}, 0, none, 0); // a video fills the screen
         DrawBox({60, 250, 600, 730}, b, Color{34, 36, 54, 255}, 32, Color{90, 96, 140, 255}, 3);
         if (!o.videoTitle.empty())
             DrawText(o.videoTitle, {90, 272, 540, 70}, b, 44, Color{255, 214, 90, 255}, Align::Centre, VAlign::Middle, true,
