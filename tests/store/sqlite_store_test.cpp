@@ -159,7 +159,8 @@ TEST(SqliteStore, FramesHandedToTheWriterLandInOrder) {
 }
 
 // Nobody waits for a frame's write: the writer finds it by itself, also after it fell asleep
-// for want of work.
+// for want of work. The frames go on meanwhile, with nothing new: a frame that finds the
+// writer busy leaves its changes for the next one, as in the game.
 TEST(SqliteStore, FramesHandedOverReachTheDiskWithoutAWait) {
     TempDir dir;
     const std::string path = dir.File("save.db");
@@ -168,6 +169,7 @@ TEST(SqliteStore, FramesHandedOverReachTheDiskWithoutAWait) {
         for (int i = 0; i < 500; ++i) {
             if (RawRows(path)["a"] == want) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            s->CommitFrame();
         }
         return false;
     };
