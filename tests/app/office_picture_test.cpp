@@ -33,10 +33,12 @@ struct Screen {
     RendererPtr sdl;
     std::unique_ptr<Renderer> renderer;
 
-    Screen(int w, int h, bool stillLayers) {
+    // ownBlending false: the renderer is not told its surface (a software window), so SDL
+    // blends everything and no still layer is kept.
+    Screen(int w, int h, bool stillLayers, bool ownBlending = true) {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        renderer = std::make_unique<Renderer>(sdl.get(), AssetDir(), surface.get());
+        renderer = std::make_unique<Renderer>(sdl.get(), AssetDir(), ownBlending ? surface.get() : nullptr);
         renderer->FitOutput();
         renderer->SetStillLayers(stillLayers);
         renderer->SetPartialFrames(stillLayers);
@@ -149,19 +151,22 @@ ScrollList* FirstList(Node& n) {
 } // namespace
 
 TEST_F(OfficePictures, EveryScreenLooksTheSameDrawnInPartsAndWhole) {
-    Screen direct(720, 1280, false), layered(720, 1280, true);
-    bool copied = false;
-    for (const char* scene : {"eShop", "Mining", "Map", "invest", "Freelancers", "Coupons", "MapBaloon", "Sahne"}) {
-        engine_->LoadSceneNow(scene);
-        for (int frame = 0; frame < 12; ++frame) {
-            EXPECT_EQ(DrawBoth(direct, layered, &copied), 0) << scene << ", frame " << frame;
-            Frames(1);
-        }
-        if (ScrollList* list = FirstList(engine_->sceneRoot())) {
-            for (int step = 0; step < 6; ++step) {
-                list->scroll = std::min(list->MaxScroll(), list->scroll + 37.5f);
+    for (bool own : {true, false}) {
+        SCOPED_TRACE(own ? "our blending" : "SDL's blending");
+        Screen direct(720, 1280, false, own), layered(720, 1280, true, own);
+        bool copied = false;
+        for (const char* scene : {"eShop", "Mining", "Map", "invest", "Freelancers", "Coupons", "MapBaloon", "Sahne"}) {
+            engine_->LoadSceneNow(scene);
+            for (int frame = 0; frame < 12; ++frame) {
+                EXPECT_EQ(DrawBoth(direct, layered, &copied), 0) << scene << ", frame " << frame;
                 Frames(1);
-                EXPECT_EQ(DrawBoth(direct, layered, &copied), 0) << scene << ", scrolled " << step;
+            }
+            if (ScrollList* list = FirstList(engine_->sceneRoot())) {
+                for (int step = 0; step < 6; ++step) {
+                    list->scroll = std::min(list->MaxScroll(), list->scroll + 37.5f);
+                    Frames(1);
+                    EXPECT_EQ(DrawBoth(direct, layered, &copied), 0) << scene << ", scrolled " << step;
+                }
             }
         }
     }
