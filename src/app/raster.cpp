@@ -153,12 +153,24 @@ __attribute__((target("avx2"))) inline __m256i Over8(__m256i s, __m256i d) {
     return _mm256_packus_epi16(lo, hi);
 }
 
+// One colour for the whole row: its share, s * a with the alpha lane as 255 * a, and the
+// destination's weight 255 - a are worked out once.
 __attribute__((target("avx2"))) void FillRowAvx2(Uint32* row, int n, Uint32 src) {
-    const __m256i s8 = _mm256_set1_epi32(static_cast<int>(src));
+    const Uint32 a = src >> 24;
+    const short na = static_cast<short>(255 - a);
+    const auto part = [&](int shift) { return static_cast<short>(((src >> shift) & 255) * a); };
+    const short sa = static_cast<short>(255 * a);
+    const __m256i share = _mm256_set_epi16(sa, part(16), part(8), part(0), sa, part(16), part(8), part(0), sa, part(16),
+                                           part(8), part(0), sa, part(16), part(8), part(0));
+    const __m256i weight = _mm256_set1_epi16(na);
+    const __m256i zero = _mm256_setzero_si256();
     int x = 0;
     for (; x + 8 <= n; x += 8) {
         auto* p = reinterpret_cast<__m256i*>(row + x);
-        _mm256_storeu_si256(p, Over8(s8, _mm256_loadu_si256(p)));
+        const __m256i d = _mm256_loadu_si256(p);
+        const __m256i lo = Div255x16(_mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), weight)));
+        const __m256i hi = Div255x16(_mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), weight)));
+        _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
     }
     FillRowSse2(row + x, n - x, src);
 }
