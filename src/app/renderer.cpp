@@ -575,10 +575,10 @@ void Renderer::SetDrawColor(Color col) {
     list_.SetDrawColor(col.r, col.g, col.b, col.a);
 }
 
-// Large translucent fills on the software renderer are copies of a solid tile with an alpha
-// mod, several times faster than SDL's blended fill and the same to the eye (SDL's two blends
-// round differently by at most one step of a channel). Pictures keep the blended fill: a tile
-// copy would make their pixels opaque.
+// Where SDL blends a software screen (a window), large translucent fills are copies of a
+// solid tile with an alpha mod, several times faster than SDL's blended fill and the same to
+// the eye (SDL's two blends round differently by at most one step of a channel). Our own
+// blending fills them directly.
 void Renderer::FillRect(const SDL_Rect& r, Color col) {
     constexpr int kTileFromArea = 4096;
     SDL_Texture* tile = nullptr;
@@ -747,8 +747,7 @@ void Renderer::DrawSprite(const std::string& name, const RectF& rect, const Xfor
         }
     } else {
         SDL_FPoint centre{W * 0.5f, H * 0.5f};
-        list_.CopyEx(st->texture.get(), &src, &dst, xf.AngleDeg(), &centre,
-                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        list_.CopyEx(st->texture.get(), &src, &dst, xf.AngleDeg(), &centre, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 }
 

@@ -1,5 +1,7 @@
 // Draws the node tree onto an SDL renderer: the scene first, then the persistent objects
-// (top bar, head-up display) above it, then open drop-down lists and the video overlay.
+// (top bar, head-up display) above it, then open drop-down lists and the video overlay. On a
+// software screen the frame's calls are recorded and drawn again only where they changed
+// (draw_list.h); given the screen's surface, our own blending draws them (raster.h).
 //
 // Animator clips the renderer knows (state name, moved by animator time and speed):
 //   "idle"   still
@@ -205,7 +207,7 @@ private:
     std::vector<Deferred> deferred_;
     std::vector<Xform> stack_;   ///< transform of each depth of the current path
     std::vector<Pending> pending_;
-    bool software_ = false;   ///< SDL's software renderer: large translucent fills go through solid tiles
+    bool software_ = false;   ///< SDL's software renderer: the screen keeps its pixels between frames
     bool stillLayers_ = true;
     bool clearPending_ = false; ///< the screen is cleared before the first thing drawn on it
     std::unordered_map<const Node*, StillLayer> layers_;
