@@ -288,7 +288,9 @@ void BuildMailHint(ie::Node& office, OfficeView& view) {
                             ie::Align::Left);
     l->bold = true;
     kit::BindText(l, OfficeWords(OfficeText::MailHint));
-    Animated(ui::Icon(*hint, "Hand", "backhand-index-pointing-down", 36, kH + 4, 80, 80)->node, "bounce", 1.6f);
+    // Two hops, then a rest: a nudge rather than a hand that never keeps still.
+    ui::InBursts(Animated(ui::Icon(*hint, "Hand", "backhand-index-pointing-down", 36, kH + 4, 80, 80)->node, "bounce", 1.6f),
+                 1.04f, 1.2f);
     hint->SetActive(false);
     view.mailHint = hint;
 }

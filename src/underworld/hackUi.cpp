@@ -175,8 +175,10 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
 
     // Start view: the warning.
     ie::Node* start = DarkPanel(*page, "baslangicpaketi", 60, 196, 600, 360);
-    Animated(ui::Icon(*start, "Laptop", "laptop", 200, 26, 200, 200)->node, "shake", 0.4f);
-    Animated(ui::Icon(*start, "Warning", "warning", 330, 20, 96, 96)->node, "pulse", 2.0f);
+    // Each figure moves in short fits (whole cycles of its clip), then rests: the panel looks
+    // alive, and an attack costs little more to draw than the calm office.
+    ui::InBursts(Animated(ui::Icon(*start, "Laptop", "laptop", 200, 26, 200, 200)->node, "shake", 0.4f), 0.5f, 1.5f);
+    ui::InBursts(Animated(ui::Icon(*start, "Warning", "warning", 330, 20, 96, 96)->node, "pulse", 2.0f), 1.0f, 1.0f);
     ie::Label* alert = ui::Text(*start, "Text", "", 30, 240, 540, 90, ui::text::Heading, ui::color::TextOnDark);
     alert->bold = true;
     texts->Bind(alert, HackWords(HackText::UnderAttack));
@@ -184,19 +186,19 @@ ie::Node* BuildHackPanel(ie::Node& parent) {
 
     // Fight view: the hacker at work.
     ie::Node* fight = ui::Group(*page, "hacklangs", 60, 190, 600, 400);
-    // The hacker laughs in fits and the bugs hop now and then: the fight looks busy, and an
-    // attack costs little more to draw than the calm office.
+    // The hacker laughs in fits and the bugs hop now and then.
     ie::Node* hacker = ui::Icon(*fight, "Hacker", "person-supervillain", 160, 0, 280, 280)->node;
     ui::InBursts(Animated(hacker, "shake", 0.5f), 0.6f, 1.2f);
     ui::Icon(*fight, "Laptop", "laptop", 205, 200, 190, 190);
     ui::InBursts(Animated(ui::Icon(*fight, "Bug1", "bug", 40, 60, 90, 90)->node, "bounce", 1.3f), 1.28f, 0.9f);
     ui::InBursts(Animated(ui::Icon(*fight, "Bug2", "bug", 470, 120, 90, 90)->node, "bounce", 1.7f), 0.98f, 1.3f);
-    Animated(ui::Icon(*fight, "Zap", "high-voltage", 450, 10, 70, 70)->node, "pulse", 3.0f);
+    ui::InBursts(Animated(ui::Icon(*fight, "Zap", "high-voltage", 450, 10, 70, 70)->node, "pulse", 3.0f), 0.67f, 1.2f);
     hu->hacklangs = fight;
 
     // The prompt.
     ie::Node* prompt = DarkPanel(*page, "ekranadokun", 36, 600, 648, 290);
-    Animated(ui::Icon(*prompt, "Hand", "backhand-index-pointing-up", 270, 14, 108, 108)->node, "bounce", 1.6f);
+    ui::InBursts(Animated(ui::Icon(*prompt, "Hand", "backhand-index-pointing-up", 270, 14, 108, 108)->node, "bounce", 1.6f),
+                 1.04f, 1.0f);
     hu->_clickforfight = ui::Text(*prompt, "Text", "", 26, 124, 596, 150, ui::text::Body, ui::color::TextOnDark);
     hu->ekranadokun = prompt;
 
