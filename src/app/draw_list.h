@@ -23,9 +23,10 @@ namespace ie::app {
 
 // The part two rectangles share (empty when none).
 inline SDL_Rect Cut(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
-    return out;
+    const int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const int x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w, y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0 || x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 inline bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }

@@ -171,9 +171,11 @@ bool DrawList::Finish() {
     CollectRects();
 
     const std::vector<Call>& calls = cur_.calls;
+    SDL_Rect around{0, 0, 0, 0}; // all the changed rectangles
+    for (const SDL_Rect& rect : rects_) SDL_UnionRect(&around, &rect, &around);
     for (size_t i = 0; i < calls.size(); ++i) {
         const Call& c = calls[i];
-        if (c.hidden) continue;
+        if (c.hidden || Empty(Cut(c.bounds, around))) continue;
         for (const SDL_Rect& rect : rects_) {
             const SDL_Rect part = Cut(c.bounds, rect);
             if (CoveredAfter(part, i)) continue;
