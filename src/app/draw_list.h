@@ -143,6 +143,8 @@ private:
     std::vector<uint8_t> dirty_;
     std::vector<SDL_Rect> rects_;
     std::vector<uint32_t> cover_; ///< per tile: the last call that paints all of it
+    // Per tile row, the changed rectangles it meets (rowRects_ from rowStart_[y] on).
+    std::vector<uint32_t> rowStart_, rowRects_, seenBy_;
     // Scratch for TileRects.
     std::vector<std::pair<int, int>> runs_, lastRuns_;
     std::vector<size_t> open_;

@@ -170,22 +170,40 @@ bool DrawList::Finish() {
     }
     CollectRects();
 
+    // The changed rectangles each tile row meets, so a call looks only at those of its rows.
+    rowStart_.assign(static_cast<size_t>(tilesY_) + 1, 0);
+    for (const SDL_Rect& rect : rects_)
+        for (int y = rect.y / kTile; y <= (rect.y + rect.h - 1) / kTile && y < tilesY_; ++y) ++rowStart_[static_cast<size_t>(y) + 1];
+    for (size_t y = 1; y < rowStart_.size(); ++y) rowStart_[y] += rowStart_[y - 1];
+    rowRects_.assign(rowStart_.back(), 0);
+    std::vector<uint32_t> fill(rowStart_.begin(), rowStart_.end() - 1);
+    for (uint32_t j = 0; j < rects_.size(); ++j)
+        for (int y = rects_[j].y / kTile; y <= (rects_[j].y + rects_[j].h - 1) / kTile && y < tilesY_; ++y)
+            rowRects_[fill[static_cast<size_t>(y)]++] = j;
+    seenBy_.assign(rects_.size(), UINT32_MAX);
+
     const std::vector<Call>& calls = cur_.calls;
-    SDL_Rect around{0, 0, 0, 0}; // all the changed rectangles
-    for (const SDL_Rect& rect : rects_) SDL_UnionRect(&around, &rect, &around);
     for (size_t i = 0; i < calls.size(); ++i) {
         const Call& c = calls[i];
-        if (c.hidden || Empty(Cut(c.bounds, around))) continue;
-        for (const SDL_Rect& rect : rects_) {
-            const SDL_Rect part = Cut(c.bounds, rect);
-            if (CoveredAfter(part, i)) continue;
-            if (c.exactWhenCut) {
-                DrawUncovered(c, i, part);
-                continue;
+        if (c.hidden) continue;
+        bool drawnWhole = false;
+        const int y0 = c.bounds.y / kTile, y1 = std::min(tilesY_ - 1, (c.bounds.y + c.bounds.h - 1) / kTile);
+        for (int y = y0; y <= y1 && !drawnWhole; ++y) {
+            for (uint32_t k = rowStart_[static_cast<size_t>(y)]; k < rowStart_[static_cast<size_t>(y) + 1]; ++k) {
+                const uint32_t j = rowRects_[k];
+                if (seenBy_[j] == i) continue; // a rectangle over several rows
+                seenBy_[j] = static_cast<uint32_t>(i);
+                const SDL_Rect part = Cut(c.bounds, rects_[j]);
+                if (CoveredAfter(part, i)) continue;
+                if (c.exactWhenCut) {
+                    DrawUncovered(c, i, part);
+                    continue;
+                }
+                // Drawn once, whole: all it touches is in the changed region.
+                Draw(c, cur_, c.clipOn ? &c.clip : nullptr);
+                drawnWhole = true;
+                break;
             }
-            // Drawn once, whole: all it touches is in the changed region.
-            Draw(c, cur_, c.clipOn ? &c.clip : nullptr);
-            break;
         }
     }
     if (sdlQueued_) {
