@@ -49,7 +49,7 @@ void DrawList::FindChanges() {
             continue;
         }
         size_t k = j, seen = 0;
-        while (k < old.size() && seen < kLookAhead && old[k].print != c.print) {
+        while (k < old.size() && seen < kLookAhead && (old[k].hidden || old[k].print != c.print)) {
             if (!old[k].hidden) ++seen;
             ++k;
         }
