@@ -144,7 +144,7 @@ private:
     std::vector<SDL_Rect> rects_;
     std::vector<uint32_t> cover_; ///< per tile: the last call that paints all of it
     // Per tile row, the changed rectangles it meets (rowRects_ from rowStart_[y] on).
-    std::vector<uint32_t> rowStart_, rowRects_, seenBy_;
+    std::vector<uint32_t> rowStart_, rowRects_, rowFill_, seenBy_;
     // Scratch for TileRects.
     std::vector<std::pair<int, int>> runs_, lastRuns_;
     std::vector<size_t> open_;

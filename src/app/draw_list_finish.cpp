@@ -176,10 +176,10 @@ bool DrawList::Finish() {
         for (int y = rect.y / kTile; y <= (rect.y + rect.h - 1) / kTile && y < tilesY_; ++y) ++rowStart_[static_cast<size_t>(y) + 1];
     for (size_t y = 1; y < rowStart_.size(); ++y) rowStart_[y] += rowStart_[y - 1];
     rowRects_.assign(rowStart_.back(), 0);
-    std::vector<uint32_t> fill(rowStart_.begin(), rowStart_.end() - 1);
+    rowFill_.assign(rowStart_.begin(), rowStart_.end() - 1);
     for (uint32_t j = 0; j < rects_.size(); ++j)
         for (int y = rects_[j].y / kTile; y <= (rects_[j].y + rects_[j].h - 1) / kTile && y < tilesY_; ++y)
-            rowRects_[fill[static_cast<size_t>(y)]++] = j;
+            rowRects_[rowFill_[static_cast<size_t>(y)]++] = j;
     seenBy_.assign(rects_.size(), UINT32_MAX);
 
     const std::vector<Call>& calls = cur_.calls;

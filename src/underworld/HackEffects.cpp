@@ -46,9 +46,9 @@ public:
     void OnDisable() override { ShowTint(tintColour_, false); }
 
     void Update(float dt) override {
-        flicker_ += dt;
-        if (flicker_ < 0.2f) return;
-        flicker_ = 0.0f;
+        tick_ += dt;
+        if (tick_ < 0.2f) return;
+        tick_ = 0.0f;
         const float h = node()->size.y;
         for (ie::Node* t : tears) {
             t->pos.y = rng_.Range(0.0f, h - 40.0f);
@@ -74,7 +74,7 @@ private:
     }
 
     GlitchRandom rng_{0x51ED2701u};
-    float flicker_ = 0.0f;
+    float tick_ = 0.0f; ///< seconds since the tears last jumped
     ie::Color tintColour_{255, 0, 70, 40};
     ie::Color pageBase_{};
     bool merging_ = false;

@@ -18,6 +18,7 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "crash/checked_save.h"
+#include "crash/game_process.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -38,31 +39,6 @@ void WriteWriterScript(const fs::path& file, int steps) {
         out << "set-pref CrashB string n" << i << "\n";
         out << "frames 1\n";
     }
-}
-
-// Starts the game on a script file (or "-" with standard input from in) with its standard
-// output on *out (read end of a pipe).
-pid_t StartGame(const fs::path& dir, const std::string& script, int* out, int in = -1) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(fds[1], 1);
-        dup2(null, 2);
-        if (in >= 0) dup2(in, 0);
-        close(fds[0]);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::string save = (dir / "save.db").string();
-        std::string config = (dir / "empty.json").string();
-        execl(IE_GAME_BINARY, IE_GAME_BINARY, "--headless", "--save", save.c_str(), "--config", config.c_str(),
-              "--script", script.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    *out = fds[0];
-    return pid;
 }
 
 // Blocks until the game prints the scene line, so a kill lands among the writes however
@@ -110,7 +86,7 @@ TEST(GameCrash, KilledGameAlwaysLeavesTheEndOfAFrame) {
     int roundsWithWrites = 0;
     for (int round = 0; round < 25; ++round) {
         int out = -1;
-        pid_t pid = StartGame(dir, script.string(), &out);
+        pid_t pid = crash_test::StartGame(dir.string(), script.string(), &out);
         ASSERT_GT(pid, 0);
         // Every fifth run dies during the boot; the others among the paired writes.
         if (round % 5 == 4) {
@@ -161,13 +137,13 @@ TEST(GameStop, ASignalEndsTheGameAndKeepsItsWrites) {
         pid_t pid;
         if (c.fromStandardInput) {
             ASSERT_EQ(pipe(in), 0);
-            pid = StartGame(dir, "-", &out, in[0]);
+            pid = crash_test::StartGame(dir.string(), "-", &out, in[0]);
             close(in[0]);
             ASSERT_EQ(write(in[1], writes.data(), writes.size()), static_cast<ssize_t>(writes.size()));
             // The pipe stays open: the game waits for a line that never comes.
         } else {
             std::ofstream(dir / "long.script") << writes << "wait 31536000\n"; // a year of frames
-            pid = StartGame(dir, (dir / "long.script").string(), &out);
+            pid = crash_test::StartGame(dir.string(), (dir / "long.script").string(), &out);
         }
         ASSERT_GT(pid, 0);
         ASSERT_TRUE(WaitForWrites(out)) << "the game ended before the office";

@@ -1,5 +1,6 @@
-// The game binary as a child process, played through its standard input a few lines at a
-// time ("--script -"), so a test can change the world (fill the disk, free it) between them.
+// The game binary as a child process: played through its standard input a few lines at a
+// time ("--script -"), so a test can change the world (fill the disk, free it) between them,
+// or started on a script to be killed part way.
 #pragma once
 
 #include <fcntl.h>
@@ -104,5 +105,30 @@ private:
     bool finished_ = false;
     int code_ = -1;
 };
+
+// Starts the game on a script file (or "-" with standard input from in), its save and an
+// empty settings file in dir, with its standard output on *out (read end of a pipe) and its
+// errors dropped. Returns the child's pid, or -1.
+inline pid_t StartGame(const std::string& dir, const std::string& script, int* out, int in = -1) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(fds[1], 1);
+        dup2(null, 2);
+        if (in >= 0) dup2(in, 0);
+        close(fds[0]);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        const std::string save = dir + "/save.db", config = dir + "/empty.json";
+        execl(IE_GAME_BINARY, IE_GAME_BINARY, "--headless", "--save", save.c_str(), "--config", config.c_str(),
+              "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    *out = fds[0];
+    return pid;
+}
 
 } // namespace crash_test

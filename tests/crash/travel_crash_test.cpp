@@ -18,6 +18,7 @@
 
 #include "base/EncryptedPlayerPrefs.h"
 #include "crash/checked_save.h"
+#include "crash/game_process.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -43,29 +44,6 @@ void WriteTripScript(const fs::path& file) {
         out << "set-pref alinacakCouponSays string 30\nset-pref itemBalon int 1\nrestart\nwait 6\n"
             << "tap Balloon\nwait 0.2\ntap Pins/" << n << "/Pin\nframes 1\nscene\nwait 3\nscene\nwait 6\nexpect-scene Sahne\n";
     }
-}
-
-// Starts the game with its standard output on *out (the trips print "BaloonReset" as each
-// one starts).
-pid_t StartGame(const fs::path& dir, const fs::path& script, int* out) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(fds[1], 1);
-        dup2(null, 2);
-        close(fds[0]);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        const std::string save = (dir / "save.db").string(), config = (dir / "empty.json").string();
-        execl(IE_GAME_BINARY, IE_GAME_BINARY, "--headless", "--save", save.c_str(), "--config", config.c_str(),
-              "--script", script.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    *out = fds[0];
-    return pid;
 }
 
 // Blocks until the game has started its n-th trip; false when it ended first.
@@ -135,7 +113,7 @@ TEST(TravelCrash, AKilledTripLeavesTheOldSaveOrTheNewOneNeverAMix) {
     // A whole run first: it reaches the last country, and tells how long a trip takes (from
     // its start to the boot after it, which prints "Loading").
     int out = -1;
-    pid_t pid = StartGame(dir, script, &out);
+    pid_t pid = crash_test::StartGame(dir.string(), script.string(), &out);
     ASSERT_GT(pid, 0);
     std::string seen;
     char buf[512];
@@ -174,7 +152,7 @@ TEST(TravelCrash, AKilledTripLeavesTheOldSaveOrTheNewOneNeverAMix) {
     for (int round = 0; round < kMostRounds && (round < kRounds || before < kEnough || after < kEnough); ++round) {
         fs::remove_all(dir / "save.db");
         for (const char* extra : {"-wal", "-shm", ".lock", ".bak", ".bak.2", ".bak.3"}) fs::remove(dir / ("save.db" + std::string(extra)));
-        pid = StartGame(dir, script, &out);
+        pid = crash_test::StartGame(dir.string(), script.string(), &out);
         ASSERT_GT(pid, 0);
         const int n = trip(rng);
         ASSERT_TRUE(WaitForTrip(out, n)) << "round " << round << ": the game ended before trip " << n;
